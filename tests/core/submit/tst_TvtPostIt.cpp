@@ -1,0 +1,611 @@
+#include "core/platform/HttpClient.h"
+#include "core/platform/SdError.h"
+#include "core/submit/TvtPostIt.h"
+#include "support/HttpTestServer.h"
+#include "support/TestFolder.h"
+
+#include <QDate>
+#include <QDir>
+#include <QDirIterator>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+using Reply = HttpTestServer::Reply;
+
+class TestTvtPostIt : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { HttpClient::globalInit(); }
+    void setters();
+    void replyFolder_data();
+    void replyFolder();
+    void outcomes_data();
+    void outcomes();
+    void networkErrors_data();
+    void networkErrors();
+    void hostileReplyFiles_data();
+    void hostileReplyFiles();
+    void requestsAsReceived();
+    void proxyWithCredentials();
+    void threadLimit_data();
+    void threadLimit();
+    void startRefusedWhileListed();
+    void emptyJobListStartsNothing();
+    void progressCanEndTheRun();
+    void sameServiceTwice();
+    void cancelMidRun();
+    void destroyedMidRun();
+    void stress();
+};
+
+namespace {
+
+TOneEngine job(const QString& name, const QString& url, const QString& postData = QStringLiteral("XXX"))
+{
+    TOneEngine j;
+    j.Name = name;
+    j.URL = url;
+    j.PostData = postData;
+    j.ReplyFile = name + QStringLiteral(".html");
+    j.ProjectTitle = QStringLiteral("My Site");
+    j.EngineNr = 1;
+    j.ManuellURL = QStringLiteral("http://manual.example/");
+    return j;
+}
+
+// Runs the jobs and waits until every one has reported or the run has completed.
+struct Run
+{
+    TvtPostIt& poster;
+    QList<TStatusberichtItem*> results;
+    QList<int> threads;
+    int completed = 0;
+    int resultsAtCompletion = -1;
+
+    explicit Run(TvtPostIt& p)
+        : poster(p)
+    {
+        QObject::connect(&poster, &TvtPostIt::OnPostComplete, &poster,
+                         [this](TStatusberichtItem* item) { results.append(item); });
+        QObject::connect(&poster, &TvtPostIt::OnPostThreadsChange, &poster,
+                         [this](int active, int) { threads.append(active); });
+        QObject::connect(&poster, &TvtPostIt::OnCompleted, &poster, [this] {
+            ++completed;
+            resultsAtCompletion = int(results.size());
+        });
+    }
+
+    bool run(const TEnginesToSend& jobs, int timeoutMs = 60000)
+    {
+        poster.Start(jobs);
+        return QTest::qWaitFor([&] { return completed > 0; }, timeoutMs);
+    }
+};
+
+QStringList filesBelow(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(QDir(folder).relativeFilePath(it.next()));
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+void TestTvtPostIt::setters()
+{
+    TvtPostIt poster;
+    QCOMPARE(poster.MaxThreads(), 10);
+    QCOMPARE(poster.TimeOut(), 90);
+    QCOMPARE(poster.DirType(), 0);
+    QVERIFY(poster.SaveReplyPages());
+    QCOMPARE(poster.StorageDirectory(), QDir::currentPath() + "/");
+    for (int bad : { 0, 25, -1 }) {
+        try {
+            poster.SetMaxThreads(bad);
+            QFAIL("no error");
+        } catch (const SdError& e) {
+            QCOMPARE(e.text(), QStringLiteral("The property value should be in [1..24]"));
+        }
+        QCOMPARE(poster.MaxThreads(), 10);
+    }
+    poster.SetMaxThreads(1);
+    QCOMPARE(poster.MaxThreads(), 1);
+    poster.SetMaxThreads(24);
+    QCOMPARE(poster.MaxThreads(), 24);
+    poster.SetDirType(2);
+    QCOMPARE(poster.DirType(), -1);
+    poster.SetDirType(-5);
+    QCOMPARE(poster.DirType(), -1);
+    poster.SetDirType(1);
+    QCOMPARE(poster.DirType(), 1);
+    poster.SetStorageDirectory("/tmp/x");
+    QCOMPARE(poster.StorageDirectory(), QStringLiteral("/tmp/x/"));
+    poster.SetStorageDirectory("/tmp/y/");
+    QCOMPARE(poster.StorageDirectory(), QStringLiteral("/tmp/y/"));
+}
+
+void TestTvtPostIt::replyFolder_data()
+{
+    QTest::addColumn<int>("dirType");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("date/name") << 0 << "My Site" << "/r/20261211/My Site/";
+    QTest::newRow("name/date") << 1 << "My Site" << "/r/My Site/20261211/";
+    QTest::newRow("date alone") << -1 << "My Site" << "/r/20261211/";
+    QTest::newRow("umlaut and punctuation") << 0 << QString::fromUtf8("Ünsere Seite: 2!")
+                                            << "/r/20261211/nsere Seite 2/";
+    QTest::newRow("only punctuation") << 0 << "!?:/.." << "/r/20261211/Unnamed/";
+    QTest::newRow("first 48 characters") << 0 << QString(47, 'a') + " bcd"
+                                         << "/r/20261211/" + QString(47, 'a') + "/";
+    QTest::newRow("no path through the title") << 1 << "../../etc" << "/r/etc/20261211/";
+}
+
+void TestTvtPostIt::replyFolder()
+{
+    QFETCH(int, dirType);
+    QFETCH(QString, title);
+    QFETCH(QString, folder);
+    QCOMPARE(TvtPostIt::FormatReplyFolder("/r", dirType, QDate(2026, 12, 11), title), folder);
+}
+
+void TestTvtPostIt::outcomes_data()
+{
+    QTest::addColumn<Reply>("reply");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("stored");
+
+    QTest::newRow("200") << Reply::ok("<p>thanks</p>") << 200 << "OK" << QByteArray("<p>thanks</p>");
+    QTest::newRow("401 as it is") << Reply::withStatus(401, "Unauthorized", "who?") << 401
+                                  << "Unauthorized" << QByteArray("who?");
+    QTest::newRow("404 is a failure") << Reply::withStatus(404, "Not Found", "gone") << -1
+                                      << "Not Found" << QByteArray("gone");
+    QTest::newRow("500 is a failure") << Reply::withStatus(500, "Internal Server Error", "oops")
+                                      << -1 << "Internal Server Error" << QByteArray("oops");
+    QTest::newRow("302 followed") << Reply::redirect("/final") << 200 << "OK" << QByteArray("final page");
+    Reply reset;
+    reset.reset = true;
+    QTest::newRow("reset connection") << reset << -1 << "*" << QByteArray();
+    Reply stall;
+    stall.stall = true;
+    QTest::newRow("stall times out") << stall << 10060 << "Connection timed out (Error #10060)"
+                                     << QByteArray();
+    Reply drip = Reply::ok(QByteArray(12, 'd'));
+    drip.dripBytes = 1;
+    drip.dripIntervalMs = 400; // 4.8 s in all, never 1 s of silence
+    QTest::newRow("slow drip is no time-out") << drip << 200 << "OK" << QByteArray(12, 'd');
+}
+
+void TestTvtPostIt::outcomes()
+{
+    QFETCH(Reply, reply);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, stored);
+
+    HttpTestServer server;
+    server.setReply("/job", reply);
+    server.setReply("/final", Reply::ok("final page"));
+    TestFolder folder;
+    TvtPostIt poster;
+    poster.SetStorageDirectory(folder.path());
+    poster.SetTimeOut(2);
+    Run run(poster);
+    QSignalSpy started(&poster, &TvtPostIt::OnStartThread);
+    QSignalSpy data(&poster, &TvtPostIt::OnDataProgress);
+    QVERIFY(run.run({ job("x", server.url("/job")) }));
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.first().first().value<TStatusberichtItem*>(), run.results.first());
+    qint64 chunks = 0;
+    for (const QList<QVariant>& chunk : std::as_const(data)) {
+        QCOMPARE(chunk.at(1).toLongLong(), qint64(stored.size()));
+        chunks += chunk.at(2).toLongLong();
+    }
+    QCOMPARE(chunks, qint64(stored.size()));
+    QCOMPARE(run.results.size(), 1);
+    const TStatusberichtItem* item = run.results.first();
+    QCOMPARE(item->Suchdienst(), QStringLiteral("x"));
+    QCOMPARE(item->Details().Fehlercode(), code);
+    if (message == "*")
+        QVERIFY(!item->Details().Fehlermeldung().isEmpty());
+    else
+        QCOMPARE(item->Details().Fehlermeldung(), message);
+    QCOMPARE(item->Details().URLAnmeldeseite(), QStringLiteral("http://manual.example/"));
+    QVERIFY(item->Date() > 0);
+    const QString path = poster.ReplyFolder("My Site") + "x.html";
+    QCOMPARE(item->Details().PfadAntwortSeite(), path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), stored);
+    QCOMPARE(poster.Results(), QList<const TStatusberichtItem*>({ item }));
+}
+
+void TestTvtPostIt::networkErrors_data()
+{
+    QTest::addColumn<QString>("url");
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    QTest::newRow("refused port") << QStringLiteral("http://127.0.0.1:%1/x").arg(closedPort);
+    QTest::newRow("name does not resolve") << QStringLiteral("http://sendora-test.invalid/x");
+}
+
+void TestTvtPostIt::networkErrors()
+{
+    QFETCH(QString, url);
+    TestFolder folder;
+    TvtPostIt poster;
+    poster.SetStorageDirectory(folder.path());
+    Run run(poster);
+    QVERIFY(run.run({ job("n", url) }));
+    QCOMPARE(run.results.size(), 1);
+    QCOMPARE(run.results.first()->Details().Fehlercode(), -1);
+    QVERIFY(!run.results.first()->Details().Fehlermeldung().isEmpty());
+    QVERIFY(run.results.first()->Details().Fehlermeldung() != "Connection aborted on request");
+}
+
+void TestTvtPostIt::hostileReplyFiles_data()
+{
+    QTest::addColumn<QString>("replyFile");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("../x") << "../x.html" << false;
+    QTest::newRow("a/b") << "a/b.html" << false;
+    QTest::newRow("absolute") << "/tmp/x.html" << false;
+    QTest::newRow(".") << "." << false;
+    QTest::newRow("..") << ".." << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("too long") << QString(300, 'n') + ".html" << false;
+    QTest::newRow("too long in bytes") << QString(130, QChar(0x00FC)) + ".html" << false;
+    QTest::newRow("name '.' gives ..html") << "..html" << true;
+    QTest::newRow("only spaces") << "   .html" << true;
+}
+
+void TestTvtPostIt::hostileReplyFiles()
+{
+    QFETCH(QString, replyFile);
+    QFETCH(bool, sent);
+    HttpTestServer server;
+    server.setReply("/h", Reply::ok("page"));
+    TestFolder folder;
+    TvtPostIt poster;
+    poster.SetStorageDirectory(folder.path() + "store");
+    poster.SetDirType(-1);
+    TOneEngine hostile = job("h", server.url("/h"));
+    hostile.ReplyFile = replyFile;
+    Run run(poster);
+    QVERIFY(run.run({ hostile }));
+    QCOMPARE(run.results.size(), 1);
+    const TStatusberichtDetails& details = run.results.first()->Details();
+    const QString date = QDate::currentDate().toString("yyyyMMdd");
+    if (sent) {
+        QCOMPARE(details.Fehlercode(), 200);
+        QCOMPARE(filesBelow(folder.path()), QStringList({ "store/" + date + "/" + replyFile }));
+    } else {
+        QCOMPARE(details.Fehlercode(), -1);
+        QVERIFY2(details.Fehlermeldung().contains("is not a valid file name"),
+                 qPrintable(details.Fehlermeldung()));
+        QVERIFY(details.PfadAntwortSeite().isEmpty());
+        QCOMPARE(server.requestCount(), 0);
+        QCOMPARE(filesBelow(folder.path()), QStringList());
+    }
+}
+
+void TestTvtPostIt::requestsAsReceived()
+{
+    HttpTestServer server;
+    server.setReply("/post", Reply::ok("p"));
+    server.setReply("/get", Reply::ok("g"));
+    TestFolder folder;
+    TvtPostIt poster;
+    poster.SetStorageDirectory(folder.path());
+    TOneEngine post = job("post", server.url("/post"), "a=1&title=A %26 B&u=\xC3\xA4");
+    post.Ref = true;
+    TOneEngine get = job("get", server.url("/get?a=1&b=x%20y"));
+    Run run(poster);
+    poster.SetMaxThreads(1);
+    QVERIFY(run.run({ post, get }));
+    const QList<HttpTestServer::Received> received = server.received();
+    QCOMPARE(received.size(), 2);
+    const HttpTestServer::Received& p = received.at(0);
+    QCOMPARE(p.method, QByteArray("POST"));
+    QCOMPARE(p.path, QByteArray("/post"));
+    QCOMPARE(p.body, post.PostData.toUtf8());
+    QCOMPARE(p.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+    QCOMPARE(p.header("User-Agent"), QByteArray("Mozilla/4.0 (compatible; MSIE 5.0; Windows98)"));
+    QCOMPARE(p.header("Accept"), QByteArray("image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*"));
+    QCOMPARE(p.header("Referer"), post.URL.toUtf8());
+    const HttpTestServer::Received& g = received.at(1);
+    QCOMPARE(g.method, QByteArray("GET"));
+    QCOMPARE(g.path, QByteArray("/get?a=1&b=x%20y"));
+    QVERIFY(g.body.isEmpty());
+    QVERIFY(!g.header("Referer").isEmpty());
+    QVERIFY(g.header("Referer") != get.URL.toUtf8());
+}
+
+void TestTvtPostIt::proxyWithCredentials()
+{
+    HttpTestServer proxy;
+    proxy.setReply("http://some.invalid/page", Reply::ok("via proxy"));
+    TestFolder folder;
+    TvtPostIt poster;
+    poster.SetStorageDirectory(folder.path());
+    poster.SetProxy("127.0.0.1");
+    poster.SetProxyPort(QString::number(proxy.port()));
+    poster.SetProxyUsername("puser");
+    poster.SetProxyPassword("p:w");
+    Run run(poster);
+    QVERIFY(run.run({ job("p", "http://some.invalid/page") }));
+    QCOMPARE(run.results.first()->Details().Fehlercode(), 200);
+    const QList<HttpTestServer::Received> received = proxy.received();
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.first().path, QByteArray("http://some.invalid/page"));
+    QCOMPARE(received.first().header("Proxy-Authorization"),
+             "Basic " + QByteArray("puser:p:w").toBase64());
+}
+
+void TestTvtPostIt::threadLimit_data()
+{
+    QTest::addColumn<int>("maxThreads");
+    QTest::addColumn<int>("jobs");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<QList<int>>("threads"); // the whole sequence, when it is certain
+    QTest::newRow("one at a time") << 1 << 3 << 100 << QList<int>({ 1, 0, 1, 0, 1, 0 });
+    QTest::newRow("24 at once") << 24 << 50 << 3000 << QList<int>();
+}
+
+void TestTvtPostIt::threadLimit()
+{
+    QFETCH(int, maxThreads);
+    QFETCH(int, jobs);
+    QFETCH(int, delayMs);
+    QFETCH(QList<int>, threads);
+    HttpTestServer server;
+    Reply slow = Reply::ok("s");
+    slow.delayMs = delayMs;
+    server.setReply("/s", slow);
+    TestFolder folder;
+    TvtPostIt poster;
+    poster.SetStorageDirectory(folder.path());
+    poster.SetMaxThreads(maxThreads);
+    TEnginesToSend list;
+    for (int i = 0; i < jobs; ++i)
+        list.append(job(QStringLiteral("j%1").arg(i), server.url("/s")));
+    Run run(poster);
+    QVERIFY(run.run(list, 120000));
+    if (!threads.isEmpty())
+        QCOMPARE(run.threads, threads);
+    QCOMPARE(*std::max_element(run.threads.cbegin(), run.threads.cend()), maxThreads);
+    QCOMPARE(run.threads.last(), 0);
+    QCOMPARE(run.completed, 1);
+    QCOMPARE(run.resultsAtCompletion, jobs);
+    QCOMPARE(server.maxSimultaneous(), maxThreads);
+    QTRY_COMPARE(TvtPostIt::LiveWorkerCount(), 0);
+}
+
+void TestTvtPostIt::startRefusedWhileListed()
+{
+    HttpTestServer server;
+    Reply stall;
+    stall.stall = true;
+    server.setReply("/stall", stall);
+    server.setReply("/ok", Reply::ok("ok"));
+    TestFolder folder;
+    TvtPostIt poster;
+    poster.SetStorageDirectory(folder.path());
+    Run run(poster);
+    QSignalSpy cancelled(&poster, &TvtPostIt::OnCancel);
+    poster.Start({ job("a", server.url("/stall")), job("b", server.url("/stall")) });
+    QVERIFY(poster.isRunning());
+    try {
+        poster.Start({ job("c", server.url("/ok")) });
+        QFAIL("no refusal");
+    } catch (const SdError& e) {
+        QCOMPARE(e.text(), QStringLiteral("Couldnot start, old jobs are still active! Use Stop method to interrupt."));
+    }
+    QCOMPARE(poster.StartedCount(), 2);
+    poster.Stop();
+    QCOMPARE(cancelled.size(), 1);
+    QVERIFY(!poster.isRunning());
+    run.results.clear();
+    run.threads.clear();
+    QVERIFY(run.run({ job("c", server.url("/ok")) }));
+    QCOMPARE(poster.JobCount(), 1);
+    QCOMPARE(poster.StartedCount(), 1);
+    QTRY_COMPARE(TvtPostIt::LiveWorkerCount(), 0);
+    // The aborted workers of the first run do not report into the second one.
+    QCOMPARE(run.results.size(), 1);
+    QCOMPARE(run.results.first()->Suchdienst(), QStringLiteral("c"));
+    QCOMPARE(poster.Results().size(), 1);
+    QCOMPARE(run.threads, QList<int>({ 1, 0 }));
+}
+
+void TestTvtPostIt::emptyJobListStartsNothing()
+{
+    TestFolder folder;
+    TvtPostIt poster;
+    poster.SetStorageDirectory(folder.path() + "store");
+    QSignalSpy completed(&poster, &TvtPostIt::OnCompleted);
+    QSignalSpy threads(&poster, &TvtPostIt::OnPostThreadsChange);
+    QSignalSpy results(&poster, &TvtPostIt::OnPostComplete);
+    poster.Start({});
+    QTest::qWait(50);
+    QVERIFY(completed.isEmpty());
+    QVERIFY(threads.isEmpty());
+    QVERIFY(results.isEmpty());
+    QVERIFY(!poster.isRunning());
+    QVERIFY(!QFileInfo::exists(folder.path() + "store"));
+}
+
+void TestTvtPostIt::progressCanEndTheRun()
+{
+    HttpTestServer server;
+    server.setReply("/ok", Reply::ok("ok"));
+    TestFolder folder;
+    TvtPostIt poster;
+    poster.SetStorageDirectory(folder.path());
+    poster.SetMaxThreads(1);
+    Run run(poster);
+    QList<int> progress;
+    connect(&poster, &TvtPostIt::OnProgress, this, [&](int completedJob, int totalJobs, bool* canContinue) {
+        progress.append(completedJob);
+        QCOMPARE(totalJobs, 3);
+        QVERIFY(*canContinue);
+        *canContinue = false;
+    });
+    TOneEngine first = job("a", server.url("/ok"));
+    first.EngineNr = 41;
+    QVERIFY(run.run({ first, job("b", server.url("/ok")), job("c", server.url("/ok")) }));
+    QTest::qWait(200);
+    QCOMPARE(progress, QList<int>({ 41 }));
+    QCOMPARE(run.completed, 1);
+    QCOMPARE(run.results.size(), 1);
+    QCOMPARE(poster.StartedCount(), 1);
+    QVERIFY(!poster.isRunning());
+}
+
+void TestTvtPostIt::sameServiceTwice()
+{
+    HttpTestServer server;
+    server.setReply("/a", Reply::ok("first"));
+    server.setReply("/b", Reply::ok("second"));
+    TestFolder folder;
+    TvtPostIt poster;
+    poster.SetStorageDirectory(folder.path());
+    poster.SetDirType(1);
+    Run run(poster);
+    QVERIFY(run.run({ job("x", server.url("/a")), job("x", server.url("/b")) }));
+    QStringList paths;
+    QSet<QByteArray> bodies;
+    for (const TStatusberichtItem* item : std::as_const(run.results)) {
+        paths.append(item->Details().PfadAntwortSeite());
+        QFile file(item->Details().PfadAntwortSeite());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        bodies.insert(file.readAll());
+    }
+    paths.sort();
+    const QString reply = poster.ReplyFolder("My Site");
+    QVERIFY(reply.startsWith(folder.path() + "My Site/"));
+    QCOMPARE(paths, QStringList({ reply + "x.html", reply + "x_001.html" }));
+    QCOMPARE(bodies, QSet<QByteArray>({ "first", "second" }));
+}
+
+void TestTvtPostIt::cancelMidRun()
+{
+    HttpTestServer server;
+    Reply slow = Reply::ok("s");
+    slow.delayMs = 20000;
+    TEnginesToSend jobs;
+    for (int i = 0; i < 10; ++i) {
+        server.setReply(QStringLiteral("/c%1").arg(i).toLatin1(), slow);
+        jobs.append(job(QStringLiteral("c%1").arg(i), server.url(QStringLiteral("/c%1").arg(i))));
+    }
+    TestFolder folder;
+    TvtPostIt poster;
+    poster.SetStorageDirectory(folder.path());
+    poster.SetMaxThreads(4);
+    Run run(poster);
+    QSignalSpy cancelled(&poster, &TvtPostIt::OnCancel);
+    // Stop from within Start's wait for a free slot, once the server has the requests.
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, &poster, [&] {
+        if (server.requestCount() == 4)
+            poster.Stop();
+    });
+    timer.start(20);
+    poster.Start(jobs);
+    timer.stop();
+    QCOMPARE(cancelled.size(), 1);
+    QCOMPARE(poster.StartedCount(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(run.threads.last(), 0, 30000);
+    QTRY_COMPARE(TvtPostIt::LiveWorkerCount(), 0);
+    QCOMPARE(run.results.size(), 4);
+    QSet<QString> names;
+    for (const TStatusberichtItem* item : std::as_const(run.results)) {
+        names.insert(item->Suchdienst());
+        QCOMPARE(item->Details().Fehlercode(), -1);
+        QCOMPARE(item->Details().Fehlermeldung(), QStringLiteral("Connection aborted on request"));
+    }
+    QCOMPARE(names, QSet<QString>({ "c0", "c1", "c2", "c3" }));
+    QCOMPARE(run.completed, 0);
+}
+
+void TestTvtPostIt::destroyedMidRun()
+{
+    HttpTestServer server;
+    Reply stall;
+    stall.stall = true;
+    server.setReply("/stall", stall);
+    TestFolder folder;
+    auto* poster = new TvtPostIt;
+    poster->SetStorageDirectory(folder.path());
+    int reported = 0;
+    connect(poster, &TvtPostIt::OnPostComplete, this, [&] { ++reported; });
+    poster->Start({ job("a", server.url("/stall")), job("b", server.url("/stall")),
+                    job("c", server.url("/stall")) });
+    QTRY_COMPARE(server.requestCount(), 3);
+    delete poster;
+    QTRY_COMPARE_WITH_TIMEOUT(TvtPostIt::LiveWorkerCount(), 0, 30000);
+    QCOMPARE(reported, 0);
+}
+
+void TestTvtPostIt::stress()
+{
+    HttpTestServer server;
+    server.setReply("/loop", Reply::redirect("/loop"));
+    QRandomGenerator random(20261211);
+    TEnginesToSend jobs;
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray path = "/s" + QByteArray::number(i);
+        Reply reply = Reply::ok("page " + path);
+        switch (random.bounded(7)) {
+        case 0: reply.stall = true; break;
+        case 1: reply.reset = true; break;
+        case 2:
+            reply.body = QByteArray(8, 'd');
+            reply.dripBytes = 2;
+            reply.dripIntervalMs = 150;
+            break;
+        case 3: reply = Reply::redirect("/loop"); break;
+        case 4: reply = Reply::withStatus(500 + random.bounded(4), "Server Error", "x"); break;
+        case 5: reply.delayMs = random.bounded(300); break;
+        default: break;
+        }
+        server.setReply(path, reply);
+        jobs.append(job(QStringLiteral("s%1").arg(i), server.url(QString::fromLatin1(path))));
+    }
+    TestFolder folder;
+    TvtPostIt poster;
+    poster.SetStorageDirectory(folder.path());
+    poster.SetMaxThreads(24);
+    poster.SetTimeOut(1);
+    Run run(poster);
+    QVERIFY(run.run(jobs, 180000));
+    QCOMPARE(run.completed, 1);
+    QCOMPARE(run.results.size(), 300);
+    QSet<QString> names;
+    for (const TStatusberichtItem* item : std::as_const(run.results))
+        names.insert(item->Suchdienst());
+    QCOMPARE(names.size(), 300);
+    QCOMPARE(run.threads.last(), 0);
+    // The server's own count lags behind closed connections here (stalls end when it
+    // notices the client's close), so the limit is checked on the poster's count.
+    QVERIFY(*std::max_element(run.threads.cbegin(), run.threads.cend()) <= 24);
+    QTRY_COMPARE(TvtPostIt::LiveWorkerCount(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestTvtPostIt)
+#include "tst_TvtPostIt.moc"
