@@ -837,12 +837,6 @@ QList<TDatenmodul::FieldPair> TDatenmodul::fieldPairs(qint32 nr) const
     return pairs;
 }
 
-QString TDatenmodul::fieldNameOf(const QString& nameInEngine)
-{
-    const qsizetype semicolon = nameInEngine.indexOf(u';');
-    return semicolon < 0 ? QString() : nameInEngine.left(semicolon);
-}
-
 TDetailEngine TDatenmodul::detailEngine(const TServiceRecord& record) const
 {
     TDetailEngine e;
@@ -858,7 +852,7 @@ TDetailEngine TDatenmodul::detailEngine(const TServiceRecord& record) const
         e.CategoryNumbers << p.number;
     }
     for (const FieldPair& p : fieldPairs(e.Nr)) {
-        e.FieldNames << fieldNameOf(p.nameInEngine);
+        e.FieldNames << p.nameInEngine;
         e.FieldNumbers << p.detailNumber;
     }
     return e;

@@ -175,8 +175,7 @@ public:
     };
     QList<CategoryPair> categoryPairs(qint32 nr) const;
     QList<FieldPair> fieldPairs(qint32 nr) const;
-    // The text up to the first ";"; empty when there is none.
-    static QString fieldNameOf(const QString& nameInEngine);
+    // The service as the request builder takes it; field names as they are stored.
     TDetailEngine detailEngine(const TServiceRecord& record) const;
 
     // --- database update ---------------------------------------------------------------

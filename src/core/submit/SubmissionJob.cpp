@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -21,6 +22,16 @@ struct WaitScope
     WaitIndicator& wait;
     ~WaitScope() { wait.hideWait(); }
 };
+
+// What joins the query string to an Action: "?" for a plain address; "&" when the
+// address already has a query, whose last parameter would otherwise swallow the first
+// of ours; nothing when it already ends with "?" or "&".
+QString querySeparator(const QString& action)
+{
+    if (action.endsWith(QLatin1Char('?')) || action.endsWith(QLatin1Char('&')))
+        return QString();
+    return action.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?");
+}
 
 } // namespace
 
@@ -63,7 +74,7 @@ bool BuildJob(const TDetailEngine& engine, const TProjektDetails& details, TOneE
         if (method == QLatin1String("G")) {
             if (!BuildQueryString(engine, details, query))
                 return false;
-            job.URL = engine.Action + QLatin1Char('?') + query;
+            job.URL = engine.Action + querySeparator(engine.Action) + query;
             job.URL.replace(QLatin1Char(' '), QStringLiteral("%20"));
             job.PostData = SubmissionJob::kGetMarker;
         } else if (method == QLatin1String("P")) {
@@ -105,15 +116,39 @@ bool BuildQueryString(const TDetailEngine& engine, const TProjektDetails& detail
     if (!engine.Parameter1.isEmpty())
         query = engine.Parameter1 + QLatin1Char('&');
     for (qsizetype i = 0; i < engine.FieldNames.size(); ++i) {
-        const QString& stored = engine.FieldNames.at(i);
-        const qsizetype semicolon = stored.indexOf(QLatin1Char(';'));
-        const QString name = semicolon < 0 ? QString() : stored.left(semicolon);
         if (i > 0)
             query += QLatin1Char('&');
-        query += name + QLatin1Char('=')
-            + DetailValue(engine.FieldNumbers.value(i), details, categoryText);
+        query += EncodeFormComponent(FormFieldName(engine.FieldNames.at(i))) + QLatin1Char('=')
+            + EncodeFormComponent(DetailValue(engine.FieldNumbers.value(i), details, categoryText));
     }
     return !query.isEmpty();
+}
+
+QString FormFieldName(const QString& stored)
+{
+    const qsizetype semicolon = stored.indexOf(QLatin1Char(';'));
+    return semicolon < 0 ? QString() : stored.left(semicolon);
+}
+
+QString EncodeFormComponent(const QString& text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    const QByteArray utf8 = text.toUtf8();
+    QString encoded;
+    encoded.reserve(utf8.size() * 3);
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z')
+            || (byte >= '0' && byte <= '9') || std::strchr("-_.~!*'()", byte) != nullptr;
+        if (plain && byte != 0) {
+            encoded += QLatin1Char(char(byte));
+        } else {
+            encoded += QLatin1Char('%');
+            encoded += QLatin1Char(kHex[byte >> 4]);
+            encoded += QLatin1Char(kHex[byte & 0x0f]);
+        }
+    }
+    return encoded;
 }
 
 QString DetailValue(int fieldNumber, const TProjektDetails& details,
@@ -121,16 +156,10 @@ QString DetailValue(int fieldNumber, const TProjektDetails& details,
 {
     const auto number = [](int value) { return QString::number(value); };
     switch (fieldNumber) {
-    case 1: {
-        QString title = details.Title();
-        return title.replace(QLatin1Char('&'), QStringLiteral("%26"));
-    }
+    case 1: return details.Title();
     case 2: {
-        QString url = details.URL();
-        const qsizetype at = url.indexOf(QLatin1String("://"));
-        if (at < 0)
-            return QStringLiteral("Fehler!!!");
-        return url.replace(at, 3, QStringLiteral("%3a%2f%2f"));
+        const QString url = details.URL();
+        return url.contains(QLatin1String("://")) ? url : QStringLiteral("Fehler!!!");
     }
     case 3: return details.AKeywords();
     case 4: return details.DescriptionLong();

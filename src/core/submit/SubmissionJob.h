@@ -47,9 +47,19 @@ int BuildJobList(TEnginesToSend& jobs, const TKenndatenDetails& details,
                  const TEnginesArray& services);
 // Fills job from scratch; true when it is complete.
 bool BuildJob(const TDetailEngine& engine, const TProjektDetails& details, TOneEngine& job);
-// The parameter string of the service's form; true when it is not empty.
+// The parameter string of the service's form; true when it is not empty. Parameter1 is
+// the service's own, already encoded text and goes first as it is stored; every field
+// name and value after it is percent-encoded once (EncodeFormComponent).
 bool BuildQueryString(const TDetailEngine& engine, const TProjektDetails& details,
                       QString& query);
-// The value of one site detail as it is sent in field fieldNumber.
+// The value of one site detail for form field fieldNumber, as the user entered it (the
+// text a form is filled with); "Fehler!!!" for an address without "://".
 QString DetailValue(int fieldNumber, const TProjektDetails& details,
                     const QString& categoryText);
+// The form field's name of a stored field name: the text before its first ";", empty
+// when it holds none. The one place that cuts a stored name.
+QString FormFieldName(const QString& stored);
+// text as UTF-8, every byte outside A-Z a-z 0-9 - _ . ~ ! * ' ( ) written as "%xx"
+// (lower-case hex), so that it can stand as a name or value of a query string or a
+// form-encoded body: "A & B" becomes "A%20%26%20B", "x://y" "x%3a%2f%2fy".
+QString EncodeFormComponent(const QString& text);

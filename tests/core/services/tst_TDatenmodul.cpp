@@ -598,13 +598,14 @@ void TestDatenmodul::detailTables()
     QCOMPARE(e.Nr, 1);
     QCOMPARE(e.Name, QStringLiteral("Alpha"));
     QCOMPARE(e.Methode, QStringLiteral("G"));
-    QCOMPARE(e.FieldNames, (QStringList {QStringLiteral("q"), QString()}));
+    // The stored names go out whole: the request builder alone takes the form field's
+    // name from them, and a second cut here would leave "q" without a name.
+    QCOMPARE(e.FieldNames, (QStringList {QStringLiteral("q;x"), QStringLiteral("noSemicolon")}));
     QCOMPARE(e.FieldNumbers, (QList<qint32> {1, 2}));
     QCOMPARE(e.CategoryTexts, QStringList {QStringLiteral("Computers")});
     QCOMPARE(e.CategoryNumbers, QList<qint32> {7});
     const TDetailEngine none = o->data.detailEngine(*o->data.recordByNr(3));
     QVERIFY(none.FieldNames.isEmpty() && none.CategoryTexts.isEmpty());
-    QCOMPARE(TDatenmodul::fieldNameOf(QStringLiteral("a;b;c")), QStringLiteral("a"));
 }
 
 void TestDatenmodul::closeAndReopen()
