@@ -1,6 +1,8 @@
 #include "core/submit/SubmissionRun.h"
 
+#include "core/platform/Messages.h"
 #include "core/platform/Platform.h"
+#include "core/platform/SdError.h"
 #include "core/platform/WaitIndicator.h"
 #include "core/project/TSdProjectData.h"
 #include "core/project/TStatusbericht.h"
@@ -152,8 +154,18 @@ bool SubmissionRun::Finish()
     WaitScope wait(Tr::tr("Generating status report, please wait ..."));
     const bool written = RunReport::WriteRunReport(m_currentRunReport, m_project.ProjektDetails(),
                                                    m_settings, m_programFolder);
-    m_data.LoadSelectionSnapshot();
-    UpdateLastRegistered(m_project, m_currentRunReport, m_data);
+    // Each step runs whatever the one before it met: a database that refuses the dates
+    // must not keep the ticks from coming back, nor the caller from its own steps.
+    try {
+        m_data.LoadSelectionSnapshot();
+    } catch (const SdError& e) {
+        Platform::messages().error(e.text());
+    }
+    try {
+        UpdateLastRegistered(m_project, m_currentRunReport, m_data);
+    } catch (const SdError& e) {
+        Platform::messages().error(e.text());
+    }
     return written;
 }
 

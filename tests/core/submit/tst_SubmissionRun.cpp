@@ -21,8 +21,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 using F = ServiceField;
 using D = TProjektDetails::Field;
@@ -61,6 +64,7 @@ class TestSubmissionRun : public QObject
 private Q_SLOTS:
     void initTestCase() { HttpClient::globalInit(); }
     void wholeRun();
+    void datesRefused();
     void cancelledRun();
     void nothingToSend();
 };
@@ -75,16 +79,19 @@ struct RunFixture
     TStatusbericht currentRun;
     TDatenmodul data;
 
-    explicit RunFixture(const QList<Service>& services)
+    explicit RunFixture(const QList<Service>& services,
+                        const std::function<void(QSqlDatabase&)>& extra = {})
     {
         QList<TServiceRecord> records;
         for (const Service& s : services)
             records << recordOf(s, server.port(), s.name == QLatin1String("Earlier") ? kEarlier : 0.0);
         // Every service's form takes the site's address; a service without fields has
         // nothing to send.
-        ServiceFixture::createRecords(folder.path(), records, [&services](QSqlDatabase& db) {
+        ServiceFixture::createRecords(folder.path(), records, [&services, &extra](QSqlDatabase& db) {
             for (const Service& s : services)
                 ServiceSchema::insertFieldPair(db, s.nr, QStringLiteral("url;"), 2);
+            if (extra)
+                extra(db);
         });
         settings.resetToDefaults(1);
         settings.globAnzThreads = 3;
@@ -178,10 +185,10 @@ void TestSubmissionRun::wholeRun()
     QVERIFY(alphaReply.open(QIODevice::ReadOnly));
     QCOMPARE(alphaReply.readAll(), QByteArray("<html>thanks</html>"));
 
-    // The requests carried the form of each service.
+    // The requests carried the form of each service, field names and all.
     bool sawAlpha = false;
     for (const HttpTestServer::Received& r : f.server.received()) {
-        if (r.path == "/ok" && r.body.contains("id=1"))
+        if (r.path == "/ok" && r.body == "id=1&url=https%3a%2f%2fwww.example.com%2f")
             sawAlpha = true;
     }
     QVERIFY(sawAlpha);
@@ -214,6 +221,44 @@ void TestSubmissionRun::wholeRun()
     QVERIFY(!f.data.recordByNr(6)->boolean(F::Ausgewaehlt));
     QCOMPARE(messages.texts(), QStringList());
     QVERIFY(!run.IsRunning());
+}
+
+// A database that refuses the last-registered dates costs the dates alone: the error is
+// shown, the ticks come back, the report is written and the run ends normally, so that
+// the caller's own steps after it still run.
+void TestSubmissionRun::datesRefused()
+{
+    ScriptedMessages messages;
+    ScriptedWaitIndicator wait;
+    RunFixture f({{1, QStringLiteral("Alpha"), true, QStringLiteral("/ok")},
+                  {2, QStringLiteral("Idle"), false, QStringLiteral("/ok")}},
+                 [](QSqlDatabase& db) {
+                     QSqlQuery q(db);
+                     QVERIFY(q.exec(QStringLiteral(
+                         "CREATE TRIGGER no_dates BEFORE UPDATE OF ZuletztRegistriert ON dba "
+                         "BEGIN SELECT RAISE(ABORT, 'dates refused'); END")));
+                 });
+    f.server.setReply("/ok", HttpTestServer::Reply::withStatus(200, "OK", "fine"));
+    QVERIFY(f.open());
+    GlobaleVariablen.LastRTFReportPath.clear();
+
+    SubmissionRun run(f.project, f.data, f.settings, f.currentRun, f.folder.path());
+    bool finished = false;
+    try {
+        finished = run.Execute();
+    } catch (...) {
+        QFAIL("the run ended with an exception");
+    }
+    QVERIFY(finished);
+    QCOMPARE(f.currentRun.Count(), 1);
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY2(messages.texts().constFirst().contains(QStringLiteral("dates refused")),
+             qPrintable(messages.texts().constFirst()));
+    QVERIFY(QFile::exists(GlobaleVariablen.LastRTFReportPath));
+    QVERIFY(!f.lastRegistered(1).value_or(0.0));
+    QVERIFY(f.data.recordByNr(1)->boolean(F::Ausgewaehlt));
+    QVERIFY(!f.data.recordByNr(2)->boolean(F::Ausgewaehlt));
+    QVERIFY(f.project.Geaendert());
 }
 
 void TestSubmissionRun::cancelledRun()
