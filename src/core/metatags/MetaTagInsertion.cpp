@@ -65,8 +65,22 @@ QByteArray lineBreakOf(const QByteArray& bytes, const QByteArray& charset)
 bool isMetaTagFile(const QStringList& lines)
 {
     for (const QString& line : lines) {
-        if (!line.contains(QLatin1String("<META NAME"), Qt::CaseInsensitive))
+        const QString tag = line.trimmed();
+        if (tag.isEmpty())
+            continue;
+        if (!tag.startsWith(QLatin1String("<META NAME"), Qt::CaseInsensitive)
+            || !tag.endsWith(QLatin1Char('>')))
             return false;
+        // One tag per line: a second tag (a minified page keeps its whole HEAD, title
+        // and all, on one line) makes it a page, whose meta tags are read instead.
+        for (qsizetype i = 1; i + 1 < tag.size(); ++i) {
+            if (tag.at(i) != QLatin1Char('<'))
+                continue;
+            const QChar next = tag.at(i + 1);
+            if (next.isLetter() || next == QLatin1Char('/') || next == QLatin1Char('!')
+                || next == QLatin1Char('?'))
+                return false;
+        }
     }
     return true;
 }

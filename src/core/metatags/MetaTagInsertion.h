@@ -8,7 +8,9 @@
 // Questions and errors go through Platform::messages(); file errors raise SdError.
 namespace MetaTagInsertion {
 
-// True when every line contains "<META NAME" (in any case); an empty list is one.
+// True when every line that is not blank is one META NAME tag, as the generator writes
+// them ("<META NAME" in any case at its start, ">" at its end, no other tag on the
+// line); a file without such lines is one too.
 bool isMetaTagFile(const QStringList& lines);
 
 // The drop of source onto target: refuses identical paths, asks "Insert meta tags from

@@ -32,6 +32,9 @@ private slots:
     void refusesWithoutHead();
     void asksWhenTargetHasMetaTags();
     void regeneratesFromPage();
+    void metaTagFileTest_data();
+    void metaTagFileTest();
+    void minifiedPageIsRead();
     void sourceWithoutMetaTags();
     void identicalFiles();
     void keepsUtf8BytesOutsideInsertedLines();
@@ -128,6 +131,64 @@ void TestMetaTagInsertion::regeneratesFromPage()
     QCOMPARE(folder.read("page.htm"),
              QByteArray("<head>\r\n<META NAME=\"robots\" CONTENT=\"NOINDEX,NOFOLLOW\">\r\n"
                         "<META NAME=\"author\" CONTENT=\"Bob\">\r\n\r\n</head>\r\n"));
+}
+
+void TestMetaTagInsertion::metaTagFileTest_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("metaTagFile");
+
+    const QString author = QStringLiteral("<META NAME=\"author\" CONTENT=\"A\">");
+    QTest::newRow("generated lines") << QStringList { author, QStringLiteral("<meta name=\"robots\" content=\"x\">") } << true;
+    QTest::newRow("blank lines and indentation") << QStringList { QString(), "  " + author + " ", QString() } << true;
+    QTest::newRow("no lines") << QStringList {} << true;
+    QTest::newRow("a value holding < and >") << QStringList { QStringLiteral("<META NAME=\"description\" CONTENT=\"a < b > c\">") } << true;
+    QTest::newRow("minified page") << QStringList { QStringLiteral("<html><head><meta name=\"a\" content=\"b\"></head></html>") } << false;
+    QTest::newRow("meta tag followed by a title") << QStringList { author + QStringLiteral("<title>x</title>") } << false;
+    QTest::newRow("two meta tags on one line") << QStringList { author + author } << false;
+    QTest::newRow("meta tag and a comment") << QStringList { author + QStringLiteral("<!-- x -->") } << false;
+    QTest::newRow("text after the tag") << QStringList { author + QStringLiteral(" body text") } << false;
+    QTest::newRow("http-equiv") << QStringList { QStringLiteral("<META HTTP-EQUIV=\"refresh\" CONTENT=\"5\">") } << false;
+    QTest::newRow("one line of a page among tags") << QStringList { author, QStringLiteral("<title>x</title>") } << false;
+}
+
+void TestMetaTagInsertion::metaTagFileTest()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, metaTagFile);
+    QCOMPARE(MetaTagInsertion::isMetaTagFile(lines), metaTagFile);
+}
+
+// A minified page holds its meta tags on one line with everything else: its meta tags
+// are read and written again, never the page itself. (Its robots value "index, follow"
+// is none of the four the reader knows, so no robots line comes back.)
+void TestMetaTagInsertion::minifiedPageIsRead()
+{
+    ScriptedMessages messages;
+    TestFolder folder;
+    const QByteArray pageBytes = TestFolder::fixtureBytes(QStringLiteral("metatags/oneline.html"));
+    QVERIFY(pageBytes.count('\n') <= 1);
+    const QString source = folder.write("source.html", pageBytes);
+    const QString page = folder.write("page.htm", "<html>\r\n<head>\r\n<title>T</title>\r\n</head>\r\n</html>\r\n");
+    QVERIFY(MetaTagInsertion::insertMetaTags(source, page));
+    const QByteArray written = folder.read("page.htm");
+    QVERIFY2(!written.contains("<title>Shop</title>") && !written.contains("<body>"), written.constData());
+    QCOMPARE(written,
+             QByteArray("<html>\r\n<head>\r\n"
+                        "<META NAME=\"page-type\" CONTENT=\"Commercial\">\r\n"
+                        "<META NAME=\"expires\" CONTENT=\"0\">\r\n"
+                        "<META NAME=\"audience\" CONTENT=\"All\">\r\n"
+                        "<META NAME=\"page-topic\" CONTENT=\"Chemicals\">\r\n"
+                        "\r\n<title>T</title>\r\n</head>\r\n</html>\r\n"));
+
+    // Without meta tags the same kind of page is refused and the target stays as it was.
+    messages.clear();
+    const QString bare = folder.write("bare.html", "<html><head><title>x</title><meta charset=\"utf-8\"></head><body></body></html>");
+    const QByteArray before = folder.read("page.htm");
+    QVERIFY(!MetaTagInsertion::insertMetaTags(bare, page));
+    QCOMPARE(messages.texts().constLast(),
+             QStringLiteral("File %1 does not seem to be a valid mtg-file. Only mtg-files may be used!").arg(bare));
+    QCOMPARE(folder.read("page.htm"), before);
 }
 
 void TestMetaTagInsertion::sourceWithoutMetaTags()
