@@ -19,6 +19,7 @@ QStringList opening()
             QStringLiteral("<title>")
                 + QCoreApplication::translate("TfrmEnginesExport", "Search engines",
                                               "IDS_Suchmaschinen")
+                      .toHtmlEscaped()
                 + QStringLiteral("</title>"),
             QStringLiteral("</head>"),
             QStringLiteral("<body>"),
@@ -38,7 +39,10 @@ void listServices(const TDatenmodul& data, bool onlyTicked, QStringList& out)
         const TServiceRecord* r = data.recordByNr(nr);
         if (!r || (onlyTicked && !r->boolean(ServiceField::Ausgewaehlt)))
             continue;
-        out << QString::number(++number) + QStringLiteral(") ") + r->text(ServiceField::Name);
+        // Names come with database updates and the page is opened in a browser: they
+        // are text, never markup.
+        out << QString::number(++number) + QStringLiteral(") ")
+                + r->text(ServiceField::Name).toHtmlEscaped();
     }
 }
 

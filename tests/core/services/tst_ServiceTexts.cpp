@@ -28,7 +28,7 @@ private Q_SLOTS:
     void exportAll();
     void exportTicked();
     void exportNothingTicked();
-    void exportKeepsNamesAndEncoding();
+    void exportEscapesNamesAndKeepsEncoding();
     void exportToUnwritablePath();
 };
 
@@ -191,15 +191,26 @@ void TestServiceTexts::exportNothingTicked()
     QCOMPARE(folder.read(QStringLiteral("n.html")), exportOf({}));
 }
 
-void TestServiceTexts::exportKeepsNamesAndEncoding()
+// Service names arrive with database updates: in the page they are text, never markup.
+void TestServiceTexts::exportEscapesNamesAndKeepsEncoding()
 {
     Opened o({{1, QStringLiteral("A<b>&c"), QStringLiteral("S"), 0, 1, 0, 0, QVariant(), QString()},
-              {2, QStringLiteral("Übersicht"), QStringLiteral("V"), 0, 1, 0, 0, QVariant(), QString()}});
+              {2, QStringLiteral("Übersicht"), QStringLiteral("V"), 0, 1, 0, 0, QVariant(), QString()},
+              {3, QStringLiteral("</pre><script>x(\"y\")</script>"), QStringLiteral("V"), 0, 1, 0, 0,
+               QVariant(), QString()},
+              {4, QStringLiteral("&amp; kept as typed"), QStringLiteral("V"), 0, 1, 0, 0, QVariant(), QString()}});
     TestFolder& folder = o.folder;
     TDatenmodul& data = o.data;
     ServiceExport::exportServices(data, false, folder.filePath(QStringLiteral("e.html")));
     const QByteArray bytes = folder.read(QStringLiteral("e.html"));
-    QVERIFY(bytes.contains("\r\n1) A<b>&c\r\n2) \xdc" "bersicht\r\n"));
+    QVERIFY2(bytes.contains("<pre>\r\n"
+                            "1) &amp;amp; kept as typed\r\n"
+                            "2) &lt;/pre&gt;&lt;script&gt;x(&quot;y&quot;)&lt;/script&gt;\r\n"
+                            "3) A&lt;b&gt;&amp;c\r\n"
+                            "4) \xdc" "bersicht\r\n</pre>"),
+             bytes.constData());
+    QCOMPARE(bytes.count("<script"), 0);
+    QCOMPARE(bytes.count("</pre>"), 1);
 }
 
 void TestServiceTexts::exportToUnwritablePath()
