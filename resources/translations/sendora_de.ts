@@ -775,6 +775,31 @@
         <comment>IDS_66</comment>
         <translation>Anzahl der Wörter: %1 Anzahl der Zeichen: %2</translation>
     </message>
+    <message>
+        <source>You have entered %1 characters. We recommend to enter up to 255 characters.</source>
+        <comment>IDS_47</comment>
+        <translation>Sie haben %1 Zeichen eingegeben. Wir empfehlen bis zu 255 Zeichen.</translation>
+    </message>
+    <message>
+        <source>In addition, there are only %1 words, which might indicate another problem. You should consider entering more terms.</source>
+        <comment>IDS_53</comment>
+        <translation>Außerdem gibt es nur %1 Wörter, was auf ein weiteres Problem hindeuten kann. Sie sollten weitere Begriffe eingeben.</translation>
+    </message>
+    <message>
+        <source>Check whether your text contains invalid repetitions of terms. %1 identical terms have been found.</source>
+        <comment>IDS_58</comment>
+        <translation>Prüfen Sie, ob Ihr Text unzulässige Wiederholungen von Begriffen enthält. Es wurden %1 identische Begriffe gefunden.</translation>
+    </message>
+    <message>
+        <source>Avoid repetitions of terms. %1 identical terms have been found.</source>
+        <comment>IDS_59</comment>
+        <translation>Vermeiden Sie Wiederholungen von Begriffen. Es wurden %1 identische Begriffe gefunden.</translation>
+    </message>
+    <message>
+        <source>You must eliminate repeated terms. %1 identical terms have been found.</source>
+        <comment>IDS_60</comment>
+        <translation>Sie müssen wiederholte Begriffe entfernen. Es wurden %1 identische Begriffe gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>SiteValidation</name>

@@ -775,6 +775,31 @@
         <comment>IDS_66</comment>
         <translation>Nombre de mots : %1 Nombre de caractères : %2</translation>
     </message>
+    <message>
+        <source>You have entered %1 characters. We recommend to enter up to 255 characters.</source>
+        <comment>IDS_47</comment>
+        <translation>Vous avez saisi %1 caractères. Nous recommandons jusqu&apos;à 255 caractères.</translation>
+    </message>
+    <message>
+        <source>In addition, there are only %1 words, which might indicate another problem. You should consider entering more terms.</source>
+        <comment>IDS_53</comment>
+        <translation>De plus, il n&apos;y a que %1 mots, ce qui peut indiquer un autre problème. Envisagez de saisir davantage de termes.</translation>
+    </message>
+    <message>
+        <source>Check whether your text contains invalid repetitions of terms. %1 identical terms have been found.</source>
+        <comment>IDS_58</comment>
+        <translation>Vérifiez si votre texte contient des répétitions abusives de termes. %1 termes identiques ont été trouvés.</translation>
+    </message>
+    <message>
+        <source>Avoid repetitions of terms. %1 identical terms have been found.</source>
+        <comment>IDS_59</comment>
+        <translation>Évitez les répétitions de termes. %1 termes identiques ont été trouvés.</translation>
+    </message>
+    <message>
+        <source>You must eliminate repeated terms. %1 identical terms have been found.</source>
+        <comment>IDS_60</comment>
+        <translation>Vous devez supprimer les termes répétés. %1 termes identiques ont été trouvés.</translation>
+    </message>
 </context>
 <context>
     <name>SiteValidation</name>

@@ -185,8 +185,12 @@ QString lengthMessage(bool keywords, int L, int N)
                              "recommend to enter up to 255 characters.",
                              "IDS_46");
     } else if (L <= 200) {
-        text = Tr::tr("You have entered %1 characters. We recommend to enter up to 255 characters.",
-                  "IDS_29");
+        text = keywords ? Tr::tr("You have entered %1 characters. We recommend to enter up to 255 "
+                             "characters.",
+                             "IDS_29")
+                        : Tr::tr("You have entered %1 characters. We recommend to enter up to 255 "
+                             "characters.",
+                             "IDS_47");
     } else if (L <= 256) {
         return keywords ? Tr::tr("Keywords entered and correct.", "IDS_30")
                         : Tr::tr("Description entered and correct.", "IDS_48");
@@ -226,9 +230,12 @@ QString lengthMessage(bool keywords, int L, int N)
                       .arg(N);
         } else if (N <= 9) {
             text += QLatin1Char(' ')
-                + Tr::tr("In addition, there are only %1 words, which might indicate another problem. "
-                     "You should consider entering more terms.",
-                     "IDS_35")
+                + (keywords ? Tr::tr("In addition, there are only %1 words, which might indicate "
+                                 "another problem. You should consider entering more terms.",
+                                 "IDS_35")
+                            : Tr::tr("In addition, there are only %1 words, which might indicate "
+                                 "another problem. You should consider entering more terms.",
+                                 "IDS_53"))
                       .arg(N);
         }
         return text;
@@ -295,19 +302,31 @@ ElementResult evaluateText(bool keywords, const QString& value)
                                          : Tr::tr("Text contains no invalid repetitions of terms.", "IDS_57"));
             } else if (ratio > t[1]) {
                 r.score += 18;
-                messages.append(Tr::tr("Check whether your text contains invalid repetitions of terms. "
-                                   "%1 identical terms have been found.",
-                                   "IDS_40")
+                messages.append((keywords ? Tr::tr("Check whether your text contains invalid "
+                                                   "repetitions of terms. %1 identical terms have "
+                                                   "been found.",
+                                                   "IDS_40")
+                                          : Tr::tr("Check whether your text contains invalid "
+                                                   "repetitions of terms. %1 identical terms have "
+                                                   "been found.",
+                                                   "IDS_58"))
                                     .arg(rep.repeated));
             } else if (ratio > t[3]) {
                 r.score += ratio > t[2] ? 16 : 14;
-                messages.append(Tr::tr("Avoid repetitions of terms. %1 identical terms have been found.",
-                                   "IDS_41")
+                messages.append((keywords ? Tr::tr("Avoid repetitions of terms. %1 identical terms "
+                                                   "have been found.",
+                                                   "IDS_41")
+                                          : Tr::tr("Avoid repetitions of terms. %1 identical terms "
+                                                   "have been found.",
+                                                   "IDS_59"))
                                     .arg(rep.repeated));
             } else {
-                messages.append(Tr::tr("You must eliminate repeated terms. %1 identical terms have been "
-                                   "found.",
-                                   "IDS_42")
+                messages.append((keywords ? Tr::tr("You must eliminate repeated terms. %1 identical "
+                                                   "terms have been found.",
+                                                   "IDS_42")
+                                          : Tr::tr("You must eliminate repeated terms. %1 identical "
+                                                   "terms have been found.",
+                                                   "IDS_60"))
                                     .arg(rep.repeated));
             }
         }

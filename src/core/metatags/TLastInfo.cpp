@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <array>
+#include <iterator>
+
 namespace {
 
 // Windows-1252 codes (as Unicode characters) and entities, in replacement order.
@@ -63,6 +66,10 @@ struct Tr
 const char* const kWeekdays[] = { "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun" };
 const char* const kMonths[] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
+
+// The values of the robots tag, by the item index kept in Robots.
+const char* const kRobotsValues[] = { "INDEX,FOLLOW", "INDEX,NOFOLLOW", "NOINDEX,FOLLOW",
+                                      "NOINDEX,NOFOLLOW" };
 
 // Where the support address belongs in the program's texts.
 const char kSupportAddress[] = "support@sendora.example";
@@ -203,10 +210,8 @@ bool TLastInfo::GenerateLines(QStringList& list) const
         list.append(metaLine("expires", expiresText(ExpiresDate.date())));
     if (!PageType.isEmpty())
         list.append(metaLine("page-type", value(PageType)));
-    static const char* const robots[] = { "INDEX,FOLLOW", "INDEX,NOFOLLOW", "NOINDEX,FOLLOW",
-                                          "NOINDEX,NOFOLLOW" };
-    if (Robots >= 0 && Robots <= 3)
-        list.append(metaLine("robots", QLatin1String(robots[Robots])));
+    if (Robots >= 0 && Robots < int(std::size(kRobotsValues)))
+        list.append(metaLine("robots", QLatin1String(kRobotsValues[Robots])));
 
     if (list.isEmpty()) {
         Platform::messages().information(
@@ -312,11 +317,9 @@ void TLastInfo::storeValue(int name, const QString& value)
     }
     case 9: {
         const QString upper = value.toUpper();
-        static const char* const robots[] = { "INDEX,FOLLOW", "INDEX,NOFOLLOW", "NOINDEX,FOLLOW",
-                                              "NOINDEX,NOFOLLOW" };
         Robots = -1;
-        for (int i = 0; i < 4; ++i) {
-            if (upper == QLatin1String(robots[i]))
+        for (int i = 0; i < int(std::size(kRobotsValues)); ++i) {
+            if (upper == QLatin1String(kRobotsValues[i]))
                 Robots = i;
         }
         break;
@@ -407,27 +410,9 @@ bool TLastInfo::ReadFromLines(const QStringList& list)
 
 int TLastInfo::RefreshDelay(const QString& text)
 {
-    QString normalized;
-    {
-        QString joined = TextLines::trimBlanks(ExtractMetaTags(text).join(QLatin1Char('\r')));
-        // The normalisation of a tag line, without its final trimming.
-        QString out;
-        out.reserve(joined.size());
-        for (QChar c : joined) {
-            if (c == QLatin1Char('"') || c == QLatin1Char('\''))
-                continue;
-            if (c == QLatin1Char(';') && !endsWithReferenceStart(out))
-                c = QLatin1Char(' ');
-            if (c == QLatin1Char(' ') && out.endsWith(QLatin1Char('=')))
-                continue;
-            if (c == QLatin1Char('=')) {
-                while (out.endsWith(QLatin1Char(' ')))
-                    out.chop(1);
-            }
-            out.append(c);
-        }
-        normalized = out;
-    }
+    // The tags of the page, one per line, normalised as the reader does with each tag.
+    const QString normalized
+        = NormalizeTag(TextLines::trimBlanks(ExtractMetaTags(text).join(QLatin1Char('\r'))));
     const qsizetype refresh = TextLines::indexOfAscii(normalized, QLatin1String("HTTP-EQUIV=REFRESH"));
     if (refresh < 0)
         return -1;

@@ -6,6 +6,7 @@
 namespace ResultCodes {
 
 // HTTP status of the final reply: 100 to 401 (a status above 401 is recorded as kError).
+inline constexpr int kHighestStatus = 401;
 inline constexpr int kError = -1;
 inline constexpr int kTimeOut = 10060;
 inline constexpr int kManualSubmission = 0;

@@ -4,6 +4,7 @@
 #include "core/platform/SdError.h"
 #include "core/platform/TDateTime.h"
 #include "core/project/TStatusbericht.h"
+#include "core/submit/ResultCodes.h"
 #include "core/update/UpdateServer.h"
 
 #include <QCoreApplication>
@@ -172,7 +173,7 @@ private:
 
         if (m_settings.saveReplyPages && !m_replyOpened) {
             m_date = TDateTime::now();
-            m_code = -1;
+            m_code = ResultCodes::kError;
             m_replyPath.clear();
             m_outcome = Outcome::Reported;
             return;
@@ -192,13 +193,13 @@ private:
             m_code = TvtPostIt::kTimeoutCode;
             m_message = TvtPostIt::tr("Connection timed out (Error #10060)");
         } else if (result.aborted) {
-            m_code = -1;
+            m_code = ResultCodes::kError;
             m_message = TvtPostIt::tr("Connection aborted on request");
         } else if (!result.completed) {
-            m_code = -1;
+            m_code = ResultCodes::kError;
             m_message = result.errorText;
-        } else if (result.statusCode > 401) {
-            m_code = -1;
+        } else if (result.statusCode > ResultCodes::kHighestStatus) {
+            m_code = ResultCodes::kError;
             m_message = result.reasonPhrase;
         } else {
             m_code = result.statusCode;

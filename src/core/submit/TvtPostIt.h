@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/project/TStatusbericht.h"
+#include "core/submit/ResultCodes.h"
 #include "core/submit/SubmissionJob.h"
 
 #include <QDate>
@@ -26,7 +27,7 @@ class TvtPostIt : public QObject
 public:
     static constexpr int kMaxThreadsLimit = 24;
     // The Fehlercode of a request that stayed silent for TimeOut seconds.
-    static constexpr int kTimeoutCode = 10060;
+    static constexpr int kTimeoutCode = ResultCodes::kTimeOut;
 
     explicit TvtPostIt(QObject* parent = nullptr);
     // Aborts the requests of the workers still running; they end without delivering

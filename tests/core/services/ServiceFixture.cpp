@@ -109,13 +109,20 @@ QList<int> writtenRows(const QString& databasePath)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("written"));
         db.setDatabaseName(databasePath);
-        if (db.open()) {
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("SELECT nr FROM written ORDER BY rowid"));
+        // A database still held by a data module answers at once instead of after the
+        // busy time-out, with a row number no service has, so that the caller's
+        // comparison fails.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        QSqlQuery q(db);
+        if (!db.open() || !q.exec(QStringLiteral("SELECT nr FROM written ORDER BY rowid"))) {
+            rows << -1;
+        } else {
             while (q.next())
                 rows << q.value(0).toInt();
-            q.exec(QStringLiteral("DELETE FROM written"));
+            if (!q.exec(QStringLiteral("DELETE FROM written")))
+                rows << -1;
         }
+        q = QSqlQuery();
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("written"));

@@ -39,8 +39,9 @@ QString createRecords(const QString& programFolder, const QList<TServiceRecord>&
 // count generated services numbered 1..count.
 QString createGenerated(const QString& programFolder, int count);
 
-// The rows UPDATE statements touched since the last call (the database must not be
-// open elsewhere); clears the record.
+// The rows UPDATE statements touched since the last call; clears the record. The
+// database must not be open in a data module, which holds it locked: then the list is
+// {-1} at once.
 QList<int> writtenRows(const QString& databasePath);
 
 double day(int y, int m, int d, int hour = 0, int minute = 0);

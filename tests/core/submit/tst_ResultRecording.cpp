@@ -121,6 +121,7 @@ void TestResultRecording::updateLastRegisteredStampsOnlyThisRun()
     ScriptedMessages messages;
     const QString path = ServiceFixture::create(folder.path(), ServiceFixture::standard());
     const double now = ServiceFixture::day(2026, 12, 11, 9, 15);
+    QCOMPARE(ServiceFixture::writtenRows(path), QList<int> {});
     {
         TDatenmodul data;
         QVERIFY(data.DataModuleCreate(folder.path()));
@@ -130,7 +131,6 @@ void TestResultRecording::updateLastRegisteredStampsOnlyThisRun()
         QVERIFY(data.locate(3));
         const int rowsBefore = data.rowCount();
         const QString filterBefore = data.filterText();
-        ServiceFixture::writtenRows(path);
 
         TSdProjectData project;
         // Earlier runs of the project: Delta succeeded, beta failed.
