@@ -211,6 +211,8 @@ bool SendoraApp::start(const ScreenInfo& screen)
         // Nobody is there to answer questions when the session ends.
         ProcessFlags::quitWithoutAsking = true;
         if (m_mainWindow) {
+            // Unsaved changes must outlive the session: the next start offers them.
+            m_mainWindow->projectCommands().writeRecoveryCopy(m_folder.path());
             m_mainWindow->close();
             // A modal dialog (the tip of the day, a message box) has its own event loop:
             // leave every loop, the settings have been written by the close.
@@ -276,6 +278,7 @@ bool SendoraApp::start(const ScreenInfo& screen)
         m_mainWindow->move(frame.topLeft());
     }
     m_mainWindow->show();
+    m_mainWindow->projectCommands().offerRecovery(m_folder.path());
     return true;
 }
 
