@@ -197,9 +197,10 @@ bool TRegistryEintraege::save()
     ini.load();
     SaveVisitor writer(ini);
     visit(writer);
+    // A failed save keeps the values: resetting them would have the next successful
+    // save write defaults over the user's file.
     if (!ini.save()) {
         m_error = ini.errorString();
-        resetToDefaults(1);
         return false;
     }
     return true;
