@@ -7,6 +7,10 @@
 #include "core/app/StartupSteps.h"
 #include "core/metatags/MetaTagInsertion.h"
 #include "core/metatags/TLastInfo.h"
+#include "core/platform/HttpClient.h"
+#include "core/project/TStatusbericht.h"
+#include "core/report/RunReport.h"
+#include "core/update/TUpmngWebFileInfo.h"
 #include "core/platform/IniFile.h"
 #include "core/platform/Platform.h"
 #include "core/platform/SdError.h"
@@ -16,6 +20,8 @@
 #include "core/settings/TRegistryEintraege.h"
 #include "core/update/UnpackUpdate.h"
 #include "gui/app/TfrmTippDesTages.h"
+#include "../../core/update/ZipWriter.h"
+#include "support/HttpTestServer.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedWaitIndicator.h"
 #include "support/TestFolder.h"
@@ -44,6 +50,8 @@ namespace {
 // fails in the middle. A small file finds no room at all, so that its bytes, which go
 // out in one piece when the file is committed, fail only there.
 constexpr qint64 kLargeHeadroom = 96 * 1024;
+// A small new file: one piece, but longer than the child's file-size limit below.
+constexpr char kSmallNew[] = "new content of a small file, past any small limit\n";
 
 struct StatusHost final : ProjectCommands::Host
 {
@@ -263,12 +271,66 @@ QMap<QString, Writer> writers()
         [](const Fixture& f) {
             writeFile(f.dir + QStringLiteral("/help/index.html"), "old help\n");
             writeFile(f.scratch + QStringLiteral("/update/index.html"),
-                      f.large ? bigText(600 * 1024, 'h') : QByteArray("new help\n"));
+                      f.large ? bigText(600 * 1024, 'h') : QByteArray(kSmallNew));
         },
         [](const Fixture& f, QStringList&) {
             const UnpackOutcome outcome = unpackUpdate(f.scratch + QStringLiteral("/update"),
                                                        f.dir + QStringLiteral("/help"), false);
             return !outcome.ok && !outcome.problems.isEmpty();
+        }};
+
+    // A new report beside an older one: the older stays, and no half report is left.
+    w[QStringLiteral("run report")] = {
+        [](const Fixture& f) {
+            writeFile(f.dir + QStringLiteral("/Reports/Report no. 1.rtf"), "{\\rtf1 old}");
+        },
+        [](const Fixture& f, QStringList&) {
+            TRegistryEintraege settings(f.dir);
+            settings.resetToDefaults(1);
+            settings.stammRTF = f.dir + QStringLiteral("/Reports");
+            settings.rtfDirTyp = 0;
+            settings.pfadRTFSchablone = qEnvironmentVariable("SENDORA_SOURCE_DIR")
+                + QStringLiteral("/resources/templates/schablone.rtf");
+            TStatusbericht run;
+            for (int i = 0; i < (f.large ? 20000 : 2); ++i) {
+                TStatusberichtItem* item = run.Add();
+                item->SetSuchdienst(QStringLiteral("Service %1").arg(i));
+                item->Details().SetFehlercode(200);
+            }
+            TProjektDetails details;
+            details.SetTitle(QStringLiteral("Shop"));
+            const bool written = RunReport::WriteRunReport(run, details, settings, f.dir);
+            const auto* messages = static_cast<ScriptedMessages*>(&Platform::messages());
+            return !written && !messages->texts().isEmpty();
+        }};
+
+    // An update archive unpacked over the files of the last one.
+    w[QStringLiteral("zip extraction")] = {
+        [](const Fixture& f) {
+            writeFile(f.dir + QStringLiteral("/help/index.html"), "old help\n");
+            QVERIFY(writeZip(f.scratch + QStringLiteral("/HILFE.ZIP"),
+                             {{QStringLiteral("index.html"),
+                               f.large ? bigText(600 * 1024, 'h') : QByteArray(kSmallNew)},
+                              {QStringLiteral("more.html"), QByteArray("more\n")}}));
+        },
+        [](const Fixture& f, QStringList&) {
+            const UnpackOutcome outcome = unpackUpdate(f.scratch + QStringLiteral("/HILFE.ZIP"),
+                                                       f.dir + QStringLiteral("/help"), false);
+            return !outcome.ok && !outcome.problems.isEmpty();
+        }};
+
+    // A download that arrives whole but cannot be stored replaces no earlier download.
+    w[QStringLiteral("download")] = {
+        [](const Fixture& f) { writeFile(f.dir + QStringLiteral("/Updates/DB.ZIP"), "old download"); },
+        [](const Fixture& f, QStringList&) {
+            HttpTestServer server;
+            server.setReply("/updates/DB.ZIP",
+                            HttpTestServer::Reply::ok(f.large ? bigText(600 * 1024, 'z') : QByteArray(kSmallNew),
+                                                      "application/zip"));
+            TUpmngWebFileInfo downloader(server.url(QStringLiteral("/updates/")), {});
+            const bool ok = downloader.DownloadFile(QStringLiteral("DB.ZIP"),
+                                                    f.dir + QStringLiteral("/Updates/DB.ZIP"));
+            return !ok && !downloader.LastError().isEmpty();
         }};
 
     w[QStringLiteral("recovery copy")] = {
@@ -342,6 +404,7 @@ bool TestFullDisk::mountTiny(const QString& dir)
 
 void TestFullDisk::initTestCase()
 {
+    HttpClient::globalInit();
     QTemporaryDir probe;
     m_canMount = qEnvironmentVariableIsEmpty("SENDORA_FULLDISK_NO_MOUNT") && mountTiny(probe.path());
     if (m_canMount) {
