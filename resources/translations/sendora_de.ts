@@ -887,6 +887,113 @@
     </message>
 </context>
 <context>
+    <name>StatusReportModel</name>
+    <message>
+        <source>Status code</source>
+        <comment>IDS_30</comment>
+        <translation>Statuscode</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>IDS_31</comment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <comment>IDS_32</comment>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Only successful submissions</source>
+        <comment>IDS_33</comment>
+        <translation>Nur erfolgreiche Anmeldungen</translation>
+    </message>
+    <message>
+        <source>Only failed submissions</source>
+        <comment>IDS_34</comment>
+        <translation>Nur fehlgeschlagene Anmeldungen</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <comment>IDS_25</comment>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Search service</source>
+        <comment>IDS_26</comment>
+        <translation>Suchdienst</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>IDS_27</comment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <comment>IDS_28</comment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <comment>IDS_29</comment>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>IDS_84</comment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>IDS_85</comment>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>StatusReportView</name>
+    <message>
+        <source>Error no. 779201 - Error during report generation!</source>
+        <comment>IDS_86</comment>
+        <translation>Fehler Nr. 779201 - Fehler beim Erstellen des Berichts!</translation>
+    </message>
+    <message>
+        <source>Print status report</source>
+        <translation>Statusbericht drucken</translation>
+    </message>
+    <message>
+        <source>In case of  a failed submission, search services reply page cannot be saved. Only reply pages of successfully completed submissions are displayed upon double-click.</source>
+        <comment>IDS_100</comment>
+        <translation>Bei einer fehlgeschlagenen Anmeldung kann die Antwortseite des Suchdienstes nicht gespeichert werden. Per Doppelklick werden nur Antwortseiten erfolgreich abgeschlossener Anmeldungen angezeigt.</translation>
+    </message>
+    <message>
+        <source>There is no reply page for this file. Note that no reply page is saved for manual submissions.</source>
+        <comment>IDS_102</comment>
+        <translation>Zu diesem Eintrag gibt es keine Antwortseite. Beachten Sie, dass bei manuellen Anmeldungen keine Antwortseite gespeichert wird.</translation>
+    </message>
+    <message>
+        <source>File %1 could not be found. File has probably been deleted.</source>
+        <comment>IDS_101</comment>
+        <translation>Die Datei %1 wurde nicht gefunden. Sie wurde vermutlich gelöscht.</translation>
+    </message>
+    <message>
+        <source>File %1 is not a stored reply page (.htm or .html) and is not opened.</source>
+        <comment>IDS_KeineAntwortseite</comment>
+        <translation>Die Datei %1 ist keine gespeicherte Antwortseite (.htm oder .html) und wird nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Status report</source>
+        <translation>Statusbericht</translation>
+    </message>
+    <message>
+        <source>&amp;Show status report:</source>
+        <translation>Status&amp;bericht anzeigen:</translation>
+    </message>
+    <message>
+        <source>&amp;Only current submissions </source>
+        <translation>&amp;Nur aktuelle Anmeldungen </translation>
+    </message>
+</context>
+<context>
     <name>StringCipher</name>
     <message>
         <source>Base64: Incorrect string format</source>
@@ -1631,6 +1738,226 @@
         <source>Version %1</source>
         <comment>IDS_SplashVersion</comment>
         <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStatusbericht</name>
+    <message>
+        <source>RTF editor enables you to edit status reports. All reports are saved in subdirectory \REPORTS.</source>
+        <comment>IDS_20</comment>
+        <translation>Mit dem RTF-Editor bearbeiten Sie Statusberichte. Alle Berichte werden im Unterverzeichnis \REPORTS gespeichert.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Open ...</source>
+        <translation>Ö&amp;ffnen ...</translation>
+    </message>
+    <message>
+        <source>Opens existing report</source>
+        <translation>Öffnet einen vorhandenen Bericht</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Saves current report</source>
+        <translation>Speichert den aktuellen Bericht</translation>
+    </message>
+    <message>
+        <source>Save &amp;as ...</source>
+        <translation>Speichern &amp;unter ...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Prints current report</source>
+        <translation>Druckt den aktuellen Bericht</translation>
+    </message>
+    <message>
+        <source>Print pre&amp;view</source>
+        <translation>Druck&amp;vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo last action</source>
+        <translation>Macht die letzte Aktion rückgängig</translation>
+    </message>
+    <message>
+        <source>Deletes selected text</source>
+        <translation>Schneidet den markierten Text aus</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies selected text to clipboard</source>
+        <translation>Kopiert den markierten Text in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>Paste content of clipboard</source>
+        <translation>Fügt den Inhalt der Zwischenablage ein</translation>
+    </message>
+    <message>
+        <source>&amp;Font ...</source>
+        <translation>&amp;Schriftart ...</translation>
+    </message>
+    <message>
+        <source>&amp;Help topics</source>
+        <translation>&amp;Hilfethemen</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>bold</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>italic</comment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <comment>underline</comment>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>Bullets</source>
+        <translation>Aufzählung</translation>
+    </message>
+    <message>
+        <source>Change to list mode</source>
+        <translation>Wechselt in den Aufzählungsmodus</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>IDS_15</comment>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Row: %1  Column: %2</source>
+        <comment>IDS_19</comment>
+        <translation>Zeile: %1  Spalte: %2</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <comment>IDS_21</comment>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Unable to open file %1. Make sure file is not in use by other program.</source>
+        <comment>IDS_100</comment>
+        <translation>Die Datei %1 kann nicht geöffnet werden. Stellen Sie sicher, dass sie nicht von einem anderen Programm verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Save changes in file %1?</source>
+        <comment>IDS_12</comment>
+        <translation>Änderungen in Datei %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Bericht öffnen</translation>
+    </message>
+    <message>
+        <source>RTF Files (*.RTF)|*.rtf|Text Files (*.TXT)|*.txt|All Files|*.*</source>
+        <comment>IDS_13</comment>
+        <translation>RTF-Dateien (*.RTF)|*.rtf|Textdateien (*.TXT)|*.txt|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2</source>
+        <comment>IDS_Schreibfehler</comment>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Save report as</source>
+        <translation>Bericht speichern unter</translation>
+    </message>
+    <message>
+        <source>RTF Files (*.RTF)|*.rtf|Text Files (*.TXT)|*.txt|All Files|*.*</source>
+        <comment>IDS_14</comment>
+        <translation>RTF-Dateien (*.RTF)|*.rtf|Textdateien (*.TXT)|*.txt|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source>Overwrite file %1?</source>
+        <comment>IDS_18</comment>
+        <translation>Datei %1 überschreiben?</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
     </message>
 </context>
 <context>

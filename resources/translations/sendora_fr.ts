@@ -887,6 +887,113 @@
     </message>
 </context>
 <context>
+    <name>StatusReportModel</name>
+    <message>
+        <source>Status code</source>
+        <comment>IDS_30</comment>
+        <translation>Code de statut</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>IDS_31</comment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <comment>IDS_32</comment>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>Only successful submissions</source>
+        <comment>IDS_33</comment>
+        <translation>Seulement les soumissions réussies</translation>
+    </message>
+    <message>
+        <source>Only failed submissions</source>
+        <comment>IDS_34</comment>
+        <translation>Seulement les soumissions échouées</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <comment>IDS_25</comment>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>Search service</source>
+        <comment>IDS_26</comment>
+        <translation>Service de recherche</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>IDS_27</comment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <comment>IDS_28</comment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <comment>IDS_29</comment>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>IDS_84</comment>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>IDS_85</comment>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>StatusReportView</name>
+    <message>
+        <source>Error no. 779201 - Error during report generation!</source>
+        <comment>IDS_86</comment>
+        <translation>Erreur n° 779201 - Erreur lors de la création du rapport !</translation>
+    </message>
+    <message>
+        <source>Print status report</source>
+        <translation>Imprimer le rapport d&apos;état</translation>
+    </message>
+    <message>
+        <source>In case of  a failed submission, search services reply page cannot be saved. Only reply pages of successfully completed submissions are displayed upon double-click.</source>
+        <comment>IDS_100</comment>
+        <translation>En cas d&apos;échec d&apos;une soumission, la page de réponse du service de recherche ne peut pas être enregistrée. Seules les pages de réponse des soumissions réussies s&apos;affichent par double-clic.</translation>
+    </message>
+    <message>
+        <source>There is no reply page for this file. Note that no reply page is saved for manual submissions.</source>
+        <comment>IDS_102</comment>
+        <translation>Il n&apos;existe pas de page de réponse pour cette entrée. Notez qu&apos;aucune page de réponse n&apos;est enregistrée pour les soumissions manuelles.</translation>
+    </message>
+    <message>
+        <source>File %1 could not be found. File has probably been deleted.</source>
+        <comment>IDS_101</comment>
+        <translation>Le fichier %1 est introuvable. Il a probablement été supprimé.</translation>
+    </message>
+    <message>
+        <source>File %1 is not a stored reply page (.htm or .html) and is not opened.</source>
+        <comment>IDS_KeineAntwortseite</comment>
+        <translation>Le fichier %1 n&apos;est pas une page de réponse enregistrée (.htm ou .html) et n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>Status report</source>
+        <translation>Rapport d&apos;état</translation>
+    </message>
+    <message>
+        <source>&amp;Show status report:</source>
+        <translation>&amp;Afficher le rapport d&apos;état :</translation>
+    </message>
+    <message>
+        <source>&amp;Only current submissions </source>
+        <translation>&amp;Seulement les soumissions actuelles </translation>
+    </message>
+</context>
+<context>
     <name>StringCipher</name>
     <message>
         <source>Base64: Incorrect string format</source>
@@ -1631,6 +1738,226 @@
         <source>Version %1</source>
         <comment>IDS_SplashVersion</comment>
         <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStatusbericht</name>
+    <message>
+        <source>RTF editor enables you to edit status reports. All reports are saved in subdirectory \REPORTS.</source>
+        <comment>IDS_20</comment>
+        <translation>L&apos;éditeur RTF vous permet de modifier les rapports d&apos;état. Tous les rapports sont enregistrés dans le sous-répertoire \REPORTS.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Open ...</source>
+        <translation>&amp;Ouvrir ...</translation>
+    </message>
+    <message>
+        <source>Opens existing report</source>
+        <translation>Ouvre un rapport existant</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Saves current report</source>
+        <translation>Enregistre le rapport actuel</translation>
+    </message>
+    <message>
+        <source>Save &amp;as ...</source>
+        <translation>Enregistrer &amp;sous ...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Prints current report</source>
+        <translation>Imprime le rapport actuel</translation>
+    </message>
+    <message>
+        <source>Print pre&amp;view</source>
+        <translation>&amp;Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Undo last action</source>
+        <translation>Annule la dernière action</translation>
+    </message>
+    <message>
+        <source>Deletes selected text</source>
+        <translation>Coupe le texte sélectionné</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>Copies selected text to clipboard</source>
+        <translation>Copie le texte sélectionné dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Paste content of clipboard</source>
+        <translation>Colle le contenu du presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Font ...</source>
+        <translation>&amp;Police ...</translation>
+    </message>
+    <message>
+        <source>&amp;Help topics</source>
+        <translation>&amp;Rubriques d&apos;aide</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>bold</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>italic</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <comment>underline</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>Bullets</source>
+        <translation>Puces</translation>
+    </message>
+    <message>
+        <source>Change to list mode</source>
+        <translation>Passe en mode liste</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>IDS_15</comment>
+        <translation>Sans nom</translation>
+    </message>
+    <message>
+        <source>Row: %1  Column: %2</source>
+        <comment>IDS_19</comment>
+        <translation>Ligne : %1  Colonne : %2</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <comment>IDS_21</comment>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Unable to open file %1. Make sure file is not in use by other program.</source>
+        <comment>IDS_100</comment>
+        <translation>Impossible d&apos;ouvrir le fichier %1. Vérifiez qu&apos;il n&apos;est pas utilisé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Save changes in file %1?</source>
+        <comment>IDS_12</comment>
+        <translation>Enregistrer les modifications dans le fichier %1 ?</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Ouvrir un rapport</translation>
+    </message>
+    <message>
+        <source>RTF Files (*.RTF)|*.rtf|Text Files (*.TXT)|*.txt|All Files|*.*</source>
+        <comment>IDS_13</comment>
+        <translation>Fichiers RTF (*.RTF)|*.rtf|Fichiers texte (*.TXT)|*.txt|Tous les fichiers|*.*</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2</source>
+        <comment>IDS_Schreibfehler</comment>
+        <translation>Le fichier %1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>Save report as</source>
+        <translation>Enregistrer le rapport sous</translation>
+    </message>
+    <message>
+        <source>RTF Files (*.RTF)|*.rtf|Text Files (*.TXT)|*.txt|All Files|*.*</source>
+        <comment>IDS_14</comment>
+        <translation>Fichiers RTF (*.RTF)|*.rtf|Fichiers texte (*.TXT)|*.txt|Tous les fichiers|*.*</translation>
+    </message>
+    <message>
+        <source>Overwrite file %1?</source>
+        <comment>IDS_18</comment>
+        <translation>Remplacer le fichier %1 ?</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Couper</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,9 @@
 #include "gui/app/TfrmDetailErklaerung.h"
 #include "gui/app/TfrmInfoFenster.h"
 #include "gui/app/TfrmTippDesTages.h"
+#include "gui/report/StatusReportView.h"
+#include "core/app/TGlobaleVariablen.h"
+#include "gui/report/TfrmStatusbericht.h"
 #include "gui/platform/OpenWebAddress.h"
 
 #include <QAction>
@@ -205,9 +208,11 @@ void TfrmHauptFormular::createActions()
     });
     connect(m_statusHelpCmd, &QAction::triggered, this, &TfrmHauptFormular::statusHelpExecute);
 
+    connect(m_printCmd, &QAction::triggered, this, [this] { m_statusView->printWithDialog(); });
+    connect(m_rtfReportCmd, &QAction::triggered, this, &TfrmHauptFormular::rtfReportExecute);
+
     // Their windows come with later work: present, but not to be chosen yet.
-    for (QAction* pending : {m_updateManagerCmd, m_assistantCmd, m_exportCmd, m_optionsCmd,
-                             m_printCmd, m_rtfReportCmd})
+    for (QAction* pending : {m_updateManagerCmd, m_assistantCmd, m_exportCmd, m_optionsCmd})
         pending->setEnabled(false);
 }
 
@@ -281,7 +286,9 @@ void TfrmHauptFormular::createLayout()
     }
     tools->addStretch(1);
     status->layout()->addWidget(toolbar);
-    status->layout()->addWidget(new ModulePlaceholder(ModulePlaceholder::Kind::StatusReport, status));
+    m_statusView = new StatusReportView(status);
+    m_statusView->setLocale(TdmStorage::localeFor(m_storage.language()));
+    status->layout()->addWidget(m_statusView);
     HelpSystem::setHelpContext(status, kHelpStatusReport);
 
     m_panels[0] = kenndaten;
@@ -543,6 +550,7 @@ void TfrmHauptFormular::onLanguageChanged()
     updateTutorialVisibility();
     loadSkinPictures();
     retranslateUi();
+    m_statusView->setLocale(TdmStorage::localeFor(m_storage.language()));
     if (m_currentModule >= 1)
         switchModule(m_currentModule);
 }
@@ -709,12 +717,29 @@ void TfrmHauptFormular::switchModule(int module)
             Platform::messages().error(e.text());
         }
     }
+    if (module == StatusReport)
+        fillStatusView();
     target->setFocus();
     showModuleTexts(true);
     if (module == StatusReport && !m_codesHintShown && m_settings.hint(kHintCodes)) {
         m_codesHintShown = true;
         TfrmDetailErklaerung::showHint(kHintCodes, m_settings, this);
     }
+}
+
+void TfrmHauptFormular::fillStatusView()
+{
+    TSdProjectData* project = currentProject();
+    m_statusView->setReports(project ? &project->Status() : nullptr, m_currentRunReport.get());
+    m_statusView->fill();
+}
+
+void TfrmHauptFormular::rtfReportExecute()
+{
+    TfrmStatusbericht editor(m_settings, this);
+    editor.setPathToOpen(GlobaleVariablen.LastRTFReportPath);
+    editor.setOpenFolder(m_settings.stammRTF);
+    editor.exec();
 }
 
 void TfrmHauptFormular::statusHelpExecute()

@@ -19,6 +19,7 @@ class TdmStorage;
 class TGrafikButton;
 class TGrafikPanel;
 class TRegistryEintraege;
+class StatusReportView;
 class TSdProjectContainer;
 
 // The main window: the module button column, the light-blue client area with one module
@@ -118,6 +119,8 @@ private:
     void writeWindowSection(bool withPlacement);
     void showHintInStatusBar(const QString& text);
     void statusHelpExecute();
+    void fillStatusView();
+    void rtfReportExecute();
     QString programFolder() const;
 
     QAction* newAction(const char* objectName, QKeySequence shortcut = {});
@@ -140,6 +143,7 @@ private:
 
     TGrafikPanel* m_pnButtons = nullptr;
     TGrafikPanel* m_gpnMain = nullptr;
+    StatusReportView* m_statusView = nullptr;
     TGrafikButton* m_moduleButtons[kModuleCount] = {};
     TGrafikButton* m_gbMainCheck = nullptr;
     TGrafikButton* m_gbMainRanking = nullptr;

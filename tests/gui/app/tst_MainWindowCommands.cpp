@@ -198,8 +198,11 @@ void TestMainWindowCommands::menuEntries()
 void TestMainWindowCommands::laterWindowsAreDisabled()
 {
     for (const char* name : {"UpdateManagerCmd", "AssistentCmd", "SuchdiensteExportierenCmd",
-                             "ProgrammOptionenCmd", "StatusDruckenCmd", "StatusRTFBerichtCmd"})
+                             "ProgrammOptionenCmd"})
         QVERIFY2(!action(name)->isEnabled(), name);
+    // The status report's commands have their windows.
+    for (const char* name : {"StatusDruckenCmd", "StatusRTFBerichtCmd"})
+        QVERIFY2(action(name)->isEnabled(), name);
     // Every other entry of the menus can be chosen.
     const QStringList later {"UpdateManagerCmd", "AssistentCmd", "SuchdiensteExportierenCmd",
                              "ProgrammOptionenCmd"};
