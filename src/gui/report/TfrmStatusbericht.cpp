@@ -202,7 +202,7 @@ TfrmStatusbericht::TfrmStatusbericht(const TRegistryEintraege& settings, QWidget
     statusBar->setObjectName(QStringLiteral("StatusBar"));
     auto* statusLayout = new QHBoxLayout(statusBar);
     statusLayout->setContentsMargins(4, 2, 4, 2);
-    const int widths[3] = {120, 60, 0};
+    const int widths[3] = {150, 70, 0};
     for (int i = 0; i < 3; ++i) {
         m_panels[i] = new QLabel(statusBar);
         m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
@@ -218,6 +218,7 @@ TfrmStatusbericht::TfrmStatusbericht(const TRegistryEintraege& settings, QWidget
     layout->setSpacing(0);
     layout->setMenuBar(menuBar);
     layout->addWidget(m_toolBar);
+    layout->addWidget(m_formatBar);
     layout->addWidget(m_ruler);
     layout->addWidget(m_editor, 1);
     layout->addWidget(statusBar);
@@ -335,15 +336,19 @@ void TfrmStatusbericht::createToolBar()
     button(m_cut, "CutButton");
     button(m_copy, "CopyButton");
     button(m_paste, "PasteButton");
-    m_toolBar->addSeparator();
-    m_fontName = new QFontComboBox(m_toolBar);
+    // The formatting commands on a second row, so that both fit the window in every
+    // language.
+    m_formatBar = new QToolBar(this);
+    m_formatBar->setObjectName(QStringLiteral("FormatBar"));
+    m_formatBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_fontName = new QFontComboBox(m_formatBar);
     m_fontName->setObjectName(QStringLiteral("FontName"));
     m_fontName->setMaximumWidth(190);
-    m_toolBar->addWidget(m_fontName);
-    m_fontSize = new QSpinBox(m_toolBar);
+    m_formatBar->addWidget(m_fontName);
+    m_fontSize = new QSpinBox(m_formatBar);
     m_fontSize->setObjectName(QStringLiteral("FontSize"));
     m_fontSize->setRange(0, 400);
-    m_toolBar->addWidget(m_fontSize);
+    m_formatBar->addWidget(m_fontSize);
     connect(m_fontName, &QFontComboBox::textActivated, this, [this](const QString& family) {
         QTextCharFormat f;
         f.setFontFamilies(QStringList {family});
@@ -356,17 +361,22 @@ void TfrmStatusbericht::createToolBar()
         f.setFontPointSize(size);
         mergeFormat(f);
     });
-    m_toolBar->addSeparator();
-    button(m_bold, "BoldButton");
-    button(m_italic, "ItalicButton");
-    button(m_underline, "UnderlineButton");
-    button(m_color, "ColorButton");
-    m_toolBar->addSeparator();
-    button(m_left, "LeftAlign");
-    button(m_center, "CenterAlign");
-    button(m_right, "RightAlign");
-    m_toolBar->addSeparator();
-    button(m_bullets, "BulletsButton");
+    auto format = [this](QAction* action, const char* name) {
+        m_formatBar->addAction(action);
+        if (QWidget* w = m_formatBar->widgetForAction(action))
+            w->setObjectName(QLatin1String(name));
+    };
+    m_formatBar->addSeparator();
+    format(m_bold, "BoldButton");
+    format(m_italic, "ItalicButton");
+    format(m_underline, "UnderlineButton");
+    format(m_color, "ColorButton");
+    m_formatBar->addSeparator();
+    format(m_left, "LeftAlign");
+    format(m_center, "CenterAlign");
+    format(m_right, "RightAlign");
+    m_formatBar->addSeparator();
+    format(m_bullets, "BulletsButton");
 }
 
 void TfrmStatusbericht::retranslateUi()
@@ -419,17 +429,17 @@ void TfrmStatusbericht::retranslateUi()
         if (a->toolTip().isEmpty() || a->toolTip() == a->text())
             a->setToolTip(a->statusTip());
     }
-    if (QWidget* w = m_toolBar->widgetForAction(m_bold)) {
+    if (QWidget* w = m_formatBar->widgetForAction(m_bold)) {
         QFont f = w->font();
         f.setBold(true);
         w->setFont(f);
     }
-    if (QWidget* w = m_toolBar->widgetForAction(m_italic)) {
+    if (QWidget* w = m_formatBar->widgetForAction(m_italic)) {
         QFont f = w->font();
         f.setItalic(true);
         w->setFont(f);
     }
-    if (QWidget* w = m_toolBar->widgetForAction(m_underline)) {
+    if (QWidget* w = m_formatBar->widgetForAction(m_underline)) {
         QFont f = w->font();
         f.setUnderline(true);
         w->setFont(f);

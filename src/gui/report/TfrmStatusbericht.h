@@ -93,6 +93,7 @@ private:
 
     QTextEdit* m_editor = nullptr;
     QToolBar* m_toolBar = nullptr;
+    QToolBar* m_formatBar = nullptr;
     ReportRuler* m_ruler = nullptr;
     QFontComboBox* m_fontName = nullptr;
     QSpinBox* m_fontSize = nullptr;

@@ -3,6 +3,9 @@
 // and the recently used files across a restart.
 
 #include "../../core/services/ServiceFixture.h"
+#include "core/platform/TDateTime.h"
+#include "core/project/TStatusbericht.h"
+#include "gui/report/TfrmStatusbericht.h"
 
 #include "core/app/ProcessFlags.h"
 #include "core/app/TdmStorage.h"
@@ -533,6 +536,28 @@ void TestMainWindowCommands::screenshots()
         int language;
         const char* code;
     } languages[] = {{1, "en"}, {2, "de"}, {3, "fr"}};
+    // Some results for the status report.
+    int minute = 0;
+    for (const auto& [name, code, text] : {std::tuple {"Ping-o-Matic (web form)", 200, "OK"},
+                                           std::tuple {"blo.gs ping", 200, "OK"},
+                                           std::tuple {"IndexNow (global endpoint)", 202, "Accepted"},
+                                           std::tuple {"Old directory", -1, "Could not resolve host"},
+                                           std::tuple {"Slow engine", 10060, "Connection timed out (Error #10060)"},
+                                           std::tuple {"Microsoft Bing (IndexNow)", 0, ""}}) {
+        TStatusberichtItem* item = m_window->currentProject()->Status().Add();
+        item->SetSuchdienst(QString::fromUtf8(name));
+        item->SetDate(TDateTime::fromDateTime(QDateTime(QDate(2026, 12, 11), QTime(10, minute++))));
+        item->Details().SetFehlercode(code);
+        item->Details().SetFehlermeldung(QString::fromUtf8(text));
+    }
+    const QString report = m_folder->write(QStringLiteral("Report no.1.rtf"),
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red31\\green73\\blue125;}"
+        "\\pard\\sa240\\fs36\\b\\cf1 Submission report\\par"
+        "\\pard\\plain\\fs20\\b Title:\\b0\\tab Bakery M\\'fcller\\par"
+        "\\pard\\plain\\fs20\\b Address:\\b0\\tab https://www.example.com/\\par"
+        "\\pard\\sb240\\fs24\\b\\cf1 Successful submissions\\par"
+        "\\pard\\plain\\fs20{\\*\\pn\\pnlvlblt}\\li284 Ping-o-Matic, Code: 200, Message: OK\\par "
+        "blo.gs ping, Code: 200, Message: OK\\par}");
     for (const auto& l : languages) {
         m_window->languageAction(l.language)->trigger();
         QCoreApplication::processEvents();
@@ -540,6 +565,14 @@ void TestMainWindowCommands::screenshots()
             m_window->switchModule(module);
             QCoreApplication::processEvents();
             m_window->grab().save(QStringLiteral("%1/main_%2_module%3.png").arg(folder, QLatin1String(l.code)).arg(module));
+        }
+        {
+            TfrmStatusbericht editor(*m_settings, m_window);
+            editor.setPathToOpen(report);
+            editor.show();
+            QCoreApplication::processEvents();
+            editor.grab().save(QStringLiteral("%1/rtfeditor_%2.png").arg(folder, QLatin1String(l.code)));
+            editor.hide();
         }
         for (QMenu* menu : m_window->findChildren<QMenu*>()) {
             menu->popup(m_window->mapToGlobal(QPoint(0, 20)));
