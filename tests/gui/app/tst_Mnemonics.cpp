@@ -9,7 +9,9 @@
 #include "gui/app/TfrmHauptFormular.h"
 #include "gui/app/TfrmSdDialogfeld.h"
 #include "gui/app/TfrmTippDesTages.h"
+#include "gui/details/TfrmHistEdit.h"
 #include "gui/details/TfrmKategorieAuswahl.h"
+#include "gui/metatags/TfrmFetchURL.h"
 #include "gui/metatags/TfrmKeywords.h"
 #include "gui/metatags/TfrmOpenURLDlg.h"
 #include "gui/metatags/TfrmTrennzeichen.h"
@@ -19,6 +21,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -150,13 +153,39 @@ void TestMnemonics::unique()
         [this] { return new TfrmDetailErklaerung(*m_settings); },
         [this] { return new TfrmTippDesTages(*m_settings, m_folder->path(), 1); },
         [] { return new TfrmKategorieAuswahl(CodeTables::ListLanguage::English); },
-        [this] { return new TfrmKeywords(*m_settings); },
-        [] { return new TfrmTrennzeichen(QStringLiteral("a,b")); },
+        [this] {
+            auto* keywords = new TfrmKeywords(*m_settings);
+            keywords->setKeywords({"submission", "search engines", "directories", "website promotion"});
+            return keywords;
+        },
+        [] { return new TfrmTrennzeichen(QStringLiteral("submission, search engines, directories")); },
         [this] { return new TfrmOpenURLDlg(*m_settings, QStringLiteral("MT")); },
     };
+    const QString shots = qEnvironmentVariable("SENDORA_SHOT_DIR");
+    const QString code = QStringList {"", "en", "de", "fr"}.value(language);
     for (const auto& make : dialogs) {
         std::unique_ptr<QWidget> dialog(make());
         found << clashes(dialog->metaObject()->className(), dialogTexts(dialog.get()));
+        if (!shots.isEmpty()) {
+            // A look at every window in every language (SENDORA_SHOT_DIR set by hand).
+            dialog->show();
+            QTest::qWaitForWindowExposed(dialog.get(), 1000);
+            dialog->grab().save(QDir(shots).filePath(
+                QStringLiteral("%1_%2.png").arg(QLatin1String(dialog->metaObject()->className()), code)));
+        }
+    }
+    if (!shots.isEmpty()) {
+        TfrmHistEdit editor({"http://www.example.com/", "http://shop.example.com/", "sendora"}, 35);
+        TfrmFetchURL fetch;
+        for (QWidget* w : {static_cast<QWidget*>(&editor), static_cast<QWidget*>(&fetch), static_cast<QWidget*>(&main)}) {
+            w->show();
+            QTest::qWaitForWindowExposed(w, 1000);
+            if (w == &main)
+                main.switchModule(TfrmHauptFormular::Details);
+            QCoreApplication::processEvents();
+            w->grab().save(QDir(shots).filePath(
+                QStringLiteral("%1_%2.png").arg(QLatin1String(w->metaObject()->className()), code)));
+        }
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }

@@ -251,7 +251,8 @@ void TestCodeLists::dialogFilter()
     dialog.edtFilter()->selectAll();
     QTest::keyClick(dialog.edtFilter(), Qt::Key_Backspace);
     QCOMPARE(list->count(), 142);
-    QCOMPARE(QSet<QString>(items(list).begin(), items(list).end()).size(), 142);
+    const QStringList all = items(list);
+    QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), 142);
 
     QTest::keyClicks(dialog.edtFilter(), QStringLiteral("comp"));
     QVERIFY(list->count() < 142);
