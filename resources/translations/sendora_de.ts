@@ -1074,6 +1074,13 @@
     </message>
 </context>
 <context>
+    <name>THistoryEdit</name>
+    <message>
+        <source>Auto-fill</source>
+        <translation>Autovervollständigung</translation>
+    </message>
+</context>
+<context>
     <name>TLastInfo</name>
     <message>
         <source>Special characters have been found. Do you wish to replace these characters with HTML codes?</source>
@@ -1120,6 +1127,17 @@
     </message>
 </context>
 <context>
+    <name>TSdKategorien</name>
+    <message>
+        <source>This field cannot be edited directly. Click the button beside it to make a choice.</source>
+        <translation>Dieses Feld kann nicht direkt bearbeitet werden. Klicken Sie auf die dazugehörige Schaltfläche, um eine Auswahl zu treffen.</translation>
+    </message>
+    <message>
+        <source>Select a category</source>
+        <translation>Auswahl einer Kategorie</translation>
+    </message>
+</context>
+<context>
     <name>TSdProjectContainer</name>
     <message>
         <source>The file %1 cannot be opened: %2</source>
@@ -1159,6 +1177,10 @@
     <message>
         <source>Submits your website to search engines and directories, keeps your site details and meta tags, and reports the result of every submission.</source>
         <translation>Meldet Ihre Website bei Suchmaschinen und Verzeichnissen an, verwaltet Ihre Website-Angaben und Meta-Tags und berichtet über das Ergebnis jeder Anmeldung.</translation>
+    </message>
+    <message>
+        <source>The version of Sendora and how to reach its maker.</source>
+        <translation>Die Version von Sendora und wie Sie den Hersteller erreichen.</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1342,10 @@
     <message>
         <source>Please wait. The data is being retrieved</source>
         <translation>Bitte warten. Die Daten werden abgerufen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1512,7 +1538,7 @@
     <message>
         <source>&amp;Details</source>
         <comment>IDS_MnuDetails</comment>
-        <translation>&amp;Angaben</translation>
+        <translation>An&amp;gaben</translation>
     </message>
     <message>
         <source>&amp;Meta Tag Generator</source>
@@ -1543,11 +1569,6 @@
         <source>&amp;Contents</source>
         <comment>IDS_MnuInhalt</comment>
         <translation>&amp;Inhalt</translation>
-    </message>
-    <message>
-        <source>Tuturi&amp;al</source>
-        <comment>IDS_MnuTutorial</comment>
-        <translation>Tutori&amp;al</translation>
     </message>
     <message>
         <source>&amp;Questions and problems</source>
@@ -1639,6 +1660,66 @@
         <comment>IDS_Willkommen</comment>
         <translation>Willkommen bei Sendora!</translation>
     </message>
+    <message>
+        <source>Tutori&amp;al</source>
+        <comment>IDS_MnuTutorial</comment>
+        <translation>Tutori&amp;al</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHistEdit</name>
+    <message>
+        <source>Auto-fill</source>
+        <translation>Autovervollständigung</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Delete content of Auto-fill?</source>
+        <translation>Inhalt der Autovervollständigung löschen?</translation>
+    </message>
+    <message>
+        <source>Entry already exists!</source>
+        <translation>Eintrag existiert bereits!</translation>
+    </message>
 </context>
 <context>
     <name>TfrmInfoFenster</name>
@@ -1649,6 +1730,29 @@
     <message>
         <source>Close the info window</source>
         <translation>Infofenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmKategorieAuswahl</name>
+    <message>
+        <source>Select a category</source>
+        <translation>Auswahl einer Kategorie</translation>
+    </message>
+    <message>
+        <source>Select the category that describes your website best.</source>
+        <translation>Wählen Sie die Kategorie, die Ihre Website am besten beschreibt.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick search:</source>
+        <translation>&amp;Schnellsuche:</translation>
+    </message>
+    <message>
+        <source>Display category</source>
+        <translation>Kategorien anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Filter</source>
+        <translation>&amp;Filtern</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +1784,27 @@
         <source>Clipboard empty!</source>
         <translation>Zwischenablage leer!</translation>
     </message>
+    <message>
+        <source>Type in keywords for directories. NOTE: keywords for search engines are defined through meta tags.</source>
+        <comment>IDS_4</comment>
+        <translation>Geben Sie die Keywords für Verzeichnisse ein. HINWEIS: Keywords für Suchmaschinen werden über Meta-Tags festgelegt.</translation>
+    </message>
+    <message>
+        <source>Keywords for directories</source>
+        <translation>Keywords für Verzeichnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Clipboard</source>
+        <translation>&amp;Zwischenablage</translation>
+    </message>
+    <message>
+        <source>The entered keywords are only used by some &lt;font color=&quot;red&quot;&gt;directories&lt;/font&gt;. As directories accept no or only few keywords, 5-10 entries suffice. For &lt;font color=&quot;red&quot;&gt;search engines&lt;/font&gt;, you &lt;u&gt;have to&lt;/u&gt; enter keywords via the &lt;font color=&quot;red&quot;&gt;meta tags&lt;/font&gt;!</source>
+        <translation>Die eingegebenen Keywords werden nur von einigen &lt;font color=&quot;red&quot;&gt;Verzeichnissen&lt;/font&gt; verwendet. Da Verzeichnisse keine oder nur wenige Keywords annehmen, genügen 5-10 Einträge. Für &lt;font color=&quot;red&quot;&gt;Suchmaschinen&lt;/font&gt; &lt;u&gt;müssen&lt;/u&gt; Sie die Keywords über die &lt;font color=&quot;red&quot;&gt;Meta-Tags&lt;/font&gt; eingeben!</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMetaTagGenerator</name>
@@ -1710,6 +1835,22 @@
     <message>
         <source>No data could be imported as you have not entered the respective website details. Would you like to enter the missing website details now?</source>
         <translation>Es konnten keine Daten importiert werden, da Sie die entsprechenden Website-Daten nicht eingegeben haben. Möchten Sie die fehlenden Website-Daten jetzt eingeben?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOpenURLDlg</name>
+    <message>
+        <source>Type in URL.</source>
+        <comment>IDS_1</comment>
+        <translation>Geben Sie die URL ein.</translation>
+    </message>
+    <message>
+        <source>Read URL</source>
+        <translation>URL einlesen</translation>
+    </message>
+    <message>
+        <source>&amp;URL to be read:</source>
+        <translation>&amp;Einzulesende URL:</translation>
     </message>
 </context>
 <context>
@@ -2006,6 +2147,52 @@
         <source>Clipboard contains no text</source>
         <comment>IDS_1</comment>
         <translation>Die Zwischenablage enthält keinen Text</translation>
+    </message>
+    <message>
+        <source>Copy keywords from text to clipboard. You may determine, how text is separated.</source>
+        <comment>IDS_2</comment>
+        <translation>Keywords aus dem Text der Zwischenablage übernehmen. Sie können bestimmen, wie der Text getrennt wird.</translation>
+    </message>
+    <message>
+        <source>Clipboard contains no text</source>
+        <comment>IDS_3</comment>
+        <translation>Die Zwischenablage enthält keinen Text</translation>
+    </message>
+    <message>
+        <source>Import keywords from clipboard</source>
+        <translation>Keywords aus der Zwischenablage importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>&amp;comma (,)</source>
+        <translation>&amp;Komma (,)</translation>
+    </message>
+    <message>
+        <source>&amp;space</source>
+        <translation>&amp;Leerzeichen</translation>
+    </message>
+    <message>
+        <source>&amp;dot (.)</source>
+        <translation>&amp;Punkt (.)</translation>
+    </message>
+    <message>
+        <source>o&amp;ther:</source>
+        <translation>&amp;Sonstiges:</translation>
+    </message>
+    <message>
+        <source>Clipboard contents:</source>
+        <translation>Inhalt der Zwischenablage:</translation>
+    </message>
+    <message>
+        <source>Results preview</source>
+        <translation>Vorschau der Ergebnisse</translation>
     </message>
 </context>
 <context>

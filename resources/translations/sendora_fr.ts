@@ -1074,6 +1074,13 @@
     </message>
 </context>
 <context>
+    <name>THistoryEdit</name>
+    <message>
+        <source>Auto-fill</source>
+        <translation>Complètement automatique</translation>
+    </message>
+</context>
+<context>
     <name>TLastInfo</name>
     <message>
         <source>Special characters have been found. Do you wish to replace these characters with HTML codes?</source>
@@ -1120,6 +1127,17 @@
     </message>
 </context>
 <context>
+    <name>TSdKategorien</name>
+    <message>
+        <source>This field cannot be edited directly. Click the button beside it to make a choice.</source>
+        <translation>Ce champ ne peut pas être modifié directement. Cliquez sur le bouton à côté pour faire un choix.</translation>
+    </message>
+    <message>
+        <source>Select a category</source>
+        <translation>Sélection d&apos;une catégorie</translation>
+    </message>
+</context>
+<context>
     <name>TSdProjectContainer</name>
     <message>
         <source>The file %1 cannot be opened: %2</source>
@@ -1159,6 +1177,10 @@
     <message>
         <source>Submits your website to search engines and directories, keeps your site details and meta tags, and reports the result of every submission.</source>
         <translation>Inscrit votre site dans les moteurs de recherche et les annuaires, conserve les informations et les balises meta de votre site et rend compte du résultat de chaque inscription.</translation>
+    </message>
+    <message>
+        <source>The version of Sendora and how to reach its maker.</source>
+        <translation>La version de Sendora et comment joindre son éditeur.</translation>
     </message>
 </context>
 <context>
@@ -1321,6 +1343,10 @@
         <source>Please wait. The data is being retrieved</source>
         <translation>Veuillez patienter. Les données sont en cours de récupération</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHauptFormular</name>
@@ -1337,7 +1363,7 @@
     <message>
         <source>&amp;English</source>
         <comment>IDS_MnuEnglisch</comment>
-        <translation>&amp;Anglais</translation>
+        <translation>A&amp;nglais</translation>
     </message>
     <message>
         <source>&amp;German</source>
@@ -1545,11 +1571,6 @@
         <translation>&amp;Sommaire</translation>
     </message>
     <message>
-        <source>Tuturi&amp;al</source>
-        <comment>IDS_MnuTutorial</comment>
-        <translation>Didacticie&amp;l</translation>
-    </message>
-    <message>
         <source>&amp;Questions and problems</source>
         <comment>IDS_MnuFragen</comment>
         <translation>&amp;Questions et problèmes</translation>
@@ -1557,7 +1578,7 @@
     <message>
         <source>S&amp;upport forum</source>
         <comment>IDS_MnuForum</comment>
-        <translation>Forum d&apos;ass&amp;istance</translation>
+        <translation>Forum d&apos;assis&amp;tance</translation>
     </message>
     <message>
         <source>Tips and &amp;hints</source>
@@ -1572,7 +1593,7 @@
     <message>
         <source>New &amp;search service</source>
         <comment>IDS_MnuNeuerSuchdienst</comment>
-        <translation>Nouveau &amp;service de recherche</translation>
+        <translation>Nouveau service de &amp;recherche</translation>
     </message>
     <message>
         <source>&amp;Tip of the day</source>
@@ -1639,6 +1660,66 @@
         <comment>IDS_Willkommen</comment>
         <translation>Bienvenue dans Sendora !</translation>
     </message>
+    <message>
+        <source>Tutori&amp;al</source>
+        <comment>IDS_MnuTutorial</comment>
+        <translation>Didacticie&amp;l</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHistEdit</name>
+    <message>
+        <source>Auto-fill</source>
+        <translation>Complètement automatique</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Delete content of Auto-fill?</source>
+        <translation>Supprimer le contenu du complètement automatique ?</translation>
+    </message>
+    <message>
+        <source>Entry already exists!</source>
+        <translation>Cette entrée existe déjà !</translation>
+    </message>
 </context>
 <context>
     <name>TfrmInfoFenster</name>
@@ -1649,6 +1730,29 @@
     <message>
         <source>Close the info window</source>
         <translation>Fermer la fenêtre d&apos;information</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmKategorieAuswahl</name>
+    <message>
+        <source>Select a category</source>
+        <translation>Sélection d&apos;une catégorie</translation>
+    </message>
+    <message>
+        <source>Select the category that describes your website best.</source>
+        <translation>Choisissez la catégorie qui décrit le mieux votre site web.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick search:</source>
+        <translation>&amp;Recherche rapide :</translation>
+    </message>
+    <message>
+        <source>Display category</source>
+        <translation>Afficher les catégories</translation>
+    </message>
+    <message>
+        <source>&amp;Filter</source>
+        <translation>&amp;Filtrer</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1783,27 @@
     <message>
         <source>Clipboard empty!</source>
         <translation>Presse-papiers vide !</translation>
+    </message>
+    <message>
+        <source>Type in keywords for directories. NOTE: keywords for search engines are defined through meta tags.</source>
+        <comment>IDS_4</comment>
+        <translation>Saisissez les mots-clés pour les annuaires. REMARQUE : les mots-clés pour les moteurs de recherche sont définis par les balises méta.</translation>
+    </message>
+    <message>
+        <source>Keywords for directories</source>
+        <translation>Mots-clés pour les annuaires</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>&amp;Clipboard</source>
+        <translation>&amp;Presse-papiers</translation>
+    </message>
+    <message>
+        <source>The entered keywords are only used by some &lt;font color=&quot;red&quot;&gt;directories&lt;/font&gt;. As directories accept no or only few keywords, 5-10 entries suffice. For &lt;font color=&quot;red&quot;&gt;search engines&lt;/font&gt;, you &lt;u&gt;have to&lt;/u&gt; enter keywords via the &lt;font color=&quot;red&quot;&gt;meta tags&lt;/font&gt;!</source>
+        <translation>Les mots-clés saisis ne sont utilisés que par certains &lt;font color=&quot;red&quot;&gt;annuaires&lt;/font&gt;. Comme les annuaires n&apos;acceptent pas ou peu de mots-clés, 5 à 10 entrées suffisent. Pour les &lt;font color=&quot;red&quot;&gt;moteurs de recherche&lt;/font&gt;, vous &lt;u&gt;devez&lt;/u&gt; saisir les mots-clés dans les &lt;font color=&quot;red&quot;&gt;balises méta&lt;/font&gt; !</translation>
     </message>
 </context>
 <context>
@@ -1713,6 +1838,22 @@
     </message>
 </context>
 <context>
+    <name>TfrmOpenURLDlg</name>
+    <message>
+        <source>Type in URL.</source>
+        <comment>IDS_1</comment>
+        <translation>Saisissez l&apos;URL.</translation>
+    </message>
+    <message>
+        <source>Read URL</source>
+        <translation>Lire une URL</translation>
+    </message>
+    <message>
+        <source>&amp;URL to be read:</source>
+        <translation>&amp;URL à lire :</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSdDialogfeld</name>
     <message>
         <source>&amp;OK</source>
@@ -1724,7 +1865,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>Ai&amp;de</translation>
     </message>
 </context>
 <context>
@@ -2006,6 +2147,52 @@
         <source>Clipboard contains no text</source>
         <comment>IDS_1</comment>
         <translation>Le presse-papiers ne contient pas de texte</translation>
+    </message>
+    <message>
+        <source>Copy keywords from text to clipboard. You may determine, how text is separated.</source>
+        <comment>IDS_2</comment>
+        <translation>Reprendre les mots-clés du texte du presse-papiers. Vous pouvez choisir comment le texte est séparé.</translation>
+    </message>
+    <message>
+        <source>Clipboard contains no text</source>
+        <comment>IDS_3</comment>
+        <translation>Le presse-papiers ne contient pas de texte</translation>
+    </message>
+    <message>
+        <source>Import keywords from clipboard</source>
+        <translation>Importer les mots-clés du presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>&amp;comma (,)</source>
+        <translation>&amp;Virgule (,)</translation>
+    </message>
+    <message>
+        <source>&amp;space</source>
+        <translation>&amp;Blanc</translation>
+    </message>
+    <message>
+        <source>&amp;dot (.)</source>
+        <translation>&amp;Point (.)</translation>
+    </message>
+    <message>
+        <source>o&amp;ther:</source>
+        <translation>A&amp;utres :</translation>
+    </message>
+    <message>
+        <source>Clipboard contents:</source>
+        <translation>Contenu du presse-papiers :</translation>
+    </message>
+    <message>
+        <source>Results preview</source>
+        <translation>Aperçu des résultats</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -254,9 +255,29 @@ bool ProjectCommands::saveToPath(const QString& path)
     return true;
 }
 
+QString ProjectCommands::dialogStartFolder() const
+{
+    if (!m_untitled) {
+        const QFileInfo current(m_container.Filename());
+        if (current.absoluteDir().exists())
+            return current.absolutePath();
+    }
+    return documentsFolder();
+}
+
+QString ProjectCommands::documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
 QString ProjectCommands::saveProjectAs()
 {
-    const QString path = Platform::fileDialogs().saveFile(saveDialogOptions());
+    FileDialogs::Options options = saveDialogOptions();
+    options.startPath = dialogStartFolder();
+    const QString path = Platform::fileDialogs().saveFile(options);
     if (path.isEmpty())
         return {};
     if (!saveToPath(path))
@@ -329,7 +350,8 @@ bool ProjectCommands::openProject(const QString& path)
 {
     QString file = path;
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
-        file = Platform::fileDialogs().openFile(openDialogOptions(path));
+        file = Platform::fileDialogs().openFile(
+            openDialogOptions(path.isEmpty() ? dialogStartFolder() : path));
         if (file.isEmpty())
             return false;
     }
@@ -360,8 +382,6 @@ bool ProjectCommands::openProject(const QString& path)
         if (answer == SaveAnswer::Go)
             createDefaultProject();
 
-        m_recentFiles.add(file);
-        m_host.recentFilesChanged();
         m_container.SetFilename(file);
         try {
             m_container.LoadProjects();
@@ -387,6 +407,9 @@ bool ProjectCommands::openProject(const QString& path)
                 m_host.switchToDetailsModule();
                 m_host.showFirstDetailsSection();
                 loaded = true;
+                // Only a file that loaded joins the list of recently used files.
+                m_recentFiles.add(file);
+                m_host.recentFilesChanged();
             } else {
                 m_container.SetAllModified(false);
                 error = loadErrorText(file);

@@ -97,6 +97,10 @@ public:
 
     static FileDialogs::Options openDialogOptions(const QString& startPath);
     static FileDialogs::Options saveDialogOptions();
+    // Where the open and save dialogs start: the folder of the current project's file,
+    // or the user's documents folder for an untitled project.
+    QString dialogStartFolder() const;
+    static QString documentsFolder();
 
     static QString saveFileQuestion(const QString& path);
     static QString saveFormDataQuestion();

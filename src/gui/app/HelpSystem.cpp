@@ -34,6 +34,50 @@ public:
     }
 };
 
+// A modal dialog blocks input to every window that is not its child, so a help viewer
+// opened from a dialog's Help button, a hint link or F1 would stay frozen (it could not
+// even be closed) until the dialog closed. While a modal dialog is open the viewer
+// therefore lives as a separate window child of it; when the dialog hides, the viewer
+// returns to being a window of its own, where it stays open.
+class ModalHost final : public QObject
+{
+public:
+    ModalHost(QWidget* modal, HelpViewer* viewer)
+        : QObject(modal)
+        , m_viewer(viewer)
+    {
+        modal->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && (event->type() == QEvent::Hide || event->type() == QEvent::Close)
+            && m_viewer && m_viewer->parentWidget() == watched) {
+            release();
+            deleteLater();
+        }
+        return false;
+    }
+
+    void release()
+    {
+        if (!m_viewer)
+            return;
+        const QRect geometry = m_viewer->geometry();
+        const bool visible = m_viewer->isVisible();
+        QWidget* next = QApplication::activeModalWidget();
+        if (next == parent())
+            next = nullptr;
+        m_viewer->setParent(next, Qt::Window);
+        m_viewer->setGeometry(geometry);
+        if (visible)
+            m_viewer->show();
+    }
+
+private:
+    QPointer<HelpViewer> m_viewer;
+};
+
 void installF1()
 {
     static QPointer<F1Filter> filter;
@@ -77,6 +121,16 @@ HelpViewer* HelpSystem::openViewer()
         m_viewer->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_viewer->setLanguageFolder(languageFolder(m_language));
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != m_viewer && !modal->isAncestorOf(m_viewer)
+        && m_viewer->parentWidget() != modal) {
+        const QRect geometry = m_viewer->geometry();
+        const bool placed = m_viewer->isVisible();
+        m_viewer->setParent(modal, Qt::Window);
+        if (placed)
+            m_viewer->setGeometry(geometry);
+        new ModalHost(modal, m_viewer);
+    }
     m_viewer->show();
     m_viewer->raise();
     m_viewer->activateWindow();

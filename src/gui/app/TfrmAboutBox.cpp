@@ -42,6 +42,7 @@ TfrmAboutBox::TfrmAboutBox(QWidget* parent)
 void TfrmAboutBox::retranslate()
 {
     setWindowTitle(tr("About Sendora"));
+    setWndDescription(tr("The version of Sendora and how to reach its maker."));
     m_name->setText(tr("Sendora! Special Edition"));
     m_version->setText(tr("Version %1").arg(QStringLiteral(SENDORA_VERSION)));
     m_description->setText(tr("Submits your website to search engines and directories, keeps "

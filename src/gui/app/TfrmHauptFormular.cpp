@@ -36,6 +36,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -65,6 +66,28 @@ const ModuleButtonDef kModuleButtons[TfrmHauptFormular::kModuleCount] = {
     {"GB_MainStatus", "bitmap_status"},
 };
 
+// The status bar's text panel: a text longer than the panel ends in "…" and is shown
+// whole in the panel's tooltip, instead of being cut off mid-word.
+class StatusTextPanel final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize minimumSizeHint() const override { return {100, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        drawFrame(&painter);
+        const QRect area = contentsRect();
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+        setToolTip(shown == text() ? QString() : text());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    }
+};
+
 } // namespace
 
 TfrmHauptFormular::TfrmHauptFormular(TRegistryEintraege& settings, TdmStorage& storage,
@@ -75,7 +98,6 @@ TfrmHauptFormular::TfrmHauptFormular(TRegistryEintraege& settings, TdmStorage& s
     , m_storage(storage)
 {
     setObjectName(QStringLiteral("TfrmHauptFormular"));
-    setWndDescription(objectName());
     setWindowIcon(QIcon(QStringLiteral(":/images/sendora.svg")));
 
     QPalette pal = palette();
@@ -374,7 +396,7 @@ void TfrmHauptFormular::createStatusBar()
     bar->setObjectName(QStringLiteral("stBarHauptformular"));
     const int widths[3] = {50, 55, 600};
     for (int i = 0; i < 3; ++i) {
-        auto* panel = new QLabel(bar);
+        QLabel* panel = i == 2 ? new StatusTextPanel(bar) : new QLabel(bar);
         panel->setObjectName(QStringLiteral("stBarPanel%1").arg(i));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setTextFormat(Qt::PlainText);
@@ -387,6 +409,8 @@ void TfrmHauptFormular::createStatusBar()
         m_statusPanels[i] = panel;
     }
     m_statusPanels[0]->setText(QStringLiteral("std-db"));
+    fitStatusPanel(0);
+
 }
 
 // --- window placement and recently used files ----------------------------------------------
@@ -610,7 +634,7 @@ void TfrmHauptFormular::retranslateUi()
 
     m_helpMenu->setTitle(tr("Hel&p", "IDS_MnuHilfe"));
     m_contentsCmd->setText(tr("&Contents", "IDS_MnuInhalt"));
-    m_tutorialCmd->setText(tr("Tuturi&al", "IDS_MnuTutorial"));
+    m_tutorialCmd->setText(tr("Tutori&al", "IDS_MnuTutorial"));
     m_questionsCmd->setText(tr("&Questions and problems", "IDS_MnuFragen"));
     m_forumCmd->setText(tr("S&upport forum", "IDS_MnuForum"));
     m_tipsCmd->setText(tr("Tips and &hints", "IDS_MnuTipps"));
@@ -678,6 +702,7 @@ void TfrmHauptFormular::showModuleTexts(bool infoText)
     default:
         return;
     }
+    m_statusText = status;
     m_statusPanels[2]->setText(status);
     if (infoText)
         setWndDescription(info);
@@ -687,12 +712,25 @@ void TfrmHauptFormular::showModuleTexts(bool infoText)
         m_statusPanels[1]->clear();
 }
 
+void TfrmHauptFormular::fitStatusPanel(int panel)
+{
+    // The fixed panels are at least as wide as their design and never cut their text.
+    static constexpr int kDesignWidths[2] = {50, 55};
+    QLabel* label = m_statusPanels[panel];
+    const QMargins margins = label->contentsMargins();
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + margins.left()
+        + margins.right() + 2 * label->frameWidth() + 2;
+    label->setFixedWidth(qMax(kDesignWidths[panel], needed));
+}
+
 void TfrmHauptFormular::updateServiceCount()
 {
     if (m_currentModule != Automatic && m_currentModule != Manual)
         return;
     const int rows = m_datenmodul ? m_datenmodul->rowCount() : 0;
-    m_statusPanels[1]->setText(tr("No.", "IDS_500") + QLatin1Char(' ') + QString::number(rows));
+    const QString text = tr("No.", "IDS_500") + QLatin1Char(' ') + QString::number(rows);
+    m_statusPanels[1]->setText(text);
+    fitStatusPanel(1);
 }
 
 void TfrmHauptFormular::switchModule(int module)
@@ -782,6 +820,7 @@ void TfrmHauptFormular::setBusy(bool busy)
 
 void TfrmHauptFormular::showStatusText(const QString& text)
 {
+    m_statusText = text;
     m_statusPanels[2]->setText(text);
 }
 
@@ -831,9 +870,13 @@ bool TfrmHauptFormular::event(QEvent* event)
     case QEvent::StatusTip: {
         // Every hint of the window goes to the third panel (not to QStatusBar's message
         // line, which would cover the panels).
+        // An empty tip comes when the mouse leaves what showed one: the panel goes back to
+        // the text it held before the hint.
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
         if (!tip.isEmpty())
             showHintInStatusBar(tip);
+        else
+            m_statusPanels[2]->setText(m_statusText);
         return true;
     }
     case QEvent::Paint:

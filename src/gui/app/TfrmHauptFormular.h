@@ -185,4 +185,6 @@ private:
     QAction* m_statusHelpCmd = nullptr;
 
     QLabel* m_statusPanels[3] = {};
+    QString m_statusText; // the third panel's text when no hint covers it
+    void fitStatusPanel(int panel);
 };

@@ -46,14 +46,13 @@ TfrmSd::~TfrmSd()
 
 QString TfrmSd::WndDescription() const
 {
-    // The object name is often given after this base is built, so it is read late.
-    return m_descriptionSet ? m_description : m_window->objectName();
+    // Empty until the window gives one: a class name means nothing to the user.
+    return m_description;
 }
 
 void TfrmSd::setWndDescription(const QString& text)
 {
     m_description = text;
-    m_descriptionSet = true;
     if (TfrmInfoFenster* info = TfrmInfoFenster::instance())
         info->showText(text);
 }

@@ -38,5 +38,4 @@ private:
     QWidget* m_window;
     QPointer<Watcher> m_watcher;
     QString m_description;
-    bool m_descriptionSet = false; // until then: the window's object name
 };

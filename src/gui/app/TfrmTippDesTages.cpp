@@ -102,6 +102,12 @@ void TfrmTippDesTages::retranslate()
     m_showOnStartup->setText(tr("&Show tip of the day at next program start"));
     m_ok->setText(tr("&OK"));
     m_next->setText(tr("&Next tip"));
+    // The buttons grow leftwards from the right edge to fit their text in every language.
+    const int right = 364;
+    const int nextWidth = qMax(75, m_next->sizeHint().width());
+    const int okWidth = qMax(75, m_ok->sizeHint().width());
+    m_next->setGeometry(right - nextWidth, 185, nextWidth, 25);
+    m_ok->setGeometry(right - nextWidth - 10 - okWidth, 185, okWidth, 25);
 }
 
 QString TfrmTippDesTages::tipText() const

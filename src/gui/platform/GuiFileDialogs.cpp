@@ -1,7 +1,10 @@
 #include "gui/platform/GuiFileDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace {
@@ -14,7 +17,13 @@ QWidget* dialogParent()
 
 QString runDialog(const FileDialogs::Options& options, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(dialogParent(), options.title, options.startPath,
+    // Never the process's working folder: a dialog without a start starts in Documents.
+    QString start = options.startPath;
+    if (start.isEmpty())
+        start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (start.isEmpty() || !QFileInfo::exists(start))
+        start = QDir::homePath();
+    QFileDialog dialog(dialogParent(), options.title, start,
                        GuiFileDialogs::toQtFilter(options.filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
@@ -58,7 +67,10 @@ QString GuiFileDialogs::saveFile(const Options& options)
 
 QString GuiFileDialogs::chooseFolder(const QString& title, const QString& startFolder)
 {
-    return QFileDialog::getExistingDirectory(dialogParent(), title, startFolder,
+    QString start = startFolder;
+    if (start.isEmpty() || !QFileInfo::exists(start))
+        start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileDialog::getExistingDirectory(dialogParent(), title, start,
                                              QFileDialog::ShowDirsOnly
                                                  | QFileDialog::DontUseNativeDialog);
 }

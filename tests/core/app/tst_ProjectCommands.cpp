@@ -420,7 +420,9 @@ void TestProjectCommands::save_untitledAsksForNameThenSavesToIt()
     QCOMPARE(options.title, QStringLiteral("Saving details file"));
     QCOMPARE(options.filter, QStringLiteral("Site details files|*.sit|All files|*.*"));
     QCOMPARE(options.defaultSuffix, QStringLiteral("sit"));
-    QVERIFY(options.startPath.isEmpty());
+    // An untitled project's dialog starts in the documents folder, never the process's
+    // working folder.
+    QCOMPARE(options.startPath, ProjectCommands::documentsFolder());
     QVERIFY(options.confirmOverwrite);
     QCOMPARE(m_host->status, QStringLiteral("File %1 has been saved.").arg(path));
     QCOMPARE(m_host->caption, path);
@@ -511,6 +513,8 @@ void TestProjectCommands::open_unreadableFileShowsItsErrorAndStartsUntitled()
     QVERIFY(m_commands->isUntitled());
     QCOMPARE(m_container->ProjectCount(), 1);
     QCOMPARE(m_host->caption, QString());
+    // A file that did not load is not offered again as a recent file.
+    QVERIFY(!m_commands->recentFiles().entries().contains(path));
 }
 
 void TestProjectCommands::open_missingRecentFileOpensDialogThere()

@@ -5,6 +5,8 @@
 #include "gui/app/HelpSystem.h"
 #include "gui/app/HelpViewer.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,6 +16,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QPointer>
 #include <QToolButton>
 
 namespace {
@@ -178,6 +182,35 @@ private Q_SLOTS:
         viewer->contentsList()->setCurrentRow(0);
         Q_EMIT viewer->contentsList()->itemActivated(viewer->contentsList()->item(0));
         QCOMPARE(viewer->currentPage(), QStringLiteral("tutorial.html"));
+    }
+
+    void helpFromModalDialogCanBeClosed()
+    {
+        // Opened from a modal dialog (its Help button, F1, a hint's link), the viewer
+        // takes input and can be closed while the dialog is still open, and stays open
+        // after the dialog closed.
+        QDialog dialog;
+        QPointer<HelpViewer> fromDialog;
+        bool closedWhileModal = false;
+        QTimer::singleShot(0, this, [&] {
+            QCOMPARE(QApplication::activeModalWidget(), &dialog);
+            HelpSystem::instance().showTopic(115);
+            fromDialog = HelpSystem::instance().viewer();
+            QVERIFY(fromDialog);
+            QVERIFY(QTest::qWaitForWindowExposed(fromDialog));
+            // A key reaches the window only when the modal dialog does not block it.
+            QTest::keyClick(fromDialog->windowHandle(), Qt::Key_Escape);
+            closedWhileModal = fromDialog.isNull() || !fromDialog->isVisible();
+            HelpSystem::instance().showTopic(70);
+            dialog.accept();
+        });
+        dialog.exec();
+        QVERIFY(closedWhileModal);
+        HelpViewer* viewer = HelpSystem::instance().viewer();
+        QVERIFY(viewer);
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->parentWidget(), nullptr);
+        QCOMPARE(viewer->currentPage(), QStringLiteral("70.html"));
     }
 
     void f1FindsNearestContext()

@@ -174,7 +174,7 @@ void TestMainWindowCommands::menuEntries_data()
     QTest::newRow("F7") << "GeheZu6Cmd" << "" << "F7";
     QTest::newRow("F8") << "GeheZu7Cmd" << "" << "F8";
     QTest::newRow("contents") << "HilfeInhaltCmd" << "&Contents" << "";
-    QTest::newRow("tutorial") << "TutorialCmd" << "Tuturi&al" << "";
+    QTest::newRow("tutorial") << "TutorialCmd" << "Tutori&al" << "";
     QTest::newRow("faq") << "FragenUndProblemeCmd" << "&Questions and problems" << "";
     QTest::newRow("forum") << "SupportForumCmd" << "S&upport forum" << "";
     QTest::newRow("tips") << "TippsUndHinweiseCmd" << "Tips and &hints" << "";

@@ -136,7 +136,8 @@ private Q_SLOTS:
     {
         TRegistryEintraege settings;
         SdWindow window;
-        QCOMPARE(window.WndDescription(), QStringLiteral("SdWindow"));
+        // A window without a description of its own shows nothing, never its class name.
+        QCOMPARE(window.WndDescription(), QString());
         window.setWndDescription(QStringLiteral("no info window yet"));
         TfrmInfoFenster* info = TfrmInfoFenster::create(settings);
         QVERIFY(info->text().startsWith(QStringLiteral("Welcome to Sendora!")));

@@ -1,0 +1,194 @@
+// No two entries of one menu, of the menu bar or of one dialog share a mnemonic, in any
+// of the three languages: Alt and the letter must reach one place only.
+
+#include "core/app/TdmStorage.h"
+#include "core/settings/TRegistryEintraege.h"
+#include "gui/app/HelpSystem.h"
+#include "gui/app/TfrmAboutBox.h"
+#include "gui/app/TfrmDetailErklaerung.h"
+#include "gui/app/TfrmHauptFormular.h"
+#include "gui/app/TfrmSdDialogfeld.h"
+#include "gui/app/TfrmTippDesTages.h"
+#include "gui/details/TfrmHistEdit.h"
+#include "gui/details/TfrmKategorieAuswahl.h"
+#include "gui/metatags/TfrmFetchURL.h"
+#include "gui/metatags/TfrmKeywords.h"
+#include "gui/metatags/TfrmOpenURLDlg.h"
+#include "gui/metatags/TfrmTrennzeichen.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestFolder.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QChar mnemonic(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&'))
+                return text[i + 1].toLower();
+            ++i;
+        }
+    }
+    return {};
+}
+
+// "where: 'x' in A and B" for every letter used twice among texts.
+QStringList clashes(const QString& where, const QStringList& texts)
+{
+    QHash<QChar, QString> seen;
+    QStringList found;
+    for (const QString& text : texts) {
+        const QChar letter = mnemonic(text);
+        if (letter.isNull())
+            continue;
+        if (seen.contains(letter))
+            found << QStringLiteral("%1: '%2' in \"%3\" and \"%4\"").arg(where, letter, seen[letter], text);
+        else
+            seen.insert(letter, text);
+    }
+    return found;
+}
+
+// The texts of a dialog that carry mnemonics: buttons, group boxes and labels of inputs.
+QStringList dialogTexts(QWidget* dialog)
+{
+    QStringList texts;
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+        if (b->isVisibleTo(dialog))
+            texts << b->text();
+    }
+    for (QGroupBox* g : dialog->findChildren<QGroupBox*>()) {
+        if (g->isVisibleTo(dialog))
+            texts << g->title();
+    }
+    for (QLabel* l : dialog->findChildren<QLabel*>()) {
+        if (l->buddy() && l->isVisibleTo(dialog))
+            texts << l->text();
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestMnemonics : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void unique_data();
+    void unique();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<TRegistryEintraege> m_settings;
+    std::unique_ptr<TdmStorage> m_storage;
+};
+
+void TestMnemonics::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    m_settings = std::make_unique<TRegistryEintraege>(m_folder->path() + QLatin1Char('/'));
+    m_settings->tdt = false;
+    HelpSystem::instance().setRecordOnly(true);
+    m_storage = std::make_unique<TdmStorage>();
+}
+
+void TestMnemonics::cleanup()
+{
+    m_storage.reset();
+    m_settings.reset();
+    m_folder.reset();
+}
+
+void TestMnemonics::unique_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(TdmStorage::English);
+    QTest::newRow("German") << int(TdmStorage::German);
+    QTest::newRow("French") << int(TdmStorage::French);
+}
+
+void TestMnemonics::unique()
+{
+    QFETCH(int, language);
+    ScriptedMessages messages;
+    m_storage->setLanguage(language);
+    QCoreApplication::processEvents();
+    QStringList found;
+
+    TfrmHauptFormular main(*m_settings, *m_storage, QSize(790, 595));
+    QCoreApplication::processEvents();
+    QStringList titles;
+    for (QAction* item : main.menuBar()->actions()) {
+        titles << item->text();
+        if (QMenu* menu = item->menu()) {
+            QStringList entries;
+            for (QAction* action : menu->actions()) {
+                if (action->isVisible() && !action->isSeparator())
+                    entries << action->text();
+            }
+            found << clashes(QStringLiteral("menu ") + menu->objectName(), entries);
+        }
+    }
+    found << clashes(QStringLiteral("menu bar"), titles);
+
+    const std::function<QWidget*()> dialogs[] = {
+        [] { return new TfrmSdDialogfeld; },
+        [] { return new TfrmAboutBox; },
+        [this] { return new TfrmDetailErklaerung(*m_settings); },
+        [this] { return new TfrmTippDesTages(*m_settings, m_folder->path(), 1); },
+        [] { return new TfrmKategorieAuswahl(CodeTables::ListLanguage::English); },
+        [this] {
+            auto* keywords = new TfrmKeywords(*m_settings);
+            keywords->setKeywords({"submission", "search engines", "directories", "website promotion"});
+            return keywords;
+        },
+        [] { return new TfrmTrennzeichen(QStringLiteral("submission, search engines, directories")); },
+        [this] { return new TfrmOpenURLDlg(*m_settings, QStringLiteral("MT")); },
+    };
+    const QString shots = qEnvironmentVariable("SENDORA_SHOT_DIR");
+    const QString code = QStringList {"", "en", "de", "fr"}.value(language);
+    for (const auto& make : dialogs) {
+        std::unique_ptr<QWidget> dialog(make());
+        found << clashes(dialog->metaObject()->className(), dialogTexts(dialog.get()));
+        if (!shots.isEmpty()) {
+            // A look at every window in every language (SENDORA_SHOT_DIR set by hand).
+            dialog->show();
+            QTest::qWaitForWindowExposed(dialog.get(), 1000);
+            dialog->grab().save(QDir(shots).filePath(
+                QStringLiteral("%1_%2.png").arg(QLatin1String(dialog->metaObject()->className()), code)));
+        }
+    }
+    if (!shots.isEmpty()) {
+        TfrmHistEdit editor({"http://www.example.com/", "http://shop.example.com/", "sendora"}, 35);
+        TfrmFetchURL fetch;
+        for (QWidget* w : {static_cast<QWidget*>(&editor), static_cast<QWidget*>(&fetch), static_cast<QWidget*>(&main)}) {
+            w->show();
+            QTest::qWaitForWindowExposed(w, 1000);
+            if (w == &main)
+                main.switchModule(TfrmHauptFormular::Details);
+            QCoreApplication::processEvents();
+            w->grab().save(QDir(shots).filePath(
+                QStringLiteral("%1_%2.png").arg(QLatin1String(w->metaObject()->className()), code)));
+        }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestMnemonics)
+#include "tst_Mnemonics.moc"
