@@ -13,6 +13,7 @@
 #include "gui/details/TfrmKategorieAuswahl.h"
 #include "gui/metatags/TfrmFetchURL.h"
 #include "gui/metatags/TfrmKeywords.h"
+#include "gui/report/TfrmStatusbericht.h"
 #include "gui/metatags/TfrmOpenURLDlg.h"
 #include "gui/metatags/TfrmTrennzeichen.h"
 #include "support/ScriptedMessages.h"
@@ -161,6 +162,25 @@ void TestMnemonics::unique()
         [] { return new TfrmTrennzeichen(QStringLiteral("submission, search engines, directories")); },
         [this] { return new TfrmOpenURLDlg(*m_settings, QStringLiteral("MT")); },
     };
+    {
+        // The report editor has a menu bar of its own.
+        TfrmStatusbericht editor(*m_settings);
+        QStringList editorTitles;
+        for (QMenuBar* bar : editor.findChildren<QMenuBar*>()) {
+            for (QAction* item : bar->actions()) {
+                editorTitles << item->text();
+                if (QMenu* menu = item->menu()) {
+                    QStringList entries;
+                    for (QAction* action : menu->actions()) {
+                        if (!action->isSeparator())
+                            entries << action->text();
+                    }
+                    found << clashes(QStringLiteral("TfrmStatusbericht ") + menu->objectName(), entries);
+                }
+            }
+        }
+        found << clashes(QStringLiteral("TfrmStatusbericht menu bar"), editorTitles);
+    }
     const QString shots = qEnvironmentVariable("SENDORA_SHOT_DIR");
     const QString code = QStringList {"", "en", "de", "fr"}.value(language);
     for (const auto& make : dialogs) {
