@@ -1807,6 +1807,49 @@
     </message>
 </context>
 <context>
+    <name>TfrmMTExplorer</name>
+    <message>
+        <source>Source and target file must not be identical!</source>
+        <translation>Quell- und Zieldatei dürfen nicht identisch sein!</translation>
+    </message>
+    <message>
+        <source>Insert meta tags</source>
+        <translation>Meta-Tags einfügen</translation>
+    </message>
+    <message>
+        <source>Meta Tag Generator enables you to paste meta tags into existing HTML files with a few mouse clicks.</source>
+        <translation>Mit dem Meta-Tag-Generator fügen Sie Meta-Tags mit wenigen Mausklicks in vorhandene HTML-Dateien ein.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Selection of source files</source>
+        <translation>Auswahl der Quelldateien</translation>
+    </message>
+    <message>
+        <source>Select meta tag source.</source>
+        <translation>Wählen Sie die Quelle der Meta-Tags.</translation>
+    </message>
+    <message>
+        <source>&amp;Explorer</source>
+        <translation>&amp;Explorer</translation>
+    </message>
+    <message>
+        <source>&amp;Project files</source>
+        <translation>&amp;Projektdateien</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Select directory containing the HTML file(s) in which you wish to insert meta tags.</source>
+        <translation>Wählen Sie das Verzeichnis mit den HTML-Dateien, in die Sie Meta-Tags einfügen möchten.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmMetaTagGenerator</name>
     <message>
         <source>Educational</source>
@@ -1835,6 +1878,358 @@
     <message>
         <source>No data could be imported as you have not entered the respective website details. Would you like to enter the missing website details now?</source>
         <translation>Es konnten keine Daten importiert werden, da Sie die entsprechenden Website-Daten nicht eingegeben haben. Möchten Sie die fehlenden Website-Daten jetzt eingeben?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMetaTags</name>
+    <message>
+        <source>Meta tag files|*.mtg|All files|*.*</source>
+        <translation>Meta-Tag-Dateien|*.mtg|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source>Save meta tags to file</source>
+        <translation>Meta-Tags in Datei speichern</translation>
+    </message>
+    <message>
+        <source>Load meta tag file</source>
+        <translation>Meta-Tag-Datei laden</translation>
+    </message>
+    <message>
+        <source>Load website details file</source>
+        <translation>Kenndatendatei laden</translation>
+    </message>
+    <message>
+        <source>Site details files|*.sit|All files|*.*</source>
+        <translation>Kenndatendateien|*.sit|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source>Read meta tags from local HTML file</source>
+        <translation>Meta-Tags aus lokaler HTML-Datei lesen</translation>
+    </message>
+    <message>
+        <source>HTML files|*.htm *.html|All files|*.*</source>
+        <translation>HTML-Dateien|*.htm *.html|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source>Please ensure that you are connected to the Internet.</source>
+        <comment>IDS_5</comment>
+        <translation>Bitte stellen Sie sicher, dass Sie mit dem Internet verbunden sind.</translation>
+    </message>
+    <message>
+        <source>Error code: %1 (%2).</source>
+        <comment>IDS_6</comment>
+        <translation>Fehlercode: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Index, follow all links</source>
+        <translation>Indizieren, allen Links folgen</translation>
+    </message>
+    <message>
+        <source>Index, do not follow links</source>
+        <translation>Indizieren, Links nicht folgen</translation>
+    </message>
+    <message>
+        <source>Do not index, follow all links</source>
+        <translation>Nicht indizieren, allen Links folgen</translation>
+    </message>
+    <message>
+        <source>Do not index, do not follow links</source>
+        <translation>Nicht indizieren, Links nicht folgen</translation>
+    </message>
+    <message>
+        <source>Educational</source>
+        <translation>Bildungseinrichtung</translation>
+    </message>
+    <message>
+        <source>Commercial</source>
+        <translation>Kommerzielle Organisation</translation>
+    </message>
+    <message>
+        <source>Non-profit</source>
+        <translation>Nicht Gewinnorientiert</translation>
+    </message>
+    <message>
+        <source>Private homepage</source>
+        <translation>Private Homepage</translation>
+    </message>
+    <message>
+        <source>Government/authorities</source>
+        <translation>Regierung/Behörden</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Advertisement/small advertisement</source>
+        <translation>Anzeige/Kleinanzeige</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Berichte/Reportagen</translation>
+    </message>
+    <message>
+        <source>Pictures/photos</source>
+        <translation>Bilder/Fotos</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Buch</translation>
+    </message>
+    <message>
+        <source>E-mail archive</source>
+        <translation>E-Mail-Archiv</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>Research report</source>
+        <translation>Forschungsbericht</translation>
+    </message>
+    <message>
+        <source>HTML form</source>
+        <translation>HTML-Formular</translation>
+    </message>
+    <message>
+        <source>Map/drawing</source>
+        <translation>Karten/Pläne</translation>
+    </message>
+    <message>
+        <source>Catalogue/directory</source>
+        <translation>Katalog/Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Link list</source>
+        <translation>Link-Liste</translation>
+    </message>
+    <message>
+        <source>Private homepage</source>
+        <comment>second</comment>
+        <translation>Private Homepage</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>Produktinfo</translation>
+    </message>
+    <message>
+        <source>Software download</source>
+        <translation>Software-Download</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Erwachsene</translation>
+    </message>
+    <message>
+        <source>Advanced users</source>
+        <translation>Fortgeschrittene Benutzer</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Apprentices</source>
+        <translation>Lehrlinge</translation>
+    </message>
+    <message>
+        <source>Beginners</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Kinder</translation>
+    </message>
+    <message>
+        <source>Experts</source>
+        <translation>Experten</translation>
+    </message>
+    <message>
+        <source>Fans</source>
+        <translation>Fans</translation>
+    </message>
+    <message>
+        <source>Men</source>
+        <translation>Männer</translation>
+    </message>
+    <message>
+        <source>Professionals</source>
+        <translation>Profis</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Studenten</translation>
+    </message>
+    <message>
+        <source>Women</source>
+        <translation>Frauen</translation>
+    </message>
+    <message>
+        <source>Youth</source>
+        <translation>Jugendliche</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save meta tags to mtg file</source>
+        <translation>Meta-Tags in mtg-Datei speichern</translation>
+    </message>
+    <message>
+        <source>L&amp;oad</source>
+        <translation>&amp;Laden</translation>
+    </message>
+    <message>
+        <source>Load meta tags from mtg file</source>
+        <translation>Meta-Tags aus mtg-Datei laden</translation>
+    </message>
+    <message>
+        <source>I&amp;mport</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Import meta tags from various sources</source>
+        <translation>Meta-Tags aus verschiedenen Quellen importieren</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate</source>
+        <translation>&amp;Generieren</translation>
+    </message>
+    <message>
+        <source>Generates meta tags from entered data to include in HTML file(s).</source>
+        <translation>Erzeugt aus den eingegebenen Daten Meta-Tags zum Einfügen in HTML-Dateien.</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>Ein&amp;fügen</translation>
+    </message>
+    <message>
+        <source>Starts Meta Tag Explorer which allows pasting of meta tags into HTML files</source>
+        <translation>Startet den Meta-Tag-Explorer, mit dem Sie Meta-Tags in HTML-Dateien einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Click here for Help.</source>
+        <translation>Klicken Sie hier für die Hilfe.</translation>
+    </message>
+    <message>
+        <source>Meta Tag Generator</source>
+        <translation>Meta-Tag-Generator</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>A&amp;uthor:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>&amp;Publisher:</source>
+        <translation>He&amp;rausgeber:</translation>
+    </message>
+    <message>
+        <source>&amp;Copyright:</source>
+        <translation>&amp;Copyright:</translation>
+    </message>
+    <message>
+        <source>&amp;Topic:</source>
+        <translation>&amp;Thema:</translation>
+    </message>
+    <message>
+        <source>&amp;Keywords:</source>
+        <translation>S&amp;uchbegriffe:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Page-t&amp;ype:</source>
+        <translation>Seite&amp;ntyp:</translation>
+    </message>
+    <message>
+        <source>&amp;Indexing:</source>
+        <translation>In&amp;dizierung:</translation>
+    </message>
+    <message>
+        <source>Audie&amp;nce:</source>
+        <translation>&amp;Zielgruppe:</translation>
+    </message>
+    <message>
+        <source>Expires (valid until)</source>
+        <translation>Verfällt (gültig bis)</translation>
+    </message>
+    <message>
+        <source>Ne&amp;ver</source>
+        <translation>Ni&amp;e</translation>
+    </message>
+    <message>
+        <source>Immediate&amp;ly</source>
+        <comment>expires</comment>
+        <translation>S&amp;ofort</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>expires</comment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Meta Tag Generator enables you to generate meta tags from your website details and paste them into your HTML files.</source>
+        <translation>Mit dem Meta-Tag-Generator erzeugen Sie Meta-Tags aus Ihren Website-Daten und fügen sie in Ihre HTML-Dateien ein.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMetaTagsImportieren</name>
+    <message>
+        <source>Import meta tags</source>
+        <translation>Meta-Tags importieren</translation>
+    </message>
+    <message>
+        <source>Import existing meta tags online or from local documents.</source>
+        <comment>IDS_1</comment>
+        <translation>Vorhandene Meta-Tags online oder aus lokalen Dokumenten importieren.</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>Quelle wählen</translation>
+    </message>
+    <message>
+        <source>Current &amp;details</source>
+        <translation>Aktuelle &amp;Kenndaten</translation>
+    </message>
+    <message>
+        <source>Details &amp;file</source>
+        <translation>Kenndaten&amp;datei</translation>
+    </message>
+    <message>
+        <source>&amp;Local HTML document</source>
+        <translation>&amp;Lokales HTML-Dokument</translation>
+    </message>
+    <message>
+        <source>Online &amp;URL</source>
+        <translation>Online-&amp;URL</translation>
     </message>
 </context>
 <context>

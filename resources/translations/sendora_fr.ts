@@ -1807,6 +1807,49 @@
     </message>
 </context>
 <context>
+    <name>TfrmMTExplorer</name>
+    <message>
+        <source>Source and target file must not be identical!</source>
+        <translation>Les fichiers source et cible ne doivent pas être identiques !</translation>
+    </message>
+    <message>
+        <source>Insert meta tags</source>
+        <translation>Insérer des méta-tags</translation>
+    </message>
+    <message>
+        <source>Meta Tag Generator enables you to paste meta tags into existing HTML files with a few mouse clicks.</source>
+        <translation>Le générateur de méta-tags vous permet d&apos;insérer des méta-tags dans des fichiers HTML existants en quelques clics.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Selection of source files</source>
+        <translation>Choix des fichiers source</translation>
+    </message>
+    <message>
+        <source>Select meta tag source.</source>
+        <translation>Choisissez la source des méta-tags.</translation>
+    </message>
+    <message>
+        <source>&amp;Explorer</source>
+        <translation>&amp;Explorateur</translation>
+    </message>
+    <message>
+        <source>&amp;Project files</source>
+        <translation>Fichiers du &amp;projet</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>Select directory containing the HTML file(s) in which you wish to insert meta tags.</source>
+        <translation>Choisissez le répertoire contenant les fichiers HTML dans lesquels vous voulez insérer des méta-tags.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmMetaTagGenerator</name>
     <message>
         <source>Educational</source>
@@ -1835,6 +1878,358 @@
     <message>
         <source>No data could be imported as you have not entered the respective website details. Would you like to enter the missing website details now?</source>
         <translation>Aucune donnée n&apos;a pu être importée car vous n&apos;avez pas saisi les informations correspondantes du site web. Voulez-vous saisir maintenant les informations manquantes ?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMetaTags</name>
+    <message>
+        <source>Meta tag files|*.mtg|All files|*.*</source>
+        <translation>Fichiers de méta-tags|*.mtg|Tous les fichiers|*.*</translation>
+    </message>
+    <message>
+        <source>Save meta tags to file</source>
+        <translation>Enregistrer les méta-tags dans un fichier</translation>
+    </message>
+    <message>
+        <source>Load meta tag file</source>
+        <translation>Charger un fichier de méta-tags</translation>
+    </message>
+    <message>
+        <source>Load website details file</source>
+        <translation>Charger un fichier de caractéristiques</translation>
+    </message>
+    <message>
+        <source>Site details files|*.sit|All files|*.*</source>
+        <translation>Fichiers de caractéristiques|*.sit|Tous les fichiers|*.*</translation>
+    </message>
+    <message>
+        <source>Read meta tags from local HTML file</source>
+        <translation>Lire les méta-tags d&apos;un fichier HTML local</translation>
+    </message>
+    <message>
+        <source>HTML files|*.htm *.html|All files|*.*</source>
+        <translation>Fichiers HTML|*.htm *.html|Tous les fichiers|*.*</translation>
+    </message>
+    <message>
+        <source>Please ensure that you are connected to the Internet.</source>
+        <comment>IDS_5</comment>
+        <translation>Vérifiez que vous êtes connecté à Internet.</translation>
+    </message>
+    <message>
+        <source>Error code: %1 (%2).</source>
+        <comment>IDS_6</comment>
+        <translation>Code d&apos;erreur : %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Index, follow all links</source>
+        <translation>Indexer, suivre tous les liens</translation>
+    </message>
+    <message>
+        <source>Index, do not follow links</source>
+        <translation>Indexer, ne pas suivre les liens</translation>
+    </message>
+    <message>
+        <source>Do not index, follow all links</source>
+        <translation>Ne pas indexer, suivre tous les liens</translation>
+    </message>
+    <message>
+        <source>Do not index, do not follow links</source>
+        <translation>Ne pas indexer, ne pas suivre les liens</translation>
+    </message>
+    <message>
+        <source>Educational</source>
+        <translation>Formation</translation>
+    </message>
+    <message>
+        <source>Commercial</source>
+        <translation>Organisation commerciale</translation>
+    </message>
+    <message>
+        <source>Non-profit</source>
+        <translation>Site à but non lucratif</translation>
+    </message>
+    <message>
+        <source>Private homepage</source>
+        <translation>Site privé</translation>
+    </message>
+    <message>
+        <source>Government/authorities</source>
+        <translation>Gouvernement/Administration</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Advertisement/small advertisement</source>
+        <translation>Annonce/Petite annonce</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Comptes rendus/Reportages</translation>
+    </message>
+    <message>
+        <source>Pictures/photos</source>
+        <translation>Photos/Reproductions</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>E-mail archive</source>
+        <translation>Archives de courrier électronique</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>Research report</source>
+        <translation>Rapport de recherche</translation>
+    </message>
+    <message>
+        <source>HTML form</source>
+        <translation>Formulaire HTML</translation>
+    </message>
+    <message>
+        <source>Map/drawing</source>
+        <translation>Cartes/Plans</translation>
+    </message>
+    <message>
+        <source>Catalogue/directory</source>
+        <translation>Catalogue/Répertoire</translation>
+    </message>
+    <message>
+        <source>Link list</source>
+        <translation>Liste de liens</translation>
+    </message>
+    <message>
+        <source>Private homepage</source>
+        <comment>second</comment>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>Informations sur des produits</translation>
+    </message>
+    <message>
+        <source>Software download</source>
+        <translation>Logiciel en téléchargement</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Adultes</translation>
+    </message>
+    <message>
+        <source>Advanced users</source>
+        <translation>Utilisateurs expérimentés</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Apprentices</source>
+        <translation>Personnes en formation</translation>
+    </message>
+    <message>
+        <source>Beginners</source>
+        <translation>Débutants</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Enfants</translation>
+    </message>
+    <message>
+        <source>Experts</source>
+        <translation>Experts</translation>
+    </message>
+    <message>
+        <source>Fans</source>
+        <translation>Admirateurs</translation>
+    </message>
+    <message>
+        <source>Men</source>
+        <translation>Hommes</translation>
+    </message>
+    <message>
+        <source>Professionals</source>
+        <translation>Professionels</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Elèves</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Etudiants</translation>
+    </message>
+    <message>
+        <source>Women</source>
+        <translation>Femmes</translation>
+    </message>
+    <message>
+        <source>Youth</source>
+        <translation>Jeunes</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save meta tags to mtg file</source>
+        <translation>Enregistrer les méta-tags dans un fichier mtg</translation>
+    </message>
+    <message>
+        <source>L&amp;oad</source>
+        <translation>&amp;Charger</translation>
+    </message>
+    <message>
+        <source>Load meta tags from mtg file</source>
+        <translation>Charger les méta-tags d&apos;un fichier mtg</translation>
+    </message>
+    <message>
+        <source>I&amp;mport</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Import meta tags from various sources</source>
+        <translation>Importer des méta-tags de différentes sources</translation>
+    </message>
+    <message>
+        <source>G&amp;enerate</source>
+        <translation>&amp;Générer</translation>
+    </message>
+    <message>
+        <source>Generates meta tags from entered data to include in HTML file(s).</source>
+        <translation>Génère des méta-tags à partir des données saisies, à insérer dans des fichiers HTML.</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Starts Meta Tag Explorer which allows pasting of meta tags into HTML files</source>
+        <translation>Lance l&apos;explorateur de méta-tags pour insérer des méta-tags dans des fichiers HTML</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Click here for Help.</source>
+        <translation>Cliquez ici pour obtenir de l&apos;aide.</translation>
+    </message>
+    <message>
+        <source>Meta Tag Generator</source>
+        <translation>Générateur de méta-tags</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>A&amp;uthor:</source>
+        <translation>A&amp;uteur :</translation>
+    </message>
+    <message>
+        <source>&amp;Publisher:</source>
+        <translation>É&amp;diteur :</translation>
+    </message>
+    <message>
+        <source>&amp;Copyright:</source>
+        <translation>Co&amp;pyright :</translation>
+    </message>
+    <message>
+        <source>&amp;Topic:</source>
+        <translation>&amp;Thème :</translation>
+    </message>
+    <message>
+        <source>&amp;Keywords:</source>
+        <translation>Mots-c&amp;lés :</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>Descriptio&amp;n :</translation>
+    </message>
+    <message>
+        <source>Page-t&amp;ype:</source>
+        <translation>T&amp;ype de page :</translation>
+    </message>
+    <message>
+        <source>&amp;Indexing:</source>
+        <translation>Inde&amp;xation :</translation>
+    </message>
+    <message>
+        <source>Audie&amp;nce:</source>
+        <translation>Pu&amp;blic :</translation>
+    </message>
+    <message>
+        <source>Expires (valid until)</source>
+        <translation>Expire (valable jusqu&apos;au)</translation>
+    </message>
+    <message>
+        <source>Ne&amp;ver</source>
+        <translation>&amp;Jamais</translation>
+    </message>
+    <message>
+        <source>Immediate&amp;ly</source>
+        <comment>expires</comment>
+        <translation>&amp;Maintenant</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>expires</comment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Meta Tag Generator enables you to generate meta tags from your website details and paste them into your HTML files.</source>
+        <translation>Le générateur de méta-tags crée des méta-tags à partir des caractéristiques de votre site et les insère dans vos fichiers HTML.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMetaTagsImportieren</name>
+    <message>
+        <source>Import meta tags</source>
+        <translation>Importer des méta-tags</translation>
+    </message>
+    <message>
+        <source>Import existing meta tags online or from local documents.</source>
+        <comment>IDS_1</comment>
+        <translation>Importer des méta-tags existants en ligne ou depuis des documents locaux.</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>Choisir la source</translation>
+    </message>
+    <message>
+        <source>Current &amp;details</source>
+        <translation>&amp;Caractéristiques actuelles</translation>
+    </message>
+    <message>
+        <source>Details &amp;file</source>
+        <translation>&amp;Fichier de caractéristiques</translation>
+    </message>
+    <message>
+        <source>&amp;Local HTML document</source>
+        <translation>Fichier HTML &amp;local</translation>
+    </message>
+    <message>
+        <source>Online &amp;URL</source>
+        <translation>&amp;URL en ligne</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "core/metatags/MetaTagInsertion.h"
 
+#include "core/metatags/MetaTagCommands.h"
 #include "core/metatags/TLastInfo.h"
 #include "core/platform/AtomicFile.h"
 #include "core/platform/HtmlText.h"
@@ -88,7 +89,8 @@ bool isMetaTagFile(const QStringList& lines)
 bool confirmAndInsert(const QString& sourcePath, const QString& targetPath)
 {
     Messages& messages = Platform::messages();
-    if (sourcePath == targetPath) {
+    // The same file also through a symbolic link or "..": inserting a page into itself.
+    if (MetaTagCommands::sameFile(sourcePath, targetPath)) {
         messages.error(Tr::tr("Source and target file must not be identical!"));
         return false;
     }

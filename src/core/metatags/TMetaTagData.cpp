@@ -119,7 +119,7 @@ bool TMetaTagData::GenerateFromControls(QStringList& list)
     return m_info.GenerateLines(list);
 }
 
-void TMetaTagData::Save()
+bool TMetaTagData::Save()
 {
     if (m_filename.isEmpty())
         throw SdError(Tr::tr("File name is empty!"));
@@ -129,7 +129,7 @@ void TMetaTagData::Save()
             throw SdError(Tr::tr("The input %1 is not assigned!").arg(QLatin1String(TMetaTagInputs::name(input))));
     }
     ReadControls();
-    m_info.SaveFile(m_filename);
+    return m_info.SaveFile(m_filename);
 }
 
 void TMetaTagData::Load()

@@ -63,7 +63,9 @@ public:
     void ReadControls();
     void WriteControls();
     bool GenerateFromControls(QStringList& list);
-    void Save();
+    // False when there was nothing to save (the user has been told); file errors raise
+    // SdError.
+    bool Save();
     void Load();
     bool ReadFromList(const QStringList& list);
     static int RefreshDelay(const QString& text) { return TLastInfo::RefreshDelay(text); }

@@ -19,6 +19,7 @@
 #include "gui/app/TfrmDetailErklaerung.h"
 #include "gui/app/TfrmInfoFenster.h"
 #include "gui/app/TfrmTippDesTages.h"
+#include "gui/metatags/TfrmMetaTags.h"
 #include "gui/report/StatusReportView.h"
 #include "core/app/TGlobaleVariablen.h"
 #include "gui/report/TfrmStatusbericht.h"
@@ -288,7 +289,11 @@ void TfrmHauptFormular::createLayout()
     QWidget* kenndaten = makePanel("PanelKenndaten");
     kenndaten->layout()->addWidget(new ModulePlaceholder(ModulePlaceholder::Kind::Details, kenndaten));
     QWidget* metaTags = makePanel("PanelMetaTags");
-    metaTags->layout()->addWidget(new ModulePlaceholder(ModulePlaceholder::Kind::MetaTags, metaTags));
+    m_metaTags = new TfrmMetaTags(m_settings, metaTags);
+    m_metaTags->setUiLanguage(m_storage.language());
+    m_metaTags->setProjectSource([this] { return currentProject(); });
+    m_metaTags->setShowDetails([this] { switchModule(Details); });
+    metaTags->layout()->addWidget(m_metaTags);
     QWidget* auswahl = makePanel("PanelSuchdiensteAuswahl");
     auswahl->layout()->addWidget(
         new ModulePlaceholder(ModulePlaceholder::Kind::ServiceSelection, auswahl));
@@ -575,6 +580,7 @@ void TfrmHauptFormular::onLanguageChanged()
     loadSkinPictures();
     retranslateUi();
     m_statusView->setLocale(TdmStorage::localeFor(m_storage.language()));
+    m_metaTags->setUiLanguage(m_storage.language());
     if (m_currentModule >= 1)
         switchModule(m_currentModule);
 }

@@ -20,6 +20,7 @@ class TGrafikButton;
 class TGrafikPanel;
 class TRegistryEintraege;
 class StatusReportView;
+class TfrmMetaTags;
 class TSdProjectContainer;
 
 // The main window: the module button column, the light-blue client area with one module
@@ -144,6 +145,7 @@ private:
     TGrafikPanel* m_pnButtons = nullptr;
     TGrafikPanel* m_gpnMain = nullptr;
     StatusReportView* m_statusView = nullptr;
+    TfrmMetaTags* m_metaTags = nullptr;
     TGrafikButton* m_moduleButtons[kModuleCount] = {};
     TGrafikButton* m_gbMainCheck = nullptr;
     TGrafikButton* m_gbMainRanking = nullptr;

@@ -561,7 +561,7 @@ void TestMainWindowCommands::screenshots()
     for (const auto& l : languages) {
         m_window->languageAction(l.language)->trigger();
         QCoreApplication::processEvents();
-        for (int module : {1, 3, 5}) {
+        for (int module : {1, 2, 3, 5}) {
             m_window->switchModule(module);
             QCoreApplication::processEvents();
             m_window->grab().save(QStringLiteral("%1/main_%2_module%3.png").arg(folder, QLatin1String(l.code)).arg(module));

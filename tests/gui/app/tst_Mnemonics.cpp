@@ -13,6 +13,9 @@
 #include "gui/details/TfrmKategorieAuswahl.h"
 #include "gui/metatags/TfrmFetchURL.h"
 #include "gui/metatags/TfrmKeywords.h"
+#include "gui/metatags/TfrmMTExplorer.h"
+#include "gui/metatags/TfrmMetaTags.h"
+#include "gui/metatags/TfrmMetaTagsImportieren.h"
 #include "gui/report/TfrmStatusbericht.h"
 #include "gui/metatags/TfrmOpenURLDlg.h"
 #include "gui/metatags/TfrmTrennzeichen.h"
@@ -161,6 +164,9 @@ void TestMnemonics::unique()
         },
         [] { return new TfrmTrennzeichen(QStringLiteral("submission, search engines, directories")); },
         [this] { return new TfrmOpenURLDlg(*m_settings, QStringLiteral("MT")); },
+        [this] { return new TfrmMetaTagsImportieren(*m_settings); },
+        [this] { return new TfrmMTExplorer(*m_settings); },
+        [this] { return new TfrmMetaTags(*m_settings); },
     };
     {
         // The report editor has a menu bar of its own.

@@ -1,0 +1,344 @@
+// The meta tag generator window: generating from its inputs, the length check, saving
+// and loading with the project's list of files, the imports from every source, and the
+// insertion window's drop rules and insertion into a copy of a real page.
+
+#include "core/metatags/TLastInfo.h"
+#include "core/platform/HttpClient.h"
+#include "core/project/TSdProjectContainer.h"
+#include "core/project/TSdProjectData.h"
+#include "core/settings/TRegistryEintraege.h"
+#include "gui/metatags/TfrmMTExplorer.h"
+#include "gui/metatags/TfrmMetaTags.h"
+#include "support/HttpTestServer.h"
+#include "support/ScriptedFileDialogs.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestFolder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+using Input = TMetaTagInputs::Input;
+using Result = Messages::Result;
+
+namespace {
+
+struct Fixture
+{
+    TestFolder folder;
+    TRegistryEintraege settings {folder.path()};
+    TSdProjectData project;
+    TfrmMetaTags window {settings};
+
+    Fixture()
+    {
+        window.setProjectSource([this] { return &project; });
+        window.resize(760, 560);
+    }
+};
+
+} // namespace
+
+class TestMetaTagGenerator : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { HttpClient::globalInit(); }
+    void generate_data();
+    void generate();
+    void lengthCheck();
+    void memoTypingLimit();
+    void saveAndLoad();
+    void failedSaveRecordsNothing();
+    void importFromDetailsAndFile();
+    void importFromHtmlFile();
+    void importFromUrl();
+    void dropRules();
+    void insertsIntoRealPage();
+};
+
+// What the window generates is what the engine generates from the same values.
+void TestMetaTagGenerator::generate_data()
+{
+    QTest::addColumn<QString>("author");
+    QTest::addColumn<QString>("pageType");
+    QTest::addColumn<int>("robots");
+    QTest::addColumn<int>("expires");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("nothing but never expires") << "" << "" << -1 << 0
+        << QStringList {"<META NAME=\"expires\" CONTENT=\"NEVER\">"};
+    QTest::newRow("second indexing entry") << "" << "" << 1 << -1
+        << QStringList {"<META NAME=\"robots\" CONTENT=\"INDEX,NOFOLLOW\">"};
+    QTest::newRow("page type as typed") << "Ann" << "My own kind" << -1 << 1
+        << QStringList {"<META NAME=\"author\" CONTENT=\"Ann\">", "<META NAME=\"expires\" CONTENT=\"0\">",
+                        "<META NAME=\"page-type\" CONTENT=\"My own kind\">"};
+}
+
+void TestMetaTagGenerator::generate()
+{
+    QFETCH(QString, author);
+    QFETCH(QString, pageType);
+    QFETCH(int, robots);
+    QFETCH(int, expires);
+    QFETCH(QStringList, lines);
+    ScriptedMessages messages;
+    Fixture f;
+    f.window.setText(Input::MTauthor, author);
+    f.window.setText(Input::MTpagetype, pageType);
+    f.window.setItemIndex(Input::MTrobots, robots);
+    f.window.setItemIndex(Input::MTexpiresInfo, expires);
+    f.window.generate();
+    QCOMPARE(f.window.output()->toPlainText().split(QLatin1Char('\n')), lines);
+
+    TLastInfo info;
+    info.Author = author;
+    info.PageType = pageType;
+    info.Robots = robots;
+    info.ExpiresMode = expires;
+    QStringList engine;
+    QVERIFY(info.GenerateLines(engine));
+    QCOMPARE(engine, lines);
+}
+
+// A value set by the program (an import) is never cut: it shows red until shortened,
+// and the check stops once nothing is over its limit.
+void TestMetaTagGenerator::lengthCheck()
+{
+    ScriptedMessages messages;
+    Fixture f;
+    f.window.show();
+    f.window.setText(Input::MTauthor, QString(70, QLatin1Char('a')));
+    f.window.setText(Input::MTkeywords, QString(256, QLatin1Char('k')));
+    f.window.setText(Input::MTdescription, QString(255, QLatin1Char('d')));
+    f.window.startLengthCheck();
+    QCOMPARE(f.window.text(Input::MTauthor).size(), 70);
+    QVERIFY(f.window.isMarkedOverLimit(Input::MTauthor));
+    QVERIFY(f.window.isMarkedOverLimit(Input::MTkeywords)); // 256 is not fewer than 256
+    QVERIFY(!f.window.isMarkedOverLimit(Input::MTdescription));
+    QVERIFY(f.window.lengthCheckRunning());
+    f.window.setText(Input::MTauthor, QString(64, QLatin1Char('a')));
+    f.window.checkLengths();
+    QVERIFY(!f.window.isMarkedOverLimit(Input::MTauthor));
+    QVERIFY(f.window.lengthCheckRunning());
+    f.window.setText(Input::MTkeywords, QString(255, QLatin1Char('k')));
+    f.window.checkLengths();
+    QVERIFY(!f.window.lengthCheckRunning());
+    // Hidden, the check does not run.
+    f.window.setText(Input::MTauthor, QString(70, QLatin1Char('a')));
+    f.window.startLengthCheck();
+    f.window.hide();
+    QVERIFY(!f.window.lengthCheckRunning());
+}
+
+void TestMetaTagGenerator::memoTypingLimit()
+{
+    ScriptedMessages messages;
+    Fixture f;
+    f.window.show();
+    auto* memo = f.window.findChild<QPlainTextEdit*>("MemoKeys");
+    memo->setPlainText(QString(254, QLatin1Char('k')));
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, QStringLiteral("abcd"));
+    QCOMPARE(memo->toPlainText().size(), 256);
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    memo->selectAll();
+    memo->paste();
+    QCOMPARE(memo->toPlainText(), QStringLiteral("pasted"));
+    memo->setPlainText(QString(250, QLatin1Char('k')));
+    memo->moveCursor(QTextCursor::End);
+    memo->paste();
+    QCOMPARE(memo->toPlainText(), QString(250, QLatin1Char('k')) + QStringLiteral("pasted"));
+    memo->paste();
+    QCOMPARE(memo->toPlainText().size(), 256);
+}
+
+// Saved twice under one name in another case: one entry in the project's list, the
+// project marked changed; loading gives the values back.
+void TestMetaTagGenerator::saveAndLoad()
+{
+    ScriptedMessages messages;
+    ScriptedFileDialogs dialogs;
+    Fixture f;
+    f.window.setText(Input::MTauthor, QStringLiteral("Ann Smith"));
+    f.window.setText(Input::MTkeywords, QStringLiteral("bread, cake"));
+    f.window.setItemIndex(Input::MTrobots, 2);
+    const QString path = f.folder.filePath(QStringLiteral("Shop.mtg"));
+    dialogs.answer(path);
+    QVERIFY(f.window.save());
+    QVERIFY(f.project.Geaendert());
+    QCOMPARE(f.project.TextFiles().Count(), 1);
+    QCOMPARE(f.project.TextFiles().Items(0)->Title(), QStringLiteral("Shop.mtg"));
+    QVERIFY(f.folder.read(QStringLiteral("Shop.mtg")).contains("<META NAME=\"author\" CONTENT=\"Ann Smith\">"));
+
+    f.project.SetGeaendert(false);
+    // The same file named in another case (the list compares without regard to case).
+    QString otherCase = path;
+    otherCase.replace(QStringLiteral("Shop.mtg"), QStringLiteral("SHOP.mtg"));
+    dialogs.answer(otherCase);
+    QVERIFY(f.window.save());
+    QCOMPARE(f.project.TextFiles().Count(), 1);
+    QCOMPARE(f.project.TextFiles().Items(0)->Title(), QStringLiteral("SHOP.mtg"));
+    QVERIFY(f.project.Geaendert());
+
+    f.window.setText(Input::MTauthor, QString());
+    f.window.setItemIndex(Input::MTrobots, -1);
+    dialogs.answer(path);
+    QVERIFY(f.window.load());
+    QCOMPARE(f.window.text(Input::MTauthor), QStringLiteral("Ann Smith"));
+    QCOMPARE(f.window.itemIndex(Input::MTrobots), 2);
+    QCOMPARE(messages.texts(), QStringList());
+}
+
+void TestMetaTagGenerator::failedSaveRecordsNothing()
+{
+    ScriptedMessages messages;
+    ScriptedFileDialogs dialogs;
+    Fixture f;
+    f.window.setText(Input::MTauthor, QStringLiteral("Ann"));
+    dialogs.answer(f.folder.filePath(QStringLiteral("no/such/folder/x.mtg")));
+    QVERIFY(!f.window.save());
+    QCOMPARE(f.project.TextFiles().Count(), 0);
+    QVERIFY(!f.project.Geaendert());
+    QCOMPARE(messages.texts().size(), 1);
+    // A name without ".mtg" is refused before anything is written or recorded.
+    messages.clear();
+    dialogs.answer(f.folder.filePath(QStringLiteral("tags.txt")));
+    QVERIFY(!f.window.save());
+    QCOMPARE(f.project.TextFiles().Count(), 0);
+    QVERIFY(!QFileInfo::exists(f.folder.filePath(QStringLiteral("tags.txt"))));
+    QCOMPARE(messages.texts().size(), 1);
+}
+
+void TestMetaTagGenerator::importFromDetailsAndFile()
+{
+    ScriptedMessages messages;
+    Fixture f;
+    TProjektDetails& d = f.project.ProjektDetails();
+    d.SetFirstLastNameWebMaster(QStringLiteral("Web Master"));
+    d.SetCompany(QStringLiteral("Firm Ltd"));
+    d.SetDescriptionLong(QStringLiteral("Long text"));
+    f.window.importFromDetails();
+    QCOMPARE(f.window.text(Input::MTauthor), QStringLiteral("Web Master"));
+    QCOMPARE(f.window.text(Input::MTpublisher), QStringLiteral("Firm Ltd"));
+    QCOMPARE(f.window.text(Input::MTcopyright), QStringLiteral("Firm Ltd"));
+    QCOMPARE(f.window.text(Input::MTdescription), QStringLiteral("Long text"));
+    QCOMPARE(messages.texts(), QStringList());
+
+    // From a details file, after the question whether to overwrite.
+    const QString file = f.folder.filePath(QStringLiteral("other.sit"));
+    {
+        TSdProjectContainer other;
+        other.SetFilename(file);
+        other.AddProject()->ProjektDetails().SetCompany(QStringLiteral("Other Company"));
+        other.SaveProjects();
+    }
+    messages.answer(Result::Yes);
+    QVERIFY(f.window.importFromDetailsFile(file));
+    QCOMPARE(messages.texts(), QStringList {"Overwrite current meta tags?"});
+    QCOMPARE(f.window.text(Input::MTpublisher), QStringLiteral("Other Company"));
+    QCOMPARE(f.window.text(Input::MTauthor), QStringLiteral("Web Master")); // no value there
+
+    // A project without any of the values: the question leads to the details.
+    bool detailsShown = false;
+    f.window.setShowDetails([&detailsShown] { detailsShown = true; });
+    for (Input input : {Input::MTauthor, Input::MTpublisher, Input::MTcopyright, Input::MTdescription})
+        f.window.setText(input, QString());
+    f.project.ProjektDetails() = TProjektDetails();
+    f.project.ProjektDetails().SetCategory(-1);
+    f.project.ProjektDetails().SetWebtype(-1);
+    f.window.setText(Input::MTpagetopic, QString());
+    f.window.setText(Input::MTpagetype, QString());
+    messages.clear();
+    messages.answer(Result::Yes);
+    f.window.importFromDetails();
+    QVERIFY(detailsShown);
+}
+
+void TestMetaTagGenerator::importFromHtmlFile()
+{
+    ScriptedMessages messages;
+    Fixture f;
+    f.window.show();
+    const QString page = f.folder.write(QStringLiteral("page.html"),
+        "<html><head><meta name=\"author\" content=\"" + QByteArray(70, 'x') + "\">"
+        "<meta name=\"robots\" content=\"noindex,follow\"></head></html>");
+    QVERIFY(f.window.importFromHtmlFile(page));
+    QCOMPARE(f.window.text(Input::MTauthor), QString(70, QLatin1Char('x')));
+    QCOMPARE(f.window.itemIndex(Input::MTrobots), 2);
+    QVERIFY(f.window.isMarkedOverLimit(Input::MTauthor));
+    QVERIFY(f.window.lengthCheckRunning());
+}
+
+void TestMetaTagGenerator::importFromUrl()
+{
+    ScriptedMessages messages;
+    Fixture f;
+    HttpTestServer server;
+    server.setReply("/page", HttpTestServer::Reply::ok("<html><head><meta name=\"publisher\" content=\"Served\">"
+                                                       "</head></html>"));
+    QVERIFY(f.window.importFromUrl(server.url(QStringLiteral("/page"))));
+    QCOMPARE(f.window.text(Input::MTpublisher), QStringLiteral("Served"));
+
+    // A page that cannot be fetched: the error with code and reason, the inputs as they were.
+    QVERIFY(!f.window.importFromUrl(server.url(QStringLiteral("/missing"))));
+    QCOMPARE(f.window.text(Input::MTpublisher), QStringLiteral("Served"));
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY2(messages.texts().constFirst().startsWith(QStringLiteral("Please ensure that you are connected to the Internet.\rError code: 404 (")),
+             qPrintable(messages.texts().constFirst()));
+}
+
+void TestMetaTagGenerator::dropRules()
+{
+    ScriptedMessages messages;
+    TestFolder folder;
+    TRegistryEintraege settings(folder.path());
+    const QString page = folder.write(QStringLiteral("site/index.html"), "<html><head></head></html>");
+    const QString tags = folder.write(QStringLiteral("tags.mtg"), "<META NAME=\"author\" CONTENT=\"A\">\r\n");
+    QVERIFY(TfrmMTExplorer::acceptsDrop(tags, page));
+    QVERIFY(!TfrmMTExplorer::acceptsDrop(tags, folder.filePath(QStringLiteral("site"))));
+    QVERIFY(!TfrmMTExplorer::acceptsDrop(tags, folder.filePath(QStringLiteral("gone.html"))));
+    QVERIFY(!TfrmMTExplorer::acceptsDrop(QString(), page));
+
+    TfrmMTExplorer explorer(settings);
+    // The same file under another name: a symbolic link and a path with "..".
+    QVERIFY(QFile::link(page, folder.filePath(QStringLiteral("link.html"))));
+    for (const QString& same : {folder.filePath(QStringLiteral("link.html")),
+                                folder.filePath(QStringLiteral("site/../site/index.html"))}) {
+        messages.clear();
+        QVERIFY(!explorer.dropOnto(same, page));
+        QCOMPARE(messages.texts(), QStringList {"Source and target file must not be identical!"});
+    }
+    QCOMPARE(folder.read(QStringLiteral("site/index.html")), QByteArray("<html><head></head></html>"));
+    // The folders start in the home folder; patterns ignore case.
+    QCOMPARE(QDir(explorer.sourceFolder()), QDir::home());
+    explorer.addProjectFile(QStringLiteral("tags.mtg"), tags);
+    QCOMPARE(explorer.sourceChoice(), 1);
+}
+
+// A copy of a real page: after the drop only its HEAD has new lines; every byte before
+// and after them is as it was, line ends included.
+void TestMetaTagGenerator::insertsIntoRealPage()
+{
+    ScriptedMessages messages;
+    TestFolder folder;
+    TRegistryEintraege settings(folder.path());
+    const QByteArray original = TestFolder::fixtureBytes(QStringLiteral("metatags/blog.html"));
+    const QString page = folder.write(QStringLiteral("blog.html"), original);
+    const QString tags = folder.write(QStringLiteral("tags.mtg"), "<META NAME=\"robots\" CONTENT=\"INDEX,FOLLOW\">\r\n");
+    TfrmMTExplorer explorer(settings);
+    messages.answer({Result::Yes, Result::Yes}); // insert; the page has meta tags already
+    QVERIFY(explorer.dropOnto(tags, page));
+    const QByteArray after = folder.read(QStringLiteral("blog.html"));
+    const qsizetype head = original.indexOf("<head>") + 6;
+    const QByteArray lineEnd = original.contains("\r\n") ? "\r\n" : "\n";
+    QCOMPARE(after, original.left(head) + lineEnd + "<META NAME=\"robots\" CONTENT=\"INDEX,FOLLOW\">" + lineEnd
+                        + original.mid(head));
+}
+
+QTEST_MAIN(TestMetaTagGenerator)
+#include "tst_MetaTagGenerator.moc"
