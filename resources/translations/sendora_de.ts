@@ -1608,6 +1608,16 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <translation>Ausnahme beim Lesen</translation>
     </message>
     <message>
+        <source>The file %1 is incomplete: it ends inside a project. What could be read has been loaded. Check the project before you save it.</source>
+        <comment>IDS_DateiUnvollstaendig</comment>
+        <translation>Die Datei %1 ist unvollständig: Sie endet mitten in einem Projekt. Was gelesen werden konnte, wurde geladen. Prüfen Sie das Projekt, bevor Sie es speichern.</translation>
+    </message>
+    <message>
+        <source>A project with unsaved changes was recovered when the program was ended last time (%1). Would you like to open it? If not, the recovered copy is deleted.</source>
+        <comment>IDS_ProjektWiederhergestellt</comment>
+        <translation>Ein Projekt mit ungespeicherten Änderungen wurde beim letzten Beenden des Programms gesichert (%1). Möchten Sie es öffnen? Andernfalls wird die gesicherte Kopie gelöscht.</translation>
+    </message>
+    <message>
         <source>File %1 has been saved.</source>
         <comment>IDS_DateiGespeichert</comment>
         <translation>Die Datei %1 wurde gespeichert.</translation>

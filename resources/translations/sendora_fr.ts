@@ -1609,6 +1609,16 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <translation>Exception lors de la lecture</translation>
     </message>
     <message>
+        <source>The file %1 is incomplete: it ends inside a project. What could be read has been loaded. Check the project before you save it.</source>
+        <comment>IDS_DateiUnvollstaendig</comment>
+        <translation>Le fichier %1 est incomplet : il se termine au milieu d&apos;un projet. Ce qui a pu être lu a été chargé. Vérifiez le projet avant de l&apos;enregistrer.</translation>
+    </message>
+    <message>
+        <source>A project with unsaved changes was recovered when the program was ended last time (%1). Would you like to open it? If not, the recovered copy is deleted.</source>
+        <comment>IDS_ProjektWiederhergestellt</comment>
+        <translation>Un projet contenant des modifications non enregistrées a été récupéré lors de la dernière fermeture du programme (%1). Voulez-vous l&apos;ouvrir ? Sinon, la copie récupérée sera supprimée.</translation>
+    </message>
+    <message>
         <source>File %1 has been saved.</source>
         <comment>IDS_DateiGespeichert</comment>
         <translation>Le fichier %1 a été enregistré.</translation>

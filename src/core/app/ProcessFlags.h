@@ -8,5 +8,8 @@ namespace ProcessFlags {
 inline bool quitWithoutAsking = false;
 // Set by the update installation when the program must end for the update.
 inline bool terminationRequested = false;
+// Set when a termination signal arrived (logout, shutdown, kill): every open question is
+// closed without an answer, and nothing may be read as the user's decision.
+inline bool sessionEnding = false;
 
 } // namespace ProcessFlags

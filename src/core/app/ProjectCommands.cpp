@@ -3,6 +3,8 @@
 #include "core/app/ProcessFlags.h"
 #include "core/app/TGlobaleVariablen.h"
 #include "core/app/TdmStorage.h"
+#include "core/platform/AtomicFile.h"
+#include "core/platform/IniFile.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Platform.h"
 #include "core/platform/SdError.h"
@@ -10,8 +12,10 @@
 #include "core/project/TSdProjectContainer.h"
 #include "core/services/TDatenmodul.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -24,6 +28,21 @@ struct Tr
 QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// Beside the recovery copy: the file name the project had, empty for an untitled one.
+QString recoveryNamePath(const QString& folder)
+{
+    return QDir(folder).filePath(QStringLiteral("recovery.ini"));
+}
+
+const QLatin1String kRecoverySection {"Recovery"};
+const QLatin1String kRecoveryFileKey {"File"};
+
+void removeRecoveryCopy(const QString& folder)
+{
+    QFile::remove(ProjectCommands::recoveryFilePath(folder));
+    QFile::remove(recoveryNamePath(folder));
 }
 
 // Shows the wait window and makes the window busy for the life of the object; both are
@@ -107,6 +126,23 @@ QString ProjectCommands::writeBackErrorText()
 QString ProjectCommands::savedText(const QString& path)
 {
     return Tr::tr("File %1 has been saved.", "IDS_DateiGespeichert").arg(shown(path));
+}
+
+QString ProjectCommands::incompleteFileText(const QString& path)
+{
+    return Tr::tr("The file %1 is incomplete: it ends inside a project. What could be read "
+                  "has been loaded. Check the project before you save it.",
+                  "IDS_DateiUnvollstaendig")
+        .arg(shown(path));
+}
+
+QString ProjectCommands::recoveredQuestion(const QString& path)
+{
+    return Tr::tr("A project with unsaved changes was recovered when the program was ended "
+                  "last time (%1). Would you like to open it? If not, the recovered copy is "
+                  "deleted.",
+                  "IDS_ProjektWiederhergestellt")
+        .arg(shown(path));
 }
 
 QString ProjectCommands::waitCaption()
@@ -201,6 +237,10 @@ bool ProjectCommands::saveToPath(const QString& path)
             }
             m_untitled = false;
             saved = true;
+            if (!m_openRecovery.isEmpty()) {
+                removeRecoveryCopy(m_openRecovery);
+                m_openRecovery.clear();
+            }
             m_recentFiles.add(path);
             m_host.recentFilesChanged();
         } catch (const SdError& e) {
@@ -314,6 +354,7 @@ bool ProjectCommands::openProject(const QString& path)
     QString error;
     bool loaded = false;
     bool writeBackFailed = false;
+    bool incomplete = false;
     {
         BusyScope busy(m_host, loadingText());
         if (answer == SaveAnswer::Go)
@@ -328,10 +369,21 @@ bool ProjectCommands::openProject(const QString& path)
                 TSdProjectData* project = m_container.Project(0);
                 m_untitled = false;
                 m_host.showProjectInForm(*project);
-                if (m_datenmodul && m_datenmodul->isOpen())
-                    writeBackFailed = m_datenmodul->WriteBackSubmissionState(project->AnmeldeStatus()) > 0;
+                if (m_datenmodul && m_datenmodul->isOpen()) {
+                    try {
+                        writeBackFailed =
+                            m_datenmodul->WriteBackSubmissionState(project->AnmeldeStatus()) > 0;
+                    } catch (const SdError&) {
+                        // Not stored (a full disk): the project is loaded all the same.
+                        writeBackFailed = true;
+                    }
+                }
                 m_host.setCaptionFile(file);
-                m_container.SetAllModified(false);
+                // A file cut short keeps its project modified: whether what is left
+                // replaces the file is the user's decision.
+                incomplete = m_container.LoadedIncomplete();
+                if (!incomplete)
+                    m_container.SetAllModified(false);
                 m_host.switchToDetailsModule();
                 m_host.showFirstDetailsSection();
                 loaded = true;
@@ -346,6 +398,8 @@ bool ProjectCommands::openProject(const QString& path)
         if (!loaded)
             createDefaultProject();
     }
+    if (incomplete)
+        messages.warning(incompleteFileText(file));
     if (writeBackFailed)
         messages.error(writeBackErrorText());
     if (!loaded)
@@ -389,4 +443,92 @@ bool ProjectCommands::closeQuery()
     default:
         return false;
     }
+}
+
+// --- recovery after a termination signal ---------------------------------------------------
+
+QString ProjectCommands::recoveryFilePath(const QString& folder)
+{
+    return QDir(folder).filePath(QStringLiteral("recovery.sit"));
+}
+
+bool ProjectCommands::writeRecoveryCopy(const QString& folder)
+{
+    TSdProjectData* project = currentProject();
+    if (!project || !m_container.AnyModified())
+        return false;
+    try {
+        project->AnmeldeStatus().Clear();
+        m_host.copyFormToProject(*project);
+        if (m_datenmodul && m_datenmodul->isOpen())
+            m_datenmodul->FillSubmissionState(project->AnmeldeStatus());
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        m_container.WriteProjects(buffer);
+        // The project first: when it cannot be written, an older copy stays whole with
+        // its name. An older copy is always an earlier state of this very project (it
+        // was offered at start), so a name left from it still fits.
+        if (!AtomicFile::write(recoveryFilePath(folder), bytes))
+            return false;
+        IniFile name(recoveryNamePath(folder));
+        name.writeString(kRecoverySection, kRecoveryFileKey,
+                         m_untitled ? QString() : m_container.Filename());
+        return name.save();
+    } catch (const SdError&) {
+        return false;
+    }
+}
+
+bool ProjectCommands::offerRecovery(const QString& folder)
+{
+    const QString path = recoveryFilePath(folder);
+    if (!QFileInfo(path).isFile())
+        return false;
+    IniFile name(recoveryNamePath(folder));
+    name.load();
+    const QString original = name.readString(kRecoverySection, kRecoveryFileKey, QString());
+    Messages& messages = Platform::messages();
+    const Messages::Result answer = messages.confirm(
+        recoveredQuestion(original.isEmpty() ? path : original), Messages::Buttons::YesNo);
+    // The session ending while the question is open closes it without an answer: the
+    // copy is kept for the next start, only a real "No" deletes it.
+    if (ProcessFlags::sessionEnding)
+        return false;
+    if (answer != Messages::Result::Yes) {
+        removeRecoveryCopy(folder);
+        return false;
+    }
+
+    QString error;
+    bool loaded = false;
+    {
+        BusyScope busy(m_host, loadingText());
+        m_container.SetFilename(path);
+        try {
+            m_container.LoadProjects();
+            loaded = m_container.ProjectCount() == 1;
+            if (!loaded)
+                error = loadErrorText(path);
+        } catch (const SdError& e) {
+            error = e.text();
+        }
+        if (loaded) {
+            m_untitled = original.isEmpty();
+            m_container.SetFilename(m_untitled ? TdmStorage::untitledFileName() : original);
+            m_host.showProjectInForm(*m_container.Project(0));
+            m_host.setCaptionFile(m_untitled ? QString() : original);
+            // Unsaved it was, unsaved it stays until the user saves it.
+            m_container.SetAllModified(true);
+            m_host.switchToDetailsModule();
+            m_host.showFirstDetailsSection();
+            m_openRecovery = folder;
+        } else {
+            createDefaultProject();
+        }
+        busy.hideWait();
+    }
+    if (!loaded)
+        messages.error(error);
+    return loaded;
 }

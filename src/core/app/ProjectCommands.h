@@ -85,6 +85,16 @@ public:
     // After a language switch the untitled name follows the language.
     void languageChanged();
 
+    // The program ends on a signal (logout, shutdown, kill) and nobody can answer the
+    // question to save: a modified project, with the form's state, goes to the recovery
+    // copy in folder. Returns true when a copy was written.
+    bool writeRecoveryCopy(const QString& folder);
+    // At start: a recovery copy in folder is offered. Yes opens it, modified and under
+    // its old file name, and the copy is removed once the project is saved; No removes
+    // the copy. Returns true when the recovered project was opened.
+    bool offerRecovery(const QString& folder);
+    static QString recoveryFilePath(const QString& folder);
+
     static FileDialogs::Options openDialogOptions(const QString& startPath);
     static FileDialogs::Options saveDialogOptions();
 
@@ -98,6 +108,8 @@ public:
     static QString waitCaption();
     static QString loadingText();
     static QString savingText();
+    static QString incompleteFileText(const QString& path);
+    static QString recoveredQuestion(const QString& path);
 
 private:
     enum class SaveAnswer { Go, Cancelled, Failed };
@@ -110,4 +122,6 @@ private:
     TDatenmodul* m_datenmodul = nullptr;
     RecentFiles m_recentFiles;
     bool m_untitled = true;
+    // The recovery copy that was opened; removed with the first successful save.
+    QString m_openRecovery;
 };

@@ -1,6 +1,7 @@
 #include "core/metatags/MetaTagInsertion.h"
 
 #include "core/metatags/TLastInfo.h"
+#include "core/platform/AtomicFile.h"
 #include "core/platform/HtmlText.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Platform.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace MetaTagInsertion {
 namespace {
@@ -158,14 +158,9 @@ bool insertMetaTags(const QString& sourcePath, const QString& targetPath)
     for (qsizetype i = lines.size() - 1; i >= 0; --i)
         inserted += HtmlText::encode(lines.at(i), target.charset) + lineBreak;
 
-    // Unbuffered: a failing write must be seen by QSaveFile, which checks its writes
-    // but not the flush of a buffer inside commit().
-    QSaveFile file(targetPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || file.write(targetBytes.constData(), byteOffset) != byteOffset
-        || file.write(inserted) != inserted.size()
-        || file.write(targetBytes.constData() + byteOffset, targetBytes.size() - byteOffset)
-            != targetBytes.size() - byteOffset
+    AtomicFile file(targetPath);
+    if (!file.open() || !file.write(QByteArrayView(targetBytes).first(byteOffset))
+        || !file.write(inserted) || !file.write(QByteArrayView(targetBytes).sliced(byteOffset))
         || !file.commit())
         throw SdError(native(targetPath) + QLatin1String(": ") + file.errorString());
     return true;

@@ -1,5 +1,6 @@
 #include "core/metatags/TLastInfo.h"
 
+#include "core/platform/AtomicFile.h"
 #include "core/platform/HtmlText.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Platform.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <array>
 #include <iterator>
@@ -457,10 +457,8 @@ bool TLastInfo::SaveFile(const QString& name) const
         return false;
     // Characters outside Windows-1252 become character references rather than "?".
     const QByteArray bytes = HtmlText::encode(TextLines::join(lines), QByteArrayLiteral("windows-1252"));
-    // Unbuffered: a failing write must be seen by QSaveFile, which checks its writes
-    // but not the flush of a buffer inside commit().
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
-        throw SdError(QDir::toNativeSeparators(name) + QLatin1String(": ") + file.errorString());
+    QString reason;
+    if (!AtomicFile::write(name, bytes, &reason))
+        throw SdError(QDir::toNativeSeparators(name) + QLatin1String(": ") + reason);
     return true;
 }

@@ -1,12 +1,13 @@
 #include "core/platform/IniFile.h"
 
+#include "core/platform/AtomicFile.h"
+
 #include "core/platform/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringList>
 
@@ -353,8 +354,7 @@ bool IniFile::save()
     m_error.clear();
     if (m_backupBeforeSave && QFileInfo::exists(m_path)) {
         const QString backup = m_path + QStringLiteral(".bak");
-        QFile::remove(backup);
-        if (!QFile::copy(m_path, backup)) {
+        if (!AtomicFile::copy(m_path, backup)) {
             // Without the copy the unusable file would be lost for good.
             m_error = QCoreApplication::translate(
                           "IniFile", "The file %1 cannot be replaced: no copy could be kept as %2.")
@@ -376,10 +376,10 @@ bool IniFile::save()
     }
     const QByteArray bytes = text.toUtf8();
 
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    QString reason;
+    if (!AtomicFile::write(m_path, bytes, &reason)) {
         m_error = QCoreApplication::translate("IniFile", "The file %1 cannot be written: %2")
-                      .arg(QDir::toNativeSeparators(m_path), file.errorString());
+                      .arg(QDir::toNativeSeparators(m_path), reason);
         return false;
     }
     m_backupBeforeSave = false;

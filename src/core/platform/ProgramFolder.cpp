@@ -1,5 +1,7 @@
 #include "core/platform/ProgramFolder.h"
 
+#include "core/platform/AtomicFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -68,7 +70,7 @@ QStringList ProgramFolder::seed(const QString& defaultsFolder, const QString& ta
         const QString to = destination.filePath(relative);
         if (QFileInfo::exists(to))
             continue;
-        if (!destination.mkpath(QFileInfo(relative).path()) || !QFile::copy(from, to)) {
+        if (!destination.mkpath(QFileInfo(relative).path()) || !AtomicFile::copy(from, to)) {
             failures << relative;
             continue;
         }

@@ -1,12 +1,13 @@
+#include "core/platform/AtomicFile.h"
 #include "core/platform/SdError.h"
 #include "core/project/SitComponentForm.h"
 #include "core/project/SitLegacyForms.h"
 #include "core/project/TSdProjectContainer.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 void TSdProjectContainer::LoadProjects()
 {
@@ -31,9 +32,21 @@ void TSdProjectContainer::LoadProjects()
 void TSdProjectContainer::ReadProjects(const QByteArray& bytes)
 {
     ClearProjects();
-    if (SitComponentForm::read(bytes, *this) == SitComponentForm::ReadResult::Accepted) {
+    m_incomplete = false;
+    switch (SitComponentForm::read(bytes, *this)) {
+    case SitComponentForm::ReadResult::Accepted:
         SetAllModified(false);
         return;
+    case SitComponentForm::ReadResult::CutShort:
+        // Saving what is left would make the loss final; that is the user's decision, so
+        // the project the data ended in stays modified.
+        m_incomplete = true;
+        SetAllModified(false);
+        if (!m_projects.empty())
+            m_projects.back()->SetGeaendert(true);
+        return;
+    case SitComponentForm::ReadResult::NotThisForm:
+        break;
     }
     if (SitLegacyForms::readTextForm(bytes, *this))
         return;
@@ -52,22 +65,24 @@ void TSdProjectContainer::WriteProjects(QIODevice& device) const
 void TSdProjectContainer::SaveProjects()
 {
     checkFilename();
-    // The old file is replaced only once the whole new one is on disk.
-    QSaveFile file(m_filename);
     const auto failed = [this](const QString& reason) {
         return SdError(QCoreApplication::translate("TSdProjectContainer",
                                                    "The file %1 cannot be written: %2")
                            .arg(QDir::toNativeSeparators(m_filename), reason));
     };
-    if (!file.open(QIODevice::WriteOnly))
-        throw failed(file.errorString());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     try {
-        WriteProjects(file);
+        WriteProjects(buffer);
     } catch (const SdError& e) {
         throw failed(e.text());
     }
-    if (!file.commit())
-        throw failed(file.errorString());
+    // The old file is replaced only once the whole new one is on disk.
+    QString reason;
+    if (!AtomicFile::write(m_filename, bytes, &reason))
+        throw failed(reason);
+    m_incomplete = false;
     SetAllModified(false);
 }
 

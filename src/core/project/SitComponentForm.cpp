@@ -541,7 +541,7 @@ ReadResult read(const QByteArray& bytes, TSdProjectContainer& container)
             added = container.ProjectCount() - 1;
             reader.project(*project);
         } catch (const EndOfData&) {
-            return ReadResult::Accepted;
+            return ReadResult::CutShort;
         } catch (const BadFormat&) {
             if (added >= 0)
                 container.RemoveProject(added);

@@ -20,9 +20,11 @@ void write(QIODevice& device, const std::vector<const TSdProjectData*>& projects
 QByteArray toBytes(const TSdProjectData& project);
 
 enum class ReadResult {
-    // The data ended, after zero or more whole or cut-short streams: the file is in
-    // this form.
+    // The data ended after zero or more whole streams: the file is in this form.
     Accepted,
+    // The data ended inside a stream: the file is in this form but was cut short. The
+    // projects read so far, the last one as far as it goes, are in the container.
+    CutShort,
     // Something other than the end of the data stopped reading: not this form. The
     // projects read completely before stay in the container.
     NotThisForm,

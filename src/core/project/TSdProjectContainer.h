@@ -59,6 +59,10 @@ public:
     // flags. The old file stays as it was unless the whole new one could be written.
     void SaveProjects();
 
+    // The last load ended inside a project of the component form: the file was cut short.
+    // The projects read are in the container, the last one marked modified.
+    bool LoadedIncomplete() const { return m_incomplete; }
+
     // What LoadProjects does with the bytes of the file.
     void ReadProjects(const QByteArray& bytes);
     // The component form of all projects (throws SdError when device fails).
@@ -70,5 +74,6 @@ private:
     QString m_filename;
     bool m_loadOnCreate = false;
     bool m_modified = false;
+    bool m_incomplete = false;
     std::vector<std::unique_ptr<TSdProjectData>> m_projects;
 };

@@ -1,6 +1,7 @@
 #include "core/report/RunReport.h"
 
 #include "core/app/TGlobaleVariablen.h"
+#include "core/platform/AtomicFile.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Platform.h"
 #include "core/platform/Windows1252.h"
@@ -12,7 +13,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace RunReport {
 
@@ -256,9 +256,7 @@ bool WriteRunReport(const TStatusbericht& run, const TProjektDetails& details,
     }
 
     const QString path = folder + fileName;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Windows1252::encode(text)) < 0
-        || !file.commit()) {
+    if (!AtomicFile::write(path, Windows1252::encode(text))) {
         showFailure();
         return false;
     }

@@ -1,7 +1,8 @@
 #include "core/services/SelectionBlock.h"
 
+#include "core/platform/AtomicFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 SelectionBlock SelectionBlock::fromBytes(const QByteArray& bytes)
@@ -50,11 +51,5 @@ bool SelectionBlock::readFile(const QString& path, QString* error)
 
 bool SelectionBlock::writeFile(const QString& path, QString* error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toBytes()) != kSize || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return AtomicFile::write(path, toBytes(), error);
 }

@@ -1,11 +1,11 @@
 #include "core/services/ServiceExport.h"
 
+#include "core/platform/AtomicFile.h"
 #include "core/platform/SdError.h"
 #include "core/platform/Windows1252.h"
 #include "core/services/TDatenmodul.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 
 namespace ServiceExport {
 
@@ -61,12 +61,12 @@ void write(const QString& path, const QStringList& lines)
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += Windows1252::encode(line) + "\r\n";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    QString reason;
+    if (!AtomicFile::write(path, bytes, &reason))
         throw SdError(QCoreApplication::translate("TfrmEnginesExport",
                                                   "The file %1 cannot be written: %2",
                                                   "IDS_Schreibfehler")
-                          .arg(path, file.errorString()));
+                          .arg(path, reason));
 }
 
 void exportServices(const TDatenmodul& data, bool onlyTicked, const QString& path)

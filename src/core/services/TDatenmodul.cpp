@@ -486,7 +486,12 @@ void TDatenmodul::Post()
         for (const QVariant& v : values)
             q.addBindValue(v);
         q.addBindValue(row.nr());
-        execOrThrow(q);
+        if (!q.exec()) {
+            // The edit is dropped: the row shows again what the table holds.
+            m_editing = false;
+            Q_EMIT rowChanged(m_current);
+            throw SdError(q.lastError().text());
+        }
         row = m_editBuffer;
     }
     m_editing = false;
@@ -552,17 +557,41 @@ void TDatenmodul::runBulk(const std::function<void()>& body)
     if (!m_db.isOpen())
         throw SdError(tr("The search-service database is not open.", "IDS_NichtOffen"));
     PostPendingEdit();
-    m_db.transaction();
+    beginTransaction();
     // What was written before an error stays written.
     try {
         body();
     } catch (...) {
-        m_db.commit();
+        commitTransaction();
         refreshView();
         throw;
     }
-    m_db.commit();
+    const QString error = commitTransaction();
     refreshView();
+    if (!error.isEmpty())
+        throw SdError(error);
+}
+
+void TDatenmodul::beginTransaction()
+{
+    if (!m_db.transaction())
+        throw SdError(m_db.lastError().text());
+}
+
+QString TDatenmodul::commitTransaction()
+{
+    if (m_db.commit())
+        return {};
+    const QString error = m_db.lastError().text();
+    // SQLite may have rolled back by itself already (a full disk does that); then this
+    // finds no transaction, which is fine.
+    m_db.rollback();
+    try {
+        loadRows();
+    } catch (const SdError&) {
+        // The rows stay as they were; the error above is what the caller reports.
+    }
+    return error;
 }
 
 void TDatenmodul::setTickWhere(const std::function<bool(const TServiceRecord&)>& wanted,
@@ -698,7 +727,7 @@ bool TDatenmodul::ApplySelection(const SelectionBlock& selection)
     }
     if (m_db.isOpen()) {
         PostPendingEdit();
-        m_db.transaction();
+        beginTransaction();
         for (const auto& [positions, value] : {std::pair {&tick, 1}, std::pair {&untick, 0}}) {
             try {
                 writeRows(F::Ausgewaehlt, *positions, value);
@@ -706,7 +735,8 @@ bool TDatenmodul::ApplySelection(const SelectionBlock& selection)
                 failed = true;
             }
         }
-        m_db.commit();
+        if (!commitTransaction().isEmpty())
+            failed = true;
         try {
             refreshView();
         } catch (const SdError&) {
@@ -778,7 +808,7 @@ int TDatenmodul::WriteBackSubmissionState(const TSDAnmeldeStatus& status)
         throw SdError(tr("The search-service database is not open.", "IDS_NichtOffen"));
     PostPendingEdit();
     int skipped = 0;
-    m_db.transaction();
+    beginTransaction();
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral("UPDATE dba SET ") + column(F::ZuletztRegistriert)
               + QStringLiteral(" = ? WHERE Nr = ?"));
@@ -804,8 +834,11 @@ int TDatenmodul::WriteBackSubmissionState(const TSDAnmeldeStatus& status)
         }
         m_rows[size_t(position)].setValue(F::ZuletztRegistriert, value);
     }
-    m_db.commit();
+    q.finish();
+    const QString error = commitTransaction();
     refreshView();
+    if (!error.isEmpty())
+        throw SdError(error);
     return skipped;
 }
 

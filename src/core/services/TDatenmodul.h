@@ -159,7 +159,8 @@ public:
     // Sets ZuletztRegistriert of the service of every item whose Number is not 0 to the
     // item's date, or to empty for date 0, in one transaction. Items naming no service
     // are passed over; an item that cannot be written (a date no calendar holds, a
-    // failing write) is skipped. Returns the number of skipped items.
+    // failing write) is skipped. Returns the number of skipped items. A commit that fails
+    // throws SdError; nothing of the call is then stored, and the rows show that.
     int WriteBackSubmissionState(const TSDAnmeldeStatus& status);
 
     // --- detail tables -----------------------------------------------------------------
@@ -198,6 +199,10 @@ private:
     QString orderBy(const QString& index) const;
     void writeRows(ServiceField field, const QList<int>& positions, const QVariant& value);
     void runBulk(const std::function<void()>& body);
+    void beginTransaction();
+    // Commits; a failed commit is rolled back and the rows are read again, so that
+    // memory shows what is stored. Returns the error text, empty on success.
+    QString commitTransaction();
     void setTickWhere(const std::function<bool(const TServiceRecord&)>& wanted, bool wholeTable);
     void emitCurrentChanged();
 

@@ -200,9 +200,10 @@ bool TRegistryEintraege::save()
     SaveVisitor writer(ini);
     visit(writer);
     indexNowKeys.save(ini);
+    // A failed save keeps the values: resetting them would have the next successful
+    // save write defaults over the user's file.
     if (!ini.save()) {
         m_error = ini.errorString();
-        resetToDefaults(1);
         return false;
     }
     return true;

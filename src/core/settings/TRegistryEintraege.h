@@ -47,7 +47,8 @@ public:
     // language 1 and returns false. Other sections of the file are not looked at.
     bool load();
     // Writes every key into the existing file, keeping its other keys and sections.
-    // On failure the record is reset to the defaults for language 1 and false returned.
+    // On failure the record keeps its values, the file stays as it was, and false is
+    // returned with errorString() saying why.
     bool save();
     QString errorString() const { return m_error; }
 

@@ -1,10 +1,10 @@
 #include "core/update/TUpmngWebFileInfo.h"
 
+#include "core/platform/AtomicFile.h"
 #include "core/platform/HttpRequestRunner.h"
 #include "core/update/UpdateServer.h"
 #include "core/update/UpdateTexts.h"
 
-#include <QSaveFile>
 
 namespace {
 
@@ -83,10 +83,9 @@ bool TUpmngWebFileInfo::DownloadFile(const QString& remoteFile, const QString& l
         m_lastErrorCode = kErrorStatus;
         ok = false;
     } else {
-        QSaveFile file(localPath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(result.body) != result.body.size()
-            || !file.commit()) {
-            m_lastError = file.errorString();
+        QString reason;
+        if (!AtomicFile::write(localPath, result.body, &reason)) {
+            m_lastError = reason;
             m_lastErrorCode = kErrorRequest;
             ok = false;
         }

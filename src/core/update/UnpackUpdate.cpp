@@ -1,10 +1,11 @@
 #include "core/update/UnpackUpdate.h"
 
+#include "core/platform/AtomicFile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -12,8 +13,6 @@
 #include <zip.h>
 
 namespace {
-
-constexpr qint64 kBlockSize = 8192;
 
 // The entry's path below the target, or none when the name must be refused. Empty
 // components and "." are dropped (so "./" gives an empty path: nothing to extract); a
@@ -91,8 +90,12 @@ bool extractEntry(zip_t* archive, zip_uint64_t index, const QString& destination
         problem = QString::fromUtf8(zip_strerror(archive));
         return false;
     }
-    QFile out(destination);
-    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    AtomicFile out(destination);
+    if (executable) {
+        out.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                           | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    }
+    bool ok = out.open();
     if (!ok)
         problem = out.errorString();
     qint64 total = 0;
@@ -104,7 +107,7 @@ bool extractEntry(zip_t* archive, zip_uint64_t index, const QString& destination
             ok = false;
         } else if (n == 0) {
             break;
-        } else if (out.write(buffer.constData(), n) != n) {
+        } else if (!out.write(QByteArrayView(buffer.constData(), n))) {
             problem = out.errorString();
             ok = false;
         }
@@ -115,13 +118,10 @@ bool extractEntry(zip_t* archive, zip_uint64_t index, const QString& destination
         problem = QStringLiteral("size mismatch");
         ok = false;
     }
-    out.close();
-    if (ok && executable) {
-        out.setPermissions(out.permissions() | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup
-                           | QFile::ExeOther);
+    if (ok && !out.commit()) {
+        problem = out.errorString();
+        ok = false;
     }
-    if (!ok)
-        out.remove();
     return ok;
 }
 
@@ -264,20 +264,11 @@ void copyFolder(const QString& source, const QString& target, UnpackOutcome& out
     const QFileInfoList files = QDir(source).entryInfoList(QDir::Files | QDir::Hidden | QDir::System
                                                            | QDir::NoDotAndDotDot);
     for (const QFileInfo& file : files) {
-        QFile in(file.filePath());
-        QSaveFile out(target + u'/' + file.fileName());
-        bool ok = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
-        while (ok) {
-            const QByteArray block = in.read(kBlockSize);
-            if (!block.isEmpty() && out.write(block) != block.size())
-                ok = false;
-            if (block.size() < kBlockSize)
-                break;
-        }
-        if (ok && in.error() == QFileDevice::NoError && out.commit())
+        QString reason;
+        if (AtomicFile::copy(file.filePath(), target + u'/' + file.fileName(), &reason))
             continue;
-        out.cancelWriting();
-        outcome.problems.append(QStringLiteral("%1: cannot be copied").arg(file.filePath()));
+        outcome.problems.append(
+            QStringLiteral("%1: cannot be copied: %2").arg(file.filePath(), reason));
         outcome.ok = false;
     }
 }

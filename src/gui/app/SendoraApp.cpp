@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QDir>
 #include <QScreen>
 #include <QTimer>
@@ -104,7 +105,14 @@ int SendoraApp::run(int argc, char* argv[])
         QStringLiteral("Keep settings, data and reports in DIR (also SENDORA_HOME)."),
         QStringLiteral("DIR"));
     parser.addOption(homeOption);
+    parser.addPositionalArgument(QStringLiteral("project"),
+                                 QStringLiteral("A project file (*.sit) to open."),
+                                 QStringLiteral("[project]"));
     parser.process(app);
+    if (parser.positionalArguments().size() > 1) {
+        printLine(stderr, QStringLiteral("Sendora: give at most one project file."));
+        return 2;
+    }
 
     ProgramFolder folder;
     if (!folder.resolve(ProgramFolder::processInputs(parser.value(homeOption)))) {
@@ -143,6 +151,8 @@ int SendoraApp::run(int argc, char* argv[])
     int code = 0;
     {
         SendoraApp sendora(folder);
+        if (!parser.positionalArguments().isEmpty())
+            sendora.setProjectToOpen(QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath());
         instance.setActivationHandler([&sendora] { return activateWindowOf(sendora.mainWindow()); });
         if (sendora.start(primaryScreenInfo()))
             code = QApplication::exec();
@@ -210,7 +220,10 @@ bool SendoraApp::start(const ScreenInfo& screen)
     connect(m_termination, &TerminationSignals::terminationRequested, this, [this] {
         // Nobody is there to answer questions when the session ends.
         ProcessFlags::quitWithoutAsking = true;
+        ProcessFlags::sessionEnding = true;
         if (m_mainWindow) {
+            // Unsaved changes must outlive the session: the next start offers them.
+            m_mainWindow->projectCommands().writeRecoveryCopy(m_folder.path());
             m_mainWindow->close();
             // A modal dialog (the tip of the day, a message box) has its own event loop:
             // leave every loop, the settings have been written by the close.
@@ -276,6 +289,10 @@ bool SendoraApp::start(const ScreenInfo& screen)
         m_mainWindow->move(frame.topLeft());
     }
     m_mainWindow->show();
+    // A recovered project, when the user takes it, comes before the one asked for.
+    if (!m_mainWindow->projectCommands().offerRecovery(m_folder.path()) && !m_projectToOpen.isEmpty()
+        && !ProcessFlags::sessionEnding)
+        m_mainWindow->projectCommands().openProject(m_projectToOpen);
     return true;
 }
 

@@ -40,6 +40,8 @@ public:
 
     // Splash steps and window creation; false when the program must end (exitCode()).
     bool start(const ScreenInfo& screen);
+    // A project file to open once the window is shown (the command line's argument).
+    void setProjectToOpen(const QString& path) { m_projectToOpen = path; }
     int exitCode() const { return m_exitCode; }
 
     TfrmHauptFormular* mainWindow() const;
@@ -57,6 +59,7 @@ private:
     QPointer<TfrmHauptFormular> m_mainWindow;
     std::unique_ptr<GuiWaitIndicator> m_wait;
     TerminationSignals* m_termination = nullptr;
+    QString m_projectToOpen;
     int m_exitCode = 0;
     bool m_terminatedDuringStart = false;
 };

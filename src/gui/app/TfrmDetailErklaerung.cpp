@@ -1,6 +1,9 @@
 #include "gui/app/TfrmDetailErklaerung.h"
 
 #include "core/app/HintTable.h"
+#include "core/app/StartupSteps.h"
+#include "core/platform/Messages.h"
+#include "core/platform/Platform.h"
 #include "core/settings/TRegistryEintraege.h"
 #include "gui/app/HelpSystem.h"
 #include "gui/app/TSdURL.h"
@@ -102,7 +105,8 @@ void TfrmDetailErklaerung::boxClicked(bool ticked)
     // Ticked means: no longer shown. Saved at once, so the choice holds even if the
     // program does not end normally.
     m_settings.setHint(m_kind, !ticked);
-    m_settings.save();
+    if (!m_settings.save())
+        Platform::messages().error(StartupSteps::writeErrorText());
 }
 
 void TfrmDetailErklaerung::showHint(int kind, TRegistryEintraege& settings, QWidget* parent)

@@ -1,5 +1,6 @@
 #include "gui/app/TfrmTippDesTages.h"
 
+#include "core/platform/AtomicFile.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Platform.h"
 #include "core/settings/TRegistryEintraege.h"
@@ -12,7 +13,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace {
 int s_open = 0;
@@ -157,13 +157,10 @@ void TfrmTippDesTages::okClicked()
     m_settings.tdt = m_showOnStartup->isChecked();
     if (m_read && !m_lines.isEmpty()) {
         m_lines.append(m_lines.takeFirst());
-        QSaveFile out(QDir(m_folder).filePath(tipsFileName(m_language)));
-        if (out.open(QIODevice::WriteOnly)) {
-            out.write(m_lines.join(QLatin1Char('\n')).toUtf8());
-            out.write("\n");
-            out.commit();
-        }
-        // A tips file that cannot be written only means the same tip comes again.
+        // A tips file that cannot be written only means the same tip comes again; the
+        // old file stays whole either way.
+        AtomicFile::write(QDir(m_folder).filePath(tipsFileName(m_language)),
+                          (m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     }
     accept();
 }

@@ -16,6 +16,10 @@ Messages::Result GuiMessages::show(Kind kind, const QString& text, Buttons butto
         parent = QApplication::activeWindow();
 
     QMessageBox box(parent);
+    // The name a later start reports when it brings this box to the front.
+    static const char* const kNames[] = {"ErrorMessage", "WarningMessage", "InformationMessage",
+                                         "ConfirmationMessage"};
+    box.setObjectName(QLatin1String(kNames[int(kind)]));
     box.setWindowTitle(caption());
     // File names and server texts end up in messages: never interpret them as markup.
     box.setTextFormat(Qt::PlainText);

@@ -17,6 +17,7 @@
 #include "support/ScriptedWaitIndicator.h"
 #include "support/TestFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -105,6 +106,9 @@ private Q_SLOTS:
     void open_cancelledSaveAsStillLoads();
     void open_failedSaveKeepsProject();
     void open_loadsProjectIntoFormAndCaption();
+    void open_cutShortFileWarnsAndStaysModified();
+    void recovery_offeredOpenedAndRemovedOnceSaved_data();
+    void recovery_offeredOpenedAndRemovedOnceSaved();
 
     void submissionState_savedPerRowAndRestoredOnOpen();
     void submissionState_badItemSkippedAndReported();
@@ -588,6 +592,80 @@ void TestProjectCommands::open_loadsProjectIntoFormAndCaption()
     const QStringList calls = m_host->calls;
     QVERIFY(calls.lastIndexOf(QStringLiteral("showInForm")) < calls.indexOf(QStringLiteral("firstSection")));
     QVERIFY(calls.lastIndexOf(QStringLiteral("module1")) < calls.indexOf(QStringLiteral("firstSection")));
+}
+
+// A file cut short inside its project loads what was read, says so, and stays modified:
+// whether the rest replaces the file is the user's decision.
+void TestProjectCommands::open_cutShortFileWarnsAndStaysModified()
+{
+    m_host->formTitle = QStringLiteral("My site");
+    makeFile(QStringLiteral("site.sit"));
+    const QString path = m_folder->filePath(QStringLiteral("site.sit"));
+    const QByteArray whole = m_folder->read(QStringLiteral("site.sit"));
+    m_folder->write(QStringLiteral("site.sit"), whole.left(whole.size() - 40));
+
+    QVERIFY(m_commands->openProject(path));
+    QCOMPARE(m_messages->texts(), QStringList {ProjectCommands::incompleteFileText(path)});
+    QCOMPARE(m_messages->shown().first().kind, Messages::Kind::Warning);
+    QCOMPARE(m_host->formTitle, QStringLiteral("My site"));
+    QVERIFY(m_container->AnyModified());
+    // The question at the end still comes; the cut file is untouched until then.
+    m_messages->answer(R::No);
+    m_commands->exitProgram();
+    QCOMPARE(m_messages->texts().last(), ProjectCommands::saveFileQuestion(path));
+    QCOMPARE(m_folder->read(QStringLiteral("site.sit")), whole.left(whole.size() - 40));
+}
+
+// The copy written on a termination signal is offered at the next start: No deletes it,
+// Yes opens it modified under its old name, and saving it deletes it.
+void TestProjectCommands::recovery_offeredOpenedAndRemovedOnceSaved_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("declined") << false;
+    QTest::newRow("opened, then saved") << true;
+}
+
+void TestProjectCommands::recovery_offeredOpenedAndRemovedOnceSaved()
+{
+    QFETCH(bool, open);
+    const QString programFolder = m_folder->filePath(QStringLiteral("program"));
+    QVERIFY(QDir().mkpath(programFolder));
+    makeFile(QStringLiteral("site.sit"));
+    const QString path = m_folder->filePath(QStringLiteral("site.sit"));
+    QVERIFY(m_commands->openProject(path));
+    QVERIFY(!m_commands->writeRecoveryCopy(programFolder)); // nothing unsaved
+    QVERIFY(!QFileInfo::exists(ProjectCommands::recoveryFilePath(programFolder)));
+    m_host->formTitle = QStringLiteral("Unsaved title");
+    makeModified();
+    QVERIFY(m_commands->writeRecoveryCopy(programFolder));
+    QVERIFY(QFileInfo(ProjectCommands::recoveryFilePath(programFolder)).isFile());
+
+    // The next start.
+    TSdProjectContainer container;
+    RecordingHost host;
+    ProjectCommands next(container, host);
+    next.createDefaultProject();
+    m_messages->clear();
+    m_messages->answer(open ? R::Yes : R::No);
+    QCOMPARE(next.offerRecovery(programFolder), open);
+    QCOMPARE(m_messages->texts(), QStringList {ProjectCommands::recoveredQuestion(path)});
+    QVERIFY(m_messages->texts().first().startsWith(
+        QLatin1String("A project with unsaved changes was recovered")));
+    if (!open) {
+        QVERIFY(!QFileInfo::exists(ProjectCommands::recoveryFilePath(programFolder)));
+        QVERIFY(!container.AnyModified());
+        QCOMPARE(QDir(programFolder).entryList(QDir::Files), QStringList());
+        return;
+    }
+    QCOMPARE(host.formTitle, QStringLiteral("Unsaved title"));
+    QCOMPARE(host.caption, path);
+    QVERIFY(container.AnyModified());
+    QVERIFY(!next.isUntitled());
+    QVERIFY(QFileInfo::exists(ProjectCommands::recoveryFilePath(programFolder)));
+    QVERIFY(next.saveProject());
+    QCOMPARE(QDir(programFolder).entryList(QDir::Files), QStringList());
+    TSdProjectContainer saved(path, true);
+    QCOMPARE(saved.Project(0)->ProjektDetails().Title(), QStringLiteral("Unsaved title"));
 }
 
 void TestProjectCommands::submissionState_savedPerRowAndRestoredOnOpen()

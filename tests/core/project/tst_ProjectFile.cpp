@@ -636,6 +636,14 @@ void TestProjectFile::everyTruncationLoads()
             QFAIL(qPrintable(QStringLiteral("cut at %1: %2").arg(n).arg(e.text())));
         }
         QVERIFY(c.ProjectCount() <= (n > golden.size() + 19 ? 2 : 1));
+        // Only the ends of whole projects are complete files; a cut one keeps the
+        // project it ended in modified.
+        const bool whole = n == 0 || n == golden.size();
+        QCOMPARE(c.LoadedIncomplete(), !whole);
+        if (!whole && c.ProjectCount() > 0)
+            QVERIFY(c.Project(c.ProjectCount() - 1)->Geaendert());
+        if (whole)
+            QVERIFY(!c.AnyModified());
     }
 }
 

@@ -18,7 +18,11 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <QDir>
+#include <QScopeGuard>
+
 #include <cstdio>
+#include <sys/mount.h>
 
 using F = ServiceField;
 using Nrs = QList<int>;
@@ -83,6 +87,8 @@ class TestDatenmodul : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void fullDatabaseReportsAndKeepsStored_data();
+    void fullDatabaseReportsAndKeepsStored();
     void opensTheTables();
     void staleAliasListIsRemoved();
     void unusableDatabase_data();
@@ -666,6 +672,92 @@ void TestDatenmodul::defaultDatabase()
         }
     }
     QVERIFY(automatic >= 2);
+}
+
+// A database that cannot grow: the page limit at its size (a date takes room in the rows
+// that had none), or the whole device full (the log of a commit needs room even for
+// ticks, which take none in the rows). The operation reports the error, memory shows
+// what is stored, and after reopening the old values are there.
+void TestDatenmodul::fullDatabaseReportsAndKeepsStored_data()
+{
+    QTest::addColumn<bool>("fullDevice");
+    QTest::addColumn<int>("operation"); // 0 select all, 1 set all dates
+    QTest::newRow("page limit, set all dates") << false << 1;
+    QTest::newRow("page limit, select all") << false << 0;
+    QTest::newRow("full device, select all") << true << 0;
+    QTest::newRow("full device, set all dates") << true << 1;
+}
+
+void TestDatenmodul::fullDatabaseReportsAndKeepsStored()
+{
+    QFETCH(bool, fullDevice);
+    QFETCH(int, operation);
+    TestFolder base;
+    const QString folder = base.filePath(QStringLiteral("program/"));
+    QVERIFY(QDir().mkpath(folder));
+    bool mounted = false;
+    if (fullDevice) {
+        mounted = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=2m") == 0;
+        if (!mounted)
+            QSKIP("no tmpfs can be mounted here");
+    }
+    const auto unmount = qScopeGuard([&] {
+        if (mounted)
+            ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+    });
+    ServiceFixture::createGenerated(folder, 400);
+    Nrs storedTicks;
+    QList<QVariant> storedDates;
+    {
+        TDatenmodul data;
+        QVERIFY(data.DataModuleCreate(folder));
+        storedTicks = ticked(data);
+        for (int i = 0; i < data.tableRowCount(); ++i)
+            storedDates << data.tableRecord(i).value(F::ZuletztRegistriert);
+        QVERIFY(storedTicks.size() < 400);
+
+        if (fullDevice) {
+            QFile filler(folder + QStringLiteral("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'F');
+            while (filler.write(block) == block.size()) {
+            }
+        } else {
+            const QStringList names = QSqlDatabase::connectionNames();
+            QCOMPARE(names.size(), 1);
+            QSqlQuery q(QSqlDatabase::database(names.first()));
+            QVERIFY(q.exec(QStringLiteral("PRAGMA page_count")) && q.next());
+            const int pages = q.value(0).toInt();
+            QVERIFY(q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
+        }
+
+        QString error;
+        try {
+            if (operation == 0)
+                data.SelectAll();
+            else
+                data.SetAllLastSubmitted(ServiceFixture::day(2024, 5, 1));
+        } catch (const SdError& e) {
+            error = e.text();
+        }
+        if (!fullDevice && operation == 0) {
+            // Ticks take no room in a row: the limit does not touch them.
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QCOMPARE(ticked(data).size(), 400);
+            return;
+        }
+        QVERIFY2(error.contains(QLatin1String("full"), Qt::CaseInsensitive), qPrintable(error));
+        // Memory shows what is stored.
+        QCOMPARE(ticked(data), storedTicks);
+        for (int i = 0; i < data.tableRowCount(); ++i)
+            QCOMPARE(data.tableRecord(i).value(F::ZuletztRegistriert), storedDates.at(i));
+        QFile::remove(folder + QStringLiteral("/filler"));
+    }
+    TDatenmodul reopened;
+    QVERIFY(reopened.DataModuleCreate(folder));
+    QCOMPARE(ticked(reopened), storedTicks);
+    for (int i = 0; i < reopened.tableRowCount(); ++i)
+        QCOMPARE(reopened.tableRecord(i).value(F::ZuletztRegistriert), storedDates.at(i));
 }
 
 int main(int argc, char* argv[])

@@ -30,7 +30,7 @@ private slots:
     void goldenFileLoads();
     void saveKeepsOtherSectionsAndKeys();
     void unreadableFileResetsRecord();
-    void unwritableFileResetsRecord();
+    void unwritableFileKeepsRecord();
     void damagedFiles_data();
     void damagedFiles();
 };
@@ -427,7 +427,9 @@ void TestSettings::unreadableFileResetsRecord()
     QVERIFY(r.countries[7]);
 }
 
-void TestSettings::unwritableFileResetsRecord()
+// A failed save keeps the values: the next save that succeeds (at shutdown, after the
+// user freed the disk) writes the user's settings, not the defaults.
+void TestSettings::unwritableFileKeepsRecord()
 {
     TestFolder dir;
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("sd.ini"))));
@@ -435,9 +437,13 @@ void TestSettings::unwritableFileResetsRecord()
     fillKnownRecord(r);
     QVERIFY(!r.save());
     QVERIFY(!r.errorString().isEmpty());
-    verifyDefaults(r, dir.path(), 1);
-    QVERIFY(r.countries[55]);
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("sd.ini"))).isDir());
+    QCOMPARE(r.globProxyKennwort, QStringLiteral("geheim"));
+
+    QVERIFY(QDir(dir.filePath(QStringLiteral("sd.ini"))).removeRecursively());
+    QVERIFY2(r.save(), qPrintable(r.errorString()));
+    QCOMPARE(dir.read(QStringLiteral("sd.ini")),
+             TestFolder::fixtureBytes(QStringLiteral("settings/golden.ini")));
 }
 
 void TestSettings::damagedFiles_data()

@@ -1,6 +1,7 @@
 // Runs the built sendora executable, offscreen, on temporary program folders.
 
 #include "core/app/SingleInstance.h"
+#include "core/project/TSdProjectContainer.h"
 #include "support/TestFolder.h"
 
 #include <QDir>
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void languageCarriesToNextStart();
     void terminatedDuringStartupMessageEndsCleanly();
     void noDisplayIsReportedClearly();
+    void unsavedProjectSurvivesTermination();
 };
 
 void TestExecutable::initTestCase()
@@ -177,6 +179,54 @@ void TestExecutable::terminatedDuringStartupMessageEndsCleanly()
     QTest::qWait(1500);
     QCOMPARE(sendora->state(), QProcess::Running);
     QVERIFY(endGracefully(*sendora));
+}
+
+// A project with unsaved changes when the session ends (here: a file cut short, which
+// opens modified) is written to a recovery copy, and the next start offers it.
+void TestExecutable::unsavedProjectSurvivesTermination()
+{
+    TestFolder home;
+    home.write(QStringLiteral("sd.ini"), "[Sdt]\nIDTDT=FALSE\n");
+    const QString whole = home.filePath(QStringLiteral("whole.sit"));
+    {
+        TSdProjectContainer container;
+        container.SetFilename(whole);
+        container.AddProject()->ProjektDetails().SetTitle(QStringLiteral("Recovered title"));
+        container.SaveProjects();
+    }
+    const QByteArray bytes = home.read(QStringLiteral("whole.sit"));
+    // The longest cut that still ends inside the project and keeps its title.
+    QByteArray cut;
+    for (qsizetype n = bytes.size() - 1; n > 0 && cut.isEmpty(); --n) {
+        TSdProjectContainer probe;
+        try {
+            probe.ReadProjects(bytes.left(n));
+        } catch (...) {
+            continue;
+        }
+        if (probe.LoadedIncomplete() && probe.ProjectCount() == 1
+            && probe.Project(0)->ProjektDetails().Title() == QLatin1String("Recovered title"))
+            cut = bytes.left(n);
+    }
+    QVERIFY(!cut.isEmpty());
+    const QString cutPath = home.write(QStringLiteral("cut.sit"), cut);
+
+    auto first = startSendora(home.path(), {cutPath});
+    QVERIFY(waitUntilServing(home.path(), *first));
+    QCOMPARE(askRunningInstance(home.path()), QStringLiteral("WarningMessage"));
+    QVERIFY2(endGracefully(*first), first->readAllStandardError().constData());
+    // The file the user opened is as it was; the changes are in the recovery copy.
+    QCOMPARE(home.read(QStringLiteral("cut.sit")), cut);
+    TSdProjectContainer recovered(home.filePath(QStringLiteral("recovery.sit")), true);
+    QCOMPARE(recovered.ProjectCount(), 1);
+    QCOMPARE(recovered.Project(0)->ProjektDetails().Title(), QStringLiteral("Recovered title"));
+
+    auto next = startSendora(home.path());
+    QVERIFY(waitUntilServing(home.path(), *next));
+    QCOMPARE(askRunningInstance(home.path()), QStringLiteral("ConfirmationMessage"));
+    QVERIFY(endGracefully(*next));
+    // Not answered, so not declined: the copy waits for the next start.
+    QVERIFY(QFileInfo::exists(home.filePath(QStringLiteral("recovery.sit"))));
 }
 
 QTEST_GUILESS_MAIN(TestExecutable)
