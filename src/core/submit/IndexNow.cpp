@@ -167,6 +167,10 @@ QList<Finding> CheckKeyFileReply(const QString& host, const QString& key, const 
 QList<Finding> VerifyKeyFile(const QString& host, const QString& key, const QString& fileUrl,
                              const HttpClient::Proxy& proxy, int timeoutMs)
 {
+    // A check always ends: "no time-out" of the submission settings would leave the
+    // caller waiting on a server that never answers.
+    if (timeoutMs <= 0)
+        timeoutMs = 30000;
     HttpClient client;
     HttpClient::Request request;
     request.url = fileUrl;

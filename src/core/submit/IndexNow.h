@@ -49,7 +49,7 @@ QList<Finding> CheckKeyFileReply(const QString& host, const QString& key, const 
                                  const HttpClient::Result& reply);
 
 // Fetches fileUrl (no redirects followed) and checks the reply. Blocks the calling
-// thread for at most timeoutMs of silence.
+// thread for at most timeoutMs of silence (30 seconds when timeoutMs is 0 or less).
 QList<Finding> VerifyKeyFile(const QString& host, const QString& key, const QString& fileUrl,
                              const HttpClient::Proxy& proxy = {}, int timeoutMs = 30000);
 
