@@ -1867,6 +1867,118 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <comment>IDS_Willkommen</comment>
         <translation>Willkommen bei Sendora!</translation>
     </message>
+    <message>
+        <source>&amp;IndexNow</source>
+        <comment>IDS_MnuIndexNow</comment>
+        <translation>&amp;IndexNow</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmIndexNow</name>
+    <message>
+        <source>A key location needs a key.</source>
+        <translation>Eine Adresse der Schlüsseldatei setzt einen Schlüssel voraus.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>This host has no key yet: generate one, or enter the key you already publish.</source>
+        <translation>Dieser Host hat noch keinen Schlüssel: Erzeugen Sie einen, oder geben Sie den Schlüssel ein, den Sie bereits veröffentlichen.</translation>
+    </message>
+    <message>
+        <source>Publish a plain text file at this address that holds only the key, %1, without a line break, a BOM or HTML.</source>
+        <translation>Veröffentlichen Sie unter dieser Adresse eine reine Textdatei, die nur den Schlüssel %1 enthält, ohne Zeilenumbruch, BOM oder HTML.</translation>
+    </message>
+    <message>
+        <source>Replace the key of %1? The key file published for the old key then no longer counts.</source>
+        <translation>Den Schlüssel von %1 ersetzen? Die für den alten Schlüssel veröffentlichte Schlüsseldatei gilt dann nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Folder for the key file %1</source>
+        <translation>Ordner für die Schlüsseldatei %1</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be written: %2</source>
+        <translation>Die Schlüsseldatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Saved as %1. Upload it so that it is found at %2.</source>
+        <translation>Gespeichert als %1. Laden Sie die Datei so hoch, dass sie unter %2 zu finden ist.</translation>
+    </message>
+    <message>
+        <source>Fetching %1 ...</source>
+        <translation>%1 wird abgerufen ...</translation>
+    </message>
+    <message>
+        <source>All is well: %1 holds exactly the key.</source>
+        <translation>Alles in Ordnung: %1 enthält genau den Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The key file can be used, but note:</source>
+        <translation>Die Schlüsseldatei ist verwendbar, aber beachten Sie:</translation>
+    </message>
+    <message>
+        <source>The key file does not work yet. Engines answer 403 until these problems are solved:</source>
+        <translation>Die Schlüsseldatei funktioniert noch nicht. Die Suchmaschinen antworten mit 403, bis diese Probleme behoben sind:</translation>
+    </message>
+    <message>
+        <source>The key cannot be stored: %1</source>
+        <translation>Der Schlüssel kann nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written: %1</source>
+        <translation>Die Einstellungsdatei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>IndexNow</source>
+        <translation>IndexNow</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>The project&apos;s website address has no host name. Enter the full address of your website (for example https://www.example.com/) in the project details first: IndexNow keys belong to a host.</source>
+        <translation>Die Website-Adresse des Projekts enthält keinen Hostnamen. Geben Sie zuerst in den Projektdetails die vollständige Adresse Ihrer Website ein (zum Beispiel https://www.example.com/): IndexNow-Schlüssel gehören zu einem Host.</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Schlüssel:</translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <translation>&amp;Erzeugen</translation>
+    </message>
+    <message>
+        <source>A new key of 32 hexadecimal characters from the system&apos;s secure random source</source>
+        <translation>Ein neuer Schlüssel aus 32 Hexadezimalzeichen aus der sicheren Zufallsquelle des Systems</translation>
+    </message>
+    <message>
+        <source>Key &amp;location:</source>
+        <translation>Schlüsseldatei-A&amp;dresse:</translation>
+    </message>
+    <message>
+        <source>optional: only for a key file other than /KEY.txt</source>
+        <translation>optional: nur für eine andere Datei als /KEY.txt</translation>
+    </message>
+    <message>
+        <source>Publish:</source>
+        <translation>Veröffentlichen:</translation>
+    </message>
+    <message>
+        <source>&amp;Save key file ...</source>
+        <translation>Datei spei&amp;chern ...</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>P&amp;rüfen</translation>
+    </message>
+    <message>
+        <source>Fetches the published key file and checks it</source>
+        <translation>Ruft die veröffentlichte Schlüsseldatei ab und prüft sie</translation>
+    </message>
 </context>
 <context>
     <name>TfrmInfoFenster</name>

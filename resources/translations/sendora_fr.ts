@@ -1868,6 +1868,118 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <comment>IDS_Willkommen</comment>
         <translation>Bienvenue dans Sendora !</translation>
     </message>
+    <message>
+        <source>&amp;IndexNow</source>
+        <comment>IDS_MnuIndexNow</comment>
+        <translation>&amp;IndexNow</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmIndexNow</name>
+    <message>
+        <source>A key location needs a key.</source>
+        <translation>Un emplacement de clé suppose une clé.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>This host has no key yet: generate one, or enter the key you already publish.</source>
+        <translation>Cet hôte n’a pas encore de clé : générez-en une, ou saisissez la clé que vous publiez déjà.</translation>
+    </message>
+    <message>
+        <source>Publish a plain text file at this address that holds only the key, %1, without a line break, a BOM or HTML.</source>
+        <translation>Publiez à cette adresse un fichier texte brut qui ne contient que la clé %1, sans saut de ligne, BOM ni HTML.</translation>
+    </message>
+    <message>
+        <source>Replace the key of %1? The key file published for the old key then no longer counts.</source>
+        <translation>Remplacer la clé de %1 ? Le fichier de clé publié pour l’ancienne clé ne compte alors plus.</translation>
+    </message>
+    <message>
+        <source>Folder for the key file %1</source>
+        <translation>Dossier pour le fichier de clé %1</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be written: %2</source>
+        <translation>Le fichier de clé %1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>Saved as %1. Upload it so that it is found at %2.</source>
+        <translation>Enregistré sous %1. Téléversez-le pour qu’il se trouve à l’adresse %2.</translation>
+    </message>
+    <message>
+        <source>Fetching %1 ...</source>
+        <translation>Récupération de %1 ...</translation>
+    </message>
+    <message>
+        <source>All is well: %1 holds exactly the key.</source>
+        <translation>Tout va bien : %1 contient exactement la clé.</translation>
+    </message>
+    <message>
+        <source>The key file can be used, but note:</source>
+        <translation>Le fichier de clé est utilisable, mais notez :</translation>
+    </message>
+    <message>
+        <source>The key file does not work yet. Engines answer 403 until these problems are solved:</source>
+        <translation>Le fichier de clé ne fonctionne pas encore. Les moteurs répondent 403 tant que ces problèmes ne sont pas résolus :</translation>
+    </message>
+    <message>
+        <source>The key cannot be stored: %1</source>
+        <translation>La clé ne peut pas être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written: %1</source>
+        <translation>Le fichier des réglages ne peut pas être écrit : %1</translation>
+    </message>
+    <message>
+        <source>IndexNow</source>
+        <translation>IndexNow</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Hôte :</translation>
+    </message>
+    <message>
+        <source>The project&apos;s website address has no host name. Enter the full address of your website (for example https://www.example.com/) in the project details first: IndexNow keys belong to a host.</source>
+        <translation>L’adresse du site du projet ne contient pas de nom d’hôte. Saisissez d’abord l’adresse complète de votre site (par exemple https://www.example.com/) dans les détails du projet : les clés IndexNow appartiennent à un hôte.</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Clé :</translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <translation>&amp;Générer</translation>
+    </message>
+    <message>
+        <source>A new key of 32 hexadecimal characters from the system&apos;s secure random source</source>
+        <translation>Une nouvelle clé de 32 caractères hexadécimaux tirée de la source aléatoire sûre du système</translation>
+    </message>
+    <message>
+        <source>Key &amp;location:</source>
+        <translation>&amp;Emplacement de la clé :</translation>
+    </message>
+    <message>
+        <source>optional: only for a key file other than /KEY.txt</source>
+        <translation>facultatif : seulement pour un fichier autre que /KEY.txt</translation>
+    </message>
+    <message>
+        <source>Publish:</source>
+        <translation>Publier :</translation>
+    </message>
+    <message>
+        <source>&amp;Save key file ...</source>
+        <translation>Enregistrer le &amp;fichier ...</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>Fetches the published key file and checks it</source>
+        <translation>Récupère le fichier de clé publié et le vérifie</translation>
+    </message>
 </context>
 <context>
     <name>TfrmInfoFenster</name>
@@ -1953,7 +2065,7 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>A&amp;ide</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,7 @@ private:
     void writeWindowSection(bool withPlacement);
     void showHintInStatusBar(const QString& text);
     void statusHelpExecute();
+    void showIndexNow();
     QString programFolder() const;
 
     QAction* newAction(const char* objectName, QKeySequence shortcut = {});
@@ -166,6 +167,7 @@ private:
     QAction* m_assistantCmd = nullptr;
     QAction* m_exportCmd = nullptr;
     QAction* m_optionsCmd = nullptr;
+    QAction* m_indexNowCmd = nullptr;
     QAction* m_gotoCmds[7] = {};
     QAction* m_contentsCmd = nullptr;
     QAction* m_tutorialCmd = nullptr;
