@@ -236,6 +236,136 @@
     </message>
 </context>
 <context>
+    <name>IndexNow</name>
+    <message>
+        <source>OK: the URL was received (this does not mean it is indexed yet).</source>
+        <translation>OK: Die URL wurde empfangen (das heißt noch nicht, dass sie indiziert ist).</translation>
+    </message>
+    <message>
+        <source>Accepted: the URL was received; the key check is still pending. Normal for a new key.</source>
+        <translation>Angenommen: Die URL wurde empfangen; die Prüfung des Schlüssels steht noch aus. Bei einem neuen Schlüssel normal.</translation>
+    </message>
+    <message>
+        <source>Bad request: the engine could not read the request. Do not send it again unchanged.</source>
+        <translation>Ungültige Anfrage: Die Suchmaschine konnte die Anfrage nicht lesen. Senden Sie sie nicht unverändert erneut.</translation>
+    </message>
+    <message>
+        <source>Forbidden: the key file was not found or does not hold the key. Check it with Tools &gt; IndexNow &gt; Verify.</source>
+        <translation>Verboten: Die Schlüsseldatei wurde nicht gefunden oder enthält den Schlüssel nicht. Prüfen Sie sie mit Extras &gt; IndexNow &gt; Prüfen.</translation>
+    </message>
+    <message>
+        <source>Method not allowed: the engine takes only GET and POST.</source>
+        <translation>Methode nicht erlaubt: Die Suchmaschine nimmt nur GET und POST an.</translation>
+    </message>
+    <message>
+        <source>Unprocessable: the URL is not on the key&apos;s host (www and the bare domain are different hosts), or the key is not valid.</source>
+        <translation>Nicht verarbeitbar: Die URL liegt nicht auf dem Host des Schlüssels (www und die Domain ohne www sind verschiedene Hosts), oder der Schlüssel ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Too many requests: the engine limits how often you submit. Try again later, and do not resend unchanged URLs.</source>
+        <translation>Zu viele Anfragen: Die Suchmaschine begrenzt, wie oft Sie anmelden. Versuchen Sie es später erneut und senden Sie unveränderte URLs nicht noch einmal.</translation>
+    </message>
+    <message>
+        <source>Server error %1 at the engine: try again later.</source>
+        <translation>Serverfehler %1 bei der Suchmaschine: Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Not sent: the host %1 has no IndexNow key. Create one with Tools &gt; IndexNow (or: sendora-cli indexnow key %1 --generate) and publish the key file on the site.</source>
+        <translation>Nicht gesendet: Der Host %1 hat keinen IndexNow-Schlüssel. Legen Sie einen mit Extras &gt; IndexNow an (oder: sendora-cli indexnow key %1 --generate) und veröffentlichen Sie die Schlüsseldatei auf der Website.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>The key file is on the host %1, but the key is for %2: engines only look on the site&apos;s own host.</source>
+        <translation>Die Schlüsseldatei liegt auf dem Host %1, der Schlüssel gilt aber für %2: Suchmaschinen suchen nur auf dem eigenen Host der Website.</translation>
+    </message>
+    <message>
+        <source>%1 could not be fetched: %2</source>
+        <translation>%1 konnte nicht abgerufen werden: %2</translation>
+    </message>
+    <message>
+        <source>The server redirects the key file (status %1) to %2. Engines do not follow redirects: serve the file directly.</source>
+        <translation>Der Server leitet die Schlüsseldatei um (Status %1) nach %2. Suchmaschinen folgen keinen Umleitungen: Liefern Sie die Datei direkt aus.</translation>
+    </message>
+    <message>
+        <source>another address</source>
+        <translation>eine andere Adresse</translation>
+    </message>
+    <message>
+        <source>The redirect leads to another host, %1.</source>
+        <translation>Die Umleitung führt zu einem anderen Host, %1.</translation>
+    </message>
+    <message>
+        <source>The server answers %1 %2 instead of 200 OK: the key file is not published at %3.</source>
+        <translation>Der Server antwortet %1 %2 statt 200 OK: Die Schlüsseldatei ist unter %3 nicht veröffentlicht.</translation>
+    </message>
+    <message>
+        <source>The file starts with a byte order mark (BOM). Save it as UTF-8 without BOM.</source>
+        <translation>Die Datei beginnt mit einer Bytereihenfolge-Markierung (BOM). Speichern Sie sie als UTF-8 ohne BOM.</translation>
+    </message>
+    <message>
+        <source>The file is empty; it must hold the key.</source>
+        <translation>Die Datei ist leer; sie muss den Schlüssel enthalten.</translation>
+    </message>
+    <message>
+        <source>The server sends an HTML page, not the key alone. Publish a plain text file holding only the key.</source>
+        <translation>Der Server sendet eine HTML-Seite, nicht nur den Schlüssel. Veröffentlichen Sie eine reine Textdatei, die nur den Schlüssel enthält.</translation>
+    </message>
+    <message>
+        <source>The file holds blanks or empty lines around the key. It must hold the key alone.</source>
+        <translation>Die Datei enthält Leerzeichen oder Leerzeilen um den Schlüssel. Sie darf nur den Schlüssel enthalten.</translation>
+    </message>
+    <message>
+        <source>The file holds more than the key. It must hold the key alone.</source>
+        <translation>Die Datei enthält mehr als den Schlüssel. Sie darf nur den Schlüssel enthalten.</translation>
+    </message>
+    <message>
+        <source>The file does not hold the key %1.</source>
+        <translation>Die Datei enthält den Schlüssel %1 nicht.</translation>
+    </message>
+    <message>
+        <source>Warning: the server calls the file &quot;%1&quot; instead of text/plain. Some engines refuse that.</source>
+        <translation>Warnung: Der Server liefert die Datei als „%1“ statt text/plain. Manche Suchmaschinen lehnen das ab.</translation>
+    </message>
+    <message>
+        <source>(no type)</source>
+        <translation>(kein Typ)</translation>
+    </message>
+</context>
+<context>
+    <name>IndexNowKeys</name>
+    <message>
+        <source>No key was given.</source>
+        <translation>Es wurde kein Schlüssel angegeben.</translation>
+    </message>
+    <message>
+        <source>The key is too short: it needs at least %1 characters.</source>
+        <translation>Der Schlüssel ist zu kurz: Er braucht mindestens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The key is too long: it may have at most %1 characters.</source>
+        <translation>Der Schlüssel ist zu lang: Er darf höchstens %1 Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>The key holds &quot;%1&quot;; only the letters A-Z and a-z, the digits 0-9 and &quot;-&quot; are allowed.</source>
+        <translation>Der Schlüssel enthält „%1“; erlaubt sind nur die Buchstaben A-Z und a-z, die Ziffern 0-9 und „-“.</translation>
+    </message>
+    <message>
+        <source>The key location must be a full http or https address, such as https://%1/keys/key.txt.</source>
+        <translation>Der Ort des Schlüssels muss eine vollständige http- oder https-Adresse sein, etwa https://%1/keys/key.txt.</translation>
+    </message>
+    <message>
+        <source>The key location must be on the host %1 itself, not on %2.</source>
+        <translation>Der Ort des Schlüssels muss auf dem Host %1 selbst liegen, nicht auf %2.</translation>
+    </message>
+    <message>
+        <source>The key location must name a text file ending in &quot;.txt&quot;.</source>
+        <translation>Der Ort des Schlüssels muss eine Textdatei mit der Endung „.txt“ nennen.</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>%1 is a folder, not a file.</source>
@@ -416,6 +546,211 @@
         <source>Standard template (schablone.rtf) not found!</source>
         <comment>IDS_109</comment>
         <translation>Standardvorlage (schablone.rtf) nicht gefunden!</translation>
+    </message>
+</context>
+<context>
+    <name>SendoraCli</name>
+    <message>
+        <source>The option %1 is given twice.</source>
+        <translation>Die Option %1 ist doppelt angegeben.</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a value.</source>
+        <translation>Die Option %1 braucht einen Wert.</translation>
+    </message>
+    <message>
+        <source>The option %1 takes a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>Die Option %1 nimmt eine Zahl von %2 bis %3, nicht „%4“.</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <translation>Unbekannte Option: %1</translation>
+    </message>
+    <message>
+        <source>Something is missing.</source>
+        <translation>Es fehlt eine Angabe.</translation>
+    </message>
+    <message>
+        <source>Too many arguments: %1</source>
+        <translation>Zu viele Argumente: %1</translation>
+    </message>
+    <message>
+        <source>Sendora is running on the program folder %1. Close it first, or use another folder with --home.</source>
+        <translation>Sendora läuft mit dem Programmordner %1. Schließen Sie es zuerst oder nehmen Sie mit --home einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The settings %1 cannot be read: %2</source>
+        <translation>Die Einstellungen %1 können nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The service database cannot be opened: %1</source>
+        <translation>Die Suchdienst-Datenbank kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>The settings %1 cannot be written: %2</source>
+        <translation>Die Einstellungen %1 können nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>automatic</source>
+        <translation>automatisch</translation>
+    </message>
+    <message>
+        <source>manual   </source>
+        <translation>manuell   </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no automatic service. &quot;sendora-cli services --automatic&quot; lists them.</source>
+        <translation>„%1“ ist kein automatischer Suchdienst. „sendora-cli services --automatic“ listet sie auf.</translation>
+    </message>
+    <message>
+        <source>--services needs &quot;ticked&quot;, &quot;automatic&quot; or service names.</source>
+        <translation>--services braucht „ticked“, „automatic“ oder Namen von Suchdiensten.</translation>
+    </message>
+    <message>
+        <source>The project file %1 does not exist.</source>
+        <translation>Die Projektdatei %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The project file %1 cannot be read: %2</source>
+        <translation>Die Projektdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The project file %1 holds no project.</source>
+        <translation>Die Projektdatei %1 enthält kein Projekt.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>NOT SENT	%1	%2</source>
+        <translation>NICHT GESENDET	%1	%2</translation>
+    </message>
+    <message>
+        <source>No service is chosen: tick services in Sendora, or use --services automatic or --services NAME.</source>
+        <translation>Kein Suchdienst gewählt: Kreuzen Sie Suchdienste in Sendora an oder nehmen Sie --services automatic oder --services NAME.</translation>
+    </message>
+    <message>
+        <source>The project file %1 cannot be written: %2</source>
+        <translation>Die Projektdatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 succeeded, %2 failed.</source>
+        <translation>%1 erfolgreich, %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Report: %1</source>
+        <translation>Bericht: %1</translation>
+    </message>
+    <message>
+        <source>Host:          %1</source>
+        <translation>Host:          %1</translation>
+    </message>
+    <message>
+        <source>Key:           %1</source>
+        <translation>Schlüssel:     %1</translation>
+    </message>
+    <message>
+        <source>Key location:  %1</source>
+        <translation>Schlüsselort:  %1</translation>
+    </message>
+    <message>
+        <source>Publish this file, holding only the key: %1</source>
+        <translation>Veröffentlichen Sie diese Datei, die nur den Schlüssel enthält: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no host name.</source>
+        <translation>„%1“ ist kein Hostname.</translation>
+    </message>
+    <message>
+        <source>Use either --generate or --set.</source>
+        <translation>Nehmen Sie entweder --generate oder --set.</translation>
+    </message>
+    <message>
+        <source>The host %1 has no IndexNow key yet. Create one with: sendora-cli indexnow key %1 --generate</source>
+        <translation>Der Host %1 hat noch keinen IndexNow-Schlüssel. Legen Sie einen an mit: sendora-cli indexnow key %1 --generate</translation>
+    </message>
+    <message>
+        <source>Checking %1 ...</source>
+        <translation>Prüfe %1 ...</translation>
+    </message>
+    <message>
+        <source>The key file is right.</source>
+        <translation>Die Schlüsseldatei ist in Ordnung.</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>Kein Befehl angegeben.</translation>
+    </message>
+    <message>
+        <source>indexnow needs &quot;key&quot; or &quot;verify&quot;.</source>
+        <translation>indexnow braucht „key“ oder „verify“.</translation>
+    </message>
+    <message>
+        <source>indexnow needs &quot;key&quot; or &quot;verify&quot;, not &quot;%1&quot;.</source>
+        <translation>indexnow braucht „key“ oder „verify“, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown command: %1</source>
+        <translation>Unbekannter Befehl: %1</translation>
+    </message>
+    <message>
+        <source>Usage: sendora-cli [--home DIR] COMMAND ...
+
+Submits a website to search services without the window, for cron jobs and CI.
+It uses the program folder of Sendora: --home DIR, else SENDORA_HOME, else the
+per-user folder. It refuses to run while Sendora has the same folder open.
+
+Commands:
+  submit PROJECT.sit [--services ticked|automatic|NAME,...] [--threads N]
+         [--timeout S] [--dry-run] [--json]
+      Submits the first project of the file to the ticked services (default),
+      to every automatic service, or to the services named. Writes the status
+      report into the project file and the formatted report into the reports
+      folder. --dry-run prints the exact requests and sends nothing. --json
+      prints one JSON object per line.
+  services [--automatic] [--json]
+      Lists the services of the database, with their ticks.
+  indexnow key HOST [--generate] [--set KEY] [--location URL]
+      Shows the IndexNow key of HOST, creates a new one or stores one.
+  indexnow verify HOST
+      Fetches the key file of HOST and reports every rule it breaks.
+
+Exit codes: 0 every job succeeded, 1 a submission or check failed (or the
+program folder is in use), 2 bad usage.
+</source>
+        <translation>Aufruf: sendora-cli [--home ORDNER] BEFEHL ...
+
+Meldet eine Website ohne Fenster bei Suchdiensten an, für Cron-Jobs und CI.
+Es nutzt den Programmordner von Sendora: --home ORDNER, sonst SENDORA_HOME, sonst den
+Ordner des Benutzers. Solange Sendora denselben Ordner offen hat, läuft es nicht.
+
+Befehle:
+  submit PROJEKT.sit [--services ticked|automatic|NAME,...] [--threads N]
+         [--timeout S] [--dry-run] [--json]
+      Meldet das erste Projekt der Datei bei den angekreuzten Suchdiensten an
+      (Vorgabe), bei allen automatischen oder bei den genannten. Schreibt den
+      Statusbericht in die Projektdatei und den formatierten Bericht in den
+      Berichtsordner. --dry-run zeigt die genauen Anfragen und sendet nichts.
+      --json gibt ein JSON-Objekt pro Zeile aus.
+  services [--automatic] [--json]
+      Listet die Suchdienste der Datenbank mit ihren Häkchen auf.
+  indexnow key HOST [--generate] [--set SCHLÜSSEL] [--location URL]
+      Zeigt den IndexNow-Schlüssel von HOST, erzeugt einen neuen oder speichert einen.
+  indexnow verify HOST
+      Ruft die Schlüsseldatei von HOST ab und nennt jede Regel, die sie verletzt.
+
+Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug fehl
+(oder der Programmordner ist belegt), 2 falscher Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>&quot;sendora-cli --help&quot; shows how to use it.</source>
+        <translation>„sendora-cli --help“ zeigt, wie es geht.</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +2000,11 @@
         <comment>IDS_MnuTutorial</comment>
         <translation>Tutori&amp;al</translation>
     </message>
+    <message>
+        <source>&amp;IndexNow</source>
+        <comment>IDS_MnuIndexNow</comment>
+        <translation>&amp;IndexNow</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHistEdit</name>
@@ -1719,6 +2059,113 @@
     <message>
         <source>Entry already exists!</source>
         <translation>Eintrag existiert bereits!</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmIndexNow</name>
+    <message>
+        <source>A key location needs a key.</source>
+        <translation>Eine Adresse der Schlüsseldatei setzt einen Schlüssel voraus.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>This host has no key yet: generate one, or enter the key you already publish.</source>
+        <translation>Dieser Host hat noch keinen Schlüssel: Erzeugen Sie einen, oder geben Sie den Schlüssel ein, den Sie bereits veröffentlichen.</translation>
+    </message>
+    <message>
+        <source>Publish a plain text file at this address that holds only the key, %1, without a line break, a BOM or HTML.</source>
+        <translation>Veröffentlichen Sie unter dieser Adresse eine reine Textdatei, die nur den Schlüssel %1 enthält, ohne Zeilenumbruch, BOM oder HTML.</translation>
+    </message>
+    <message>
+        <source>Replace the key of %1? The key file published for the old key then no longer counts.</source>
+        <translation>Den Schlüssel von %1 ersetzen? Die für den alten Schlüssel veröffentlichte Schlüsseldatei gilt dann nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Folder for the key file %1</source>
+        <translation>Ordner für die Schlüsseldatei %1</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be written: %2</source>
+        <translation>Die Schlüsseldatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Saved as %1. Upload it so that it is found at %2.</source>
+        <translation>Gespeichert als %1. Laden Sie die Datei so hoch, dass sie unter %2 zu finden ist.</translation>
+    </message>
+    <message>
+        <source>Fetching %1 ...</source>
+        <translation>%1 wird abgerufen ...</translation>
+    </message>
+    <message>
+        <source>All is well: %1 holds exactly the key.</source>
+        <translation>Alles in Ordnung: %1 enthält genau den Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The key file can be used, but note:</source>
+        <translation>Die Schlüsseldatei ist verwendbar, aber beachten Sie:</translation>
+    </message>
+    <message>
+        <source>The key file does not work yet. Engines answer 403 until these problems are solved:</source>
+        <translation>Die Schlüsseldatei funktioniert noch nicht. Die Suchmaschinen antworten mit 403, bis diese Probleme behoben sind:</translation>
+    </message>
+    <message>
+        <source>The key cannot be stored: %1</source>
+        <translation>Der Schlüssel kann nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written: %1</source>
+        <translation>Die Einstellungsdatei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>IndexNow</source>
+        <translation>IndexNow</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>The project&apos;s website address has no host name. Enter the full address of your website (for example https://www.example.com/) in the project details first: IndexNow keys belong to a host.</source>
+        <translation>Die Website-Adresse des Projekts enthält keinen Hostnamen. Geben Sie zuerst in den Projektdetails die vollständige Adresse Ihrer Website ein (zum Beispiel https://www.example.com/): IndexNow-Schlüssel gehören zu einem Host.</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Schlüssel:</translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <translation>&amp;Erzeugen</translation>
+    </message>
+    <message>
+        <source>A new key of 32 hexadecimal characters from the system&apos;s secure random source</source>
+        <translation>Ein neuer Schlüssel aus 32 Hexadezimalzeichen aus der sicheren Zufallsquelle des Systems</translation>
+    </message>
+    <message>
+        <source>Key &amp;location:</source>
+        <translation>Schlüsseldatei-A&amp;dresse:</translation>
+    </message>
+    <message>
+        <source>optional: only for a key file other than /KEY.txt</source>
+        <translation>optional: nur für eine andere Datei als /KEY.txt</translation>
+    </message>
+    <message>
+        <source>Publish:</source>
+        <translation>Veröffentlichen:</translation>
+    </message>
+    <message>
+        <source>&amp;Save key file ...</source>
+        <translation>Datei spei&amp;chern ...</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>P&amp;rüfen</translation>
+    </message>
+    <message>
+        <source>Fetches the published key file and checks it</source>
+        <translation>Ruft die veröffentlichte Schlüsseldatei ab und prüft sie</translation>
     </message>
 </context>
 <context>

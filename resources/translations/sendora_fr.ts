@@ -236,6 +236,136 @@
     </message>
 </context>
 <context>
+    <name>IndexNow</name>
+    <message>
+        <source>OK: the URL was received (this does not mean it is indexed yet).</source>
+        <translation>OK : l’URL a été reçue (cela ne veut pas encore dire qu’elle est indexée).</translation>
+    </message>
+    <message>
+        <source>Accepted: the URL was received; the key check is still pending. Normal for a new key.</source>
+        <translation>Accepté : l’URL a été reçue ; la vérification de la clé est en attente. Normal pour une nouvelle clé.</translation>
+    </message>
+    <message>
+        <source>Bad request: the engine could not read the request. Do not send it again unchanged.</source>
+        <translation>Requête invalide : le moteur n’a pas pu lire la requête. Ne la renvoyez pas sans la modifier.</translation>
+    </message>
+    <message>
+        <source>Forbidden: the key file was not found or does not hold the key. Check it with Tools &gt; IndexNow &gt; Verify.</source>
+        <translation>Interdit : le fichier de clé est introuvable ou ne contient pas la clé. Vérifiez-le avec Outils &gt; IndexNow &gt; Vérifier.</translation>
+    </message>
+    <message>
+        <source>Method not allowed: the engine takes only GET and POST.</source>
+        <translation>Méthode non autorisée : le moteur n’accepte que GET et POST.</translation>
+    </message>
+    <message>
+        <source>Unprocessable: the URL is not on the key&apos;s host (www and the bare domain are different hosts), or the key is not valid.</source>
+        <translation>Non traitable : l’URL n’est pas sur l’hôte de la clé (www et le domaine nu sont des hôtes différents), ou la clé n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>Too many requests: the engine limits how often you submit. Try again later, and do not resend unchanged URLs.</source>
+        <translation>Trop de requêtes : le moteur limite la fréquence des soumissions. Réessayez plus tard et ne renvoyez pas des URL inchangées.</translation>
+    </message>
+    <message>
+        <source>Server error %1 at the engine: try again later.</source>
+        <translation>Erreur serveur %1 chez le moteur : réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Not sent: the host %1 has no IndexNow key. Create one with Tools &gt; IndexNow (or: sendora-cli indexnow key %1 --generate) and publish the key file on the site.</source>
+        <translation>Non envoyé : l’hôte %1 n’a pas de clé IndexNow. Créez-en une avec Outils &gt; IndexNow (ou : sendora-cli indexnow key %1 --generate) et publiez le fichier de clé sur le site.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>The key file is on the host %1, but the key is for %2: engines only look on the site&apos;s own host.</source>
+        <translation>Le fichier de clé est sur l’hôte %1, mais la clé est pour %2 : les moteurs ne cherchent que sur l’hôte du site.</translation>
+    </message>
+    <message>
+        <source>%1 could not be fetched: %2</source>
+        <translation>%1 n’a pas pu être récupéré : %2</translation>
+    </message>
+    <message>
+        <source>The server redirects the key file (status %1) to %2. Engines do not follow redirects: serve the file directly.</source>
+        <translation>Le serveur redirige le fichier de clé (statut %1) vers %2. Les moteurs ne suivent pas les redirections : servez le fichier directement.</translation>
+    </message>
+    <message>
+        <source>another address</source>
+        <translation>une autre adresse</translation>
+    </message>
+    <message>
+        <source>The redirect leads to another host, %1.</source>
+        <translation>La redirection mène à un autre hôte, %1.</translation>
+    </message>
+    <message>
+        <source>The server answers %1 %2 instead of 200 OK: the key file is not published at %3.</source>
+        <translation>Le serveur répond %1 %2 au lieu de 200 OK : le fichier de clé n’est pas publié à %3.</translation>
+    </message>
+    <message>
+        <source>The file starts with a byte order mark (BOM). Save it as UTF-8 without BOM.</source>
+        <translation>Le fichier commence par une marque d’ordre des octets (BOM). Enregistrez-le en UTF-8 sans BOM.</translation>
+    </message>
+    <message>
+        <source>The file is empty; it must hold the key.</source>
+        <translation>Le fichier est vide ; il doit contenir la clé.</translation>
+    </message>
+    <message>
+        <source>The server sends an HTML page, not the key alone. Publish a plain text file holding only the key.</source>
+        <translation>Le serveur envoie une page HTML, pas la clé seule. Publiez un fichier texte brut contenant uniquement la clé.</translation>
+    </message>
+    <message>
+        <source>The file holds blanks or empty lines around the key. It must hold the key alone.</source>
+        <translation>Le fichier contient des espaces ou des lignes vides autour de la clé. Il doit contenir la clé seule.</translation>
+    </message>
+    <message>
+        <source>The file holds more than the key. It must hold the key alone.</source>
+        <translation>Le fichier contient plus que la clé. Il doit contenir la clé seule.</translation>
+    </message>
+    <message>
+        <source>The file does not hold the key %1.</source>
+        <translation>Le fichier ne contient pas la clé %1.</translation>
+    </message>
+    <message>
+        <source>Warning: the server calls the file &quot;%1&quot; instead of text/plain. Some engines refuse that.</source>
+        <translation>Avertissement : le serveur présente le fichier comme « %1 » au lieu de text/plain. Certains moteurs le refusent.</translation>
+    </message>
+    <message>
+        <source>(no type)</source>
+        <translation>(aucun type)</translation>
+    </message>
+</context>
+<context>
+    <name>IndexNowKeys</name>
+    <message>
+        <source>No key was given.</source>
+        <translation>Aucune clé n’a été indiquée.</translation>
+    </message>
+    <message>
+        <source>The key is too short: it needs at least %1 characters.</source>
+        <translation>La clé est trop courte : il lui faut au moins %1 caractères.</translation>
+    </message>
+    <message>
+        <source>The key is too long: it may have at most %1 characters.</source>
+        <translation>La clé est trop longue : elle peut avoir au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>The key holds &quot;%1&quot;; only the letters A-Z and a-z, the digits 0-9 and &quot;-&quot; are allowed.</source>
+        <translation>La clé contient « %1 » ; seuls les lettres A-Z et a-z, les chiffres 0-9 et « - » sont autorisés.</translation>
+    </message>
+    <message>
+        <source>The key location must be a full http or https address, such as https://%1/keys/key.txt.</source>
+        <translation>L’emplacement de la clé doit être une adresse http ou https complète, par exemple https://%1/keys/key.txt.</translation>
+    </message>
+    <message>
+        <source>The key location must be on the host %1 itself, not on %2.</source>
+        <translation>L’emplacement de la clé doit être sur l’hôte %1 lui-même, pas sur %2.</translation>
+    </message>
+    <message>
+        <source>The key location must name a text file ending in &quot;.txt&quot;.</source>
+        <translation>L’emplacement de la clé doit désigner un fichier texte se terminant par « .txt ».</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>%1 is a folder, not a file.</source>
@@ -416,6 +546,212 @@
         <source>Standard template (schablone.rtf) not found!</source>
         <comment>IDS_109</comment>
         <translation>Modèle standard (schablone.rtf) introuvable !</translation>
+    </message>
+</context>
+<context>
+    <name>SendoraCli</name>
+    <message>
+        <source>The option %1 is given twice.</source>
+        <translation>L’option %1 est indiquée deux fois.</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a value.</source>
+        <translation>L’option %1 a besoin d’une valeur.</translation>
+    </message>
+    <message>
+        <source>The option %1 takes a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>L’option %1 prend un nombre de %2 à %3, pas « %4 ».</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <translation>Option inconnue : %1</translation>
+    </message>
+    <message>
+        <source>Something is missing.</source>
+        <translation>Il manque une indication.</translation>
+    </message>
+    <message>
+        <source>Too many arguments: %1</source>
+        <translation>Trop d’arguments : %1</translation>
+    </message>
+    <message>
+        <source>Sendora is running on the program folder %1. Close it first, or use another folder with --home.</source>
+        <translation>Sendora fonctionne avec le dossier du programme %1. Fermez-le d’abord ou utilisez un autre dossier avec --home.</translation>
+    </message>
+    <message>
+        <source>The settings %1 cannot be read: %2</source>
+        <translation>Les paramètres %1 ne peuvent pas être lus : %2</translation>
+    </message>
+    <message>
+        <source>The service database cannot be opened: %1</source>
+        <translation>La base des services ne peut pas être ouverte : %1</translation>
+    </message>
+    <message>
+        <source>The settings %1 cannot be written: %2</source>
+        <translation>Les paramètres %1 ne peuvent pas être écrits : %2</translation>
+    </message>
+    <message>
+        <source>automatic</source>
+        <translation>automatique</translation>
+    </message>
+    <message>
+        <source>manual   </source>
+        <translation>manuel   </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no automatic service. &quot;sendora-cli services --automatic&quot; lists them.</source>
+        <translation>« %1 » n’est pas un service automatique. « sendora-cli services --automatic » les liste.</translation>
+    </message>
+    <message>
+        <source>--services needs &quot;ticked&quot;, &quot;automatic&quot; or service names.</source>
+        <translation>--services attend « ticked », « automatic » ou des noms de services.</translation>
+    </message>
+    <message>
+        <source>The project file %1 does not exist.</source>
+        <translation>Le fichier de projet %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The project file %1 cannot be read: %2</source>
+        <translation>Le fichier de projet %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The project file %1 holds no project.</source>
+        <translation>Le fichier de projet %1 ne contient aucun projet.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>ÉCHEC</translation>
+    </message>
+    <message>
+        <source>NOT SENT	%1	%2</source>
+        <translation>NON ENVOYÉ	%1	%2</translation>
+    </message>
+    <message>
+        <source>No service is chosen: tick services in Sendora, or use --services automatic or --services NAME.</source>
+        <translation>Aucun service choisi : cochez des services dans Sendora ou utilisez --services automatic ou --services NOM.</translation>
+    </message>
+    <message>
+        <source>The project file %1 cannot be written: %2</source>
+        <translation>Le fichier de projet %1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>%1 succeeded, %2 failed.</source>
+        <translation>%1 réussi(s), %2 échoué(s).</translation>
+    </message>
+    <message>
+        <source>Report: %1</source>
+        <translation>Rapport : %1</translation>
+    </message>
+    <message>
+        <source>Host:          %1</source>
+        <translation>Hôte :         %1</translation>
+    </message>
+    <message>
+        <source>Key:           %1</source>
+        <translation>Clé :          %1</translation>
+    </message>
+    <message>
+        <source>Key location:  %1</source>
+        <translation>Emplacement :  %1</translation>
+    </message>
+    <message>
+        <source>Publish this file, holding only the key: %1</source>
+        <translation>Publiez ce fichier, qui ne contient que la clé : %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no host name.</source>
+        <translation>« %1 » n’est pas un nom d’hôte.</translation>
+    </message>
+    <message>
+        <source>Use either --generate or --set.</source>
+        <translation>Utilisez soit --generate, soit --set.</translation>
+    </message>
+    <message>
+        <source>The host %1 has no IndexNow key yet. Create one with: sendora-cli indexnow key %1 --generate</source>
+        <translation>L’hôte %1 n’a pas encore de clé IndexNow. Créez-en une avec : sendora-cli indexnow key %1 --generate</translation>
+    </message>
+    <message>
+        <source>Checking %1 ...</source>
+        <translation>Vérification de %1 ...</translation>
+    </message>
+    <message>
+        <source>The key file is right.</source>
+        <translation>Le fichier de clé est correct.</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>Aucune commande indiquée.</translation>
+    </message>
+    <message>
+        <source>indexnow needs &quot;key&quot; or &quot;verify&quot;.</source>
+        <translation>indexnow attend « key » ou « verify ».</translation>
+    </message>
+    <message>
+        <source>indexnow needs &quot;key&quot; or &quot;verify&quot;, not &quot;%1&quot;.</source>
+        <translation>indexnow attend « key » ou « verify », pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unknown command: %1</source>
+        <translation>Commande inconnue : %1</translation>
+    </message>
+    <message>
+        <source>Usage: sendora-cli [--home DIR] COMMAND ...
+
+Submits a website to search services without the window, for cron jobs and CI.
+It uses the program folder of Sendora: --home DIR, else SENDORA_HOME, else the
+per-user folder. It refuses to run while Sendora has the same folder open.
+
+Commands:
+  submit PROJECT.sit [--services ticked|automatic|NAME,...] [--threads N]
+         [--timeout S] [--dry-run] [--json]
+      Submits the first project of the file to the ticked services (default),
+      to every automatic service, or to the services named. Writes the status
+      report into the project file and the formatted report into the reports
+      folder. --dry-run prints the exact requests and sends nothing. --json
+      prints one JSON object per line.
+  services [--automatic] [--json]
+      Lists the services of the database, with their ticks.
+  indexnow key HOST [--generate] [--set KEY] [--location URL]
+      Shows the IndexNow key of HOST, creates a new one or stores one.
+  indexnow verify HOST
+      Fetches the key file of HOST and reports every rule it breaks.
+
+Exit codes: 0 every job succeeded, 1 a submission or check failed (or the
+program folder is in use), 2 bad usage.
+</source>
+        <translation>Utilisation : sendora-cli [--home DOSSIER] COMMANDE ...
+
+Soumet un site web aux services de recherche sans fenêtre, pour cron et la CI.
+Il utilise le dossier du programme de Sendora : --home DOSSIER, sinon SENDORA_HOME,
+sinon le dossier de l’utilisateur. Il refuse de fonctionner tant que Sendora a le
+même dossier ouvert.
+
+Commandes :
+  submit PROJET.sit [--services ticked|automatic|NOM,...] [--threads N]
+         [--timeout S] [--dry-run] [--json]
+      Soumet le premier projet du fichier aux services cochés (par défaut), à
+      tous les services automatiques ou aux services nommés. Écrit le rapport
+      d’état dans le fichier de projet et le rapport mis en forme dans le dossier
+      des rapports. --dry-run affiche les requêtes exactes et n’envoie rien.
+      --json affiche un objet JSON par ligne.
+  services [--automatic] [--json]
+      Liste les services de la base avec leurs coches.
+  indexnow key HÔTE [--generate] [--set CLÉ] [--location URL]
+      Affiche la clé IndexNow de HÔTE, en crée une nouvelle ou en enregistre une.
+  indexnow verify HÔTE
+      Récupère le fichier de clé de HÔTE et signale chaque règle non respectée.
+
+Codes de sortie : 0 toutes les soumissions ont réussi, 1 une soumission ou une
+vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise utilisation.
+</translation>
+    </message>
+    <message>
+        <source>&quot;sendora-cli --help&quot; shows how to use it.</source>
+        <translation>« sendora-cli --help » explique l’utilisation.</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +2001,11 @@
         <comment>IDS_MnuTutorial</comment>
         <translation>Didacticie&amp;l</translation>
     </message>
+    <message>
+        <source>&amp;IndexNow</source>
+        <comment>IDS_MnuIndexNow</comment>
+        <translation>&amp;IndexNow</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHistEdit</name>
@@ -1719,6 +2060,113 @@
     <message>
         <source>Entry already exists!</source>
         <translation>Cette entrée existe déjà !</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmIndexNow</name>
+    <message>
+        <source>A key location needs a key.</source>
+        <translation>Un emplacement de clé suppose une clé.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>This host has no key yet: generate one, or enter the key you already publish.</source>
+        <translation>Cet hôte n’a pas encore de clé : générez-en une, ou saisissez la clé que vous publiez déjà.</translation>
+    </message>
+    <message>
+        <source>Publish a plain text file at this address that holds only the key, %1, without a line break, a BOM or HTML.</source>
+        <translation>Publiez à cette adresse un fichier texte brut qui ne contient que la clé %1, sans saut de ligne, BOM ni HTML.</translation>
+    </message>
+    <message>
+        <source>Replace the key of %1? The key file published for the old key then no longer counts.</source>
+        <translation>Remplacer la clé de %1 ? Le fichier de clé publié pour l’ancienne clé ne compte alors plus.</translation>
+    </message>
+    <message>
+        <source>Folder for the key file %1</source>
+        <translation>Dossier pour le fichier de clé %1</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be written: %2</source>
+        <translation>Le fichier de clé %1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>Saved as %1. Upload it so that it is found at %2.</source>
+        <translation>Enregistré sous %1. Téléversez-le pour qu’il se trouve à l’adresse %2.</translation>
+    </message>
+    <message>
+        <source>Fetching %1 ...</source>
+        <translation>Récupération de %1 ...</translation>
+    </message>
+    <message>
+        <source>All is well: %1 holds exactly the key.</source>
+        <translation>Tout va bien : %1 contient exactement la clé.</translation>
+    </message>
+    <message>
+        <source>The key file can be used, but note:</source>
+        <translation>Le fichier de clé est utilisable, mais notez :</translation>
+    </message>
+    <message>
+        <source>The key file does not work yet. Engines answer 403 until these problems are solved:</source>
+        <translation>Le fichier de clé ne fonctionne pas encore. Les moteurs répondent 403 tant que ces problèmes ne sont pas résolus :</translation>
+    </message>
+    <message>
+        <source>The key cannot be stored: %1</source>
+        <translation>La clé ne peut pas être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written: %1</source>
+        <translation>Le fichier des réglages ne peut pas être écrit : %1</translation>
+    </message>
+    <message>
+        <source>IndexNow</source>
+        <translation>IndexNow</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Hôte :</translation>
+    </message>
+    <message>
+        <source>The project&apos;s website address has no host name. Enter the full address of your website (for example https://www.example.com/) in the project details first: IndexNow keys belong to a host.</source>
+        <translation>L’adresse du site du projet ne contient pas de nom d’hôte. Saisissez d’abord l’adresse complète de votre site (par exemple https://www.example.com/) dans les détails du projet : les clés IndexNow appartiennent à un hôte.</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Clé :</translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <translation>&amp;Générer</translation>
+    </message>
+    <message>
+        <source>A new key of 32 hexadecimal characters from the system&apos;s secure random source</source>
+        <translation>Une nouvelle clé de 32 caractères hexadécimaux tirée de la source aléatoire sûre du système</translation>
+    </message>
+    <message>
+        <source>Key &amp;location:</source>
+        <translation>&amp;Emplacement de la clé :</translation>
+    </message>
+    <message>
+        <source>optional: only for a key file other than /KEY.txt</source>
+        <translation>facultatif : seulement pour un fichier autre que /KEY.txt</translation>
+    </message>
+    <message>
+        <source>Publish:</source>
+        <translation>Publier :</translation>
+    </message>
+    <message>
+        <source>&amp;Save key file ...</source>
+        <translation>Enregistrer le &amp;fichier ...</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>Fetches the published key file and checks it</source>
+        <translation>Récupère le fichier de clé publié et le vérifie</translation>
     </message>
 </context>
 <context>

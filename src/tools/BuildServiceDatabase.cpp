@@ -7,6 +7,7 @@
 
 #include "core/platform/SdError.h"
 #include "core/services/ServiceSchema.h"
+#include "core/submit/SubmissionJob.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -209,8 +210,9 @@ void build(const QString& dataFolder, const QString& output)
                 const int detail = integer(fields.rows[r][number], where);
                 if (!numbers.contains(owner))
                     fail(where + QStringLiteral(": no service has the number %1").arg(owner));
-                if (detail < 0 || detail > 46)
-                    fail(where + QStringLiteral(": feldnrinvelkar must be 0 to 46"));
+                if (detail < 0 || detail > DetailNumber::kHighest)
+                    fail(where + QStringLiteral(": feldnrinvelkar must be 0 to %1")
+                                     .arg(DetailNumber::kHighest));
                 if (!fields.rows[r][name].contains(u';'))
                     fail(where + QStringLiteral(": feldnameinengine must end in \";\""));
                 ServiceSchema::insertFieldPair(db, owner, fields.rows[r][name], detail);

@@ -86,6 +86,18 @@ SingleInstance::Role SingleInstance::claim()
     return m_role = Role::First;
 }
 
+bool SingleInstance::isHeldByAnother() const
+{
+    if (m_server)
+        return false;
+    QLocalSocket probe;
+    probe.connectToServer(m_serverName);
+    if (!probe.waitForConnected(kConnectTimeoutMs))
+        return false;
+    probe.abort();
+    return true;
+}
+
 bool SingleInstance::activateFirst(QString* reply, int timeoutMs)
 {
     QLocalSocket socket;

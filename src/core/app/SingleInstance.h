@@ -39,6 +39,10 @@ public:
     static QString defaultTitle(const QString& executablePath);
 
     Role claim();
+    // True when a running instance answers on the socket of this key; claims nothing. A
+    // second front end (the command-line submitter) asks this before it touches the
+    // program folder.
+    bool isHeldByAnother() const;
     Role role() const { return m_role; }
     QString serverName() const { return m_serverName; }
     QString errorString() const { return m_error; }

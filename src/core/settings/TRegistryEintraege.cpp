@@ -181,10 +181,12 @@ bool TRegistryEintraege::load()
     if (!ini.load()) {
         m_error = ini.errorString();
         resetToDefaults(1);
+        indexNowKeys.clear();
         return false;
     }
     LoadVisitor reader(ini);
     visit(reader);
+    indexNowKeys.load(ini);
     return true;
 }
 
@@ -197,6 +199,7 @@ bool TRegistryEintraege::save()
     ini.load();
     SaveVisitor writer(ini);
     visit(writer);
+    indexNowKeys.save(ini);
     // A failed save keeps the values: resetting them would have the next successful
     // save write defaults over the user's file.
     if (!ini.save()) {

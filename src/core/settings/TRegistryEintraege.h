@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/IndexNowKeys.h"
+
 #include <QLatin1String>
 #include <QString>
 
@@ -40,7 +42,7 @@ public:
     QString settingsFolder() const { return m_folder; }
     QString iniPath() const { return m_folder + QString(kFileName); }
 
-    // Reads every key; a missing key gives its default. A missing file is no error (all
+    // Reads every key and the IndexNow keys; a missing key gives its default. A missing file is no error (all
     // defaults, true). A file that cannot be read resets the record to the defaults for
     // language 1 and returns false. Other sections of the file are not looked at.
     bool load();
@@ -85,6 +87,10 @@ public:
     int rtfDirTyp = 0;
     int htmlDirTyp = 0;
     int uiSprache = 0;
+
+    // Section "IndexNow" of the same file. Not touched by resetToDefaults: forgetting the
+    // keys would make the user publish new key files.
+    IndexNowKeys indexNowKeys;
 
 private:
     template<class Visitor> void visit(Visitor& visitor);

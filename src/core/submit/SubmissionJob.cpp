@@ -40,8 +40,19 @@ bool TOneEngine::isGet() const
     return PostData == SubmissionJob::kGetMarker;
 }
 
+HostDetails HostDetails::of(const TProjektDetails& details, const IndexNowKeys& keys)
+{
+    const IndexNowKeys::Entry entry = keys.entry(details.URL());
+    return HostDetails { entry.key, entry.keyLocation };
+}
+
+bool NeedsIndexNowKey(const TDetailEngine& engine)
+{
+    return engine.FieldNumbers.contains(DetailNumber::kIndexNowKey);
+}
+
 int BuildJobList(TEnginesToSend& jobs, const TKenndatenDetails& details,
-                 const TEnginesArray& services)
+                 const TEnginesArray& services, const IndexNowKeys& keys)
 {
     jobs.clear();
     WaitIndicator& wait = Platform::waitIndicator();
@@ -54,7 +65,7 @@ int BuildJobList(TEnginesToSend& jobs, const TKenndatenDetails& details,
             if (!project)
                 continue;
             TOneEngine job;
-            if (BuildJob(engine, *project, job)) {
+            if (BuildJob(engine, *project, job, HostDetails::of(*project, keys))) {
                 jobs.append(job);
                 wait.updateWait(std::int32_t(jobs.size()), clampedTotal);
             }
@@ -63,22 +74,29 @@ int BuildJobList(TEnginesToSend& jobs, const TKenndatenDetails& details,
     return int(jobs.size());
 }
 
-bool BuildJob(const TDetailEngine& engine, const TProjektDetails& details, TOneEngine& job)
+bool BuildJob(const TDetailEngine& engine, const TProjektDetails& details, TOneEngine& job,
+              const HostDetails& host)
 {
     try {
         job = TOneEngine();
         job.URL = SubmissionJob::kNoUrlMarker;
-        const QString replyFile = engine.Name + QStringLiteral(".html");
+        job.IndexNow = NeedsIndexNowKey(engine);
+        if (job.IndexNow && !IndexNowKeys::isValidKey(host.indexNowKey))
+            return false;
+        // A service name may hold "/" ("Amazon / Amazonbot"); the reply page is one file.
+        QString replyFile = engine.Name + QStringLiteral(".html");
+        replyFile.replace(QLatin1Char('/'), QLatin1Char('-'));
+        replyFile.remove(QChar(u'\0'));
         const QString method = engine.Methode.toUpper();
         QString query;
         if (method == QLatin1String("G")) {
-            if (!BuildQueryString(engine, details, query))
+            if (!BuildQueryString(engine, details, query, host))
                 return false;
             job.URL = engine.Action + querySeparator(engine.Action) + query;
             job.URL.replace(QLatin1Char(' '), QStringLiteral("%20"));
             job.PostData = SubmissionJob::kGetMarker;
         } else if (method == QLatin1String("P")) {
-            if (!BuildQueryString(engine, details, query))
+            if (!BuildQueryString(engine, details, query, host))
                 return false;
             job.URL = engine.Action;
             job.PostData = query;
@@ -100,7 +118,7 @@ bool BuildJob(const TDetailEngine& engine, const TProjektDetails& details, TOneE
 }
 
 bool BuildQueryString(const TDetailEngine& engine, const TProjektDetails& details,
-                      QString& query)
+                      QString& query, const HostDetails& host)
 {
     query.clear();
     if (engine.FieldNames.isEmpty())
@@ -115,11 +133,17 @@ bool BuildQueryString(const TDetailEngine& engine, const TProjektDetails& detail
     }
     if (!engine.Parameter1.isEmpty())
         query = engine.Parameter1 + QLatin1Char('&');
+    bool first = true;
     for (qsizetype i = 0; i < engine.FieldNames.size(); ++i) {
-        if (i > 0)
+        const int number = engine.FieldNumbers.value(i);
+        const QString value = DetailValue(number, details, categoryText, host);
+        if (number == DetailNumber::kIndexNowKeyLocation && value.isEmpty())
+            continue;
+        if (!first)
             query += QLatin1Char('&');
+        first = false;
         query += EncodeFormComponent(FormFieldName(engine.FieldNames.at(i))) + QLatin1Char('=')
-            + EncodeFormComponent(DetailValue(engine.FieldNumbers.value(i), details, categoryText));
+            + EncodeFormComponent(value);
     }
     return !query.isEmpty();
 }
@@ -152,7 +176,7 @@ QString EncodeFormComponent(const QString& text)
 }
 
 QString DetailValue(int fieldNumber, const TProjektDetails& details,
-                    const QString& categoryText)
+                    const QString& categoryText, const HostDetails& host)
 {
     const auto number = [](int value) { return QString::number(value); };
     switch (fieldNumber) {
@@ -189,6 +213,8 @@ QString DetailValue(int fieldNumber, const TProjektDetails& details,
     case 29: return details.WebmasterEmail();
     case 30: return details.FirstLastNameWebMaster();
     case 46: return details.DescriptionShort();
+    case DetailNumber::kIndexNowKey: return host.indexNowKey;
+    case DetailNumber::kIndexNowKeyLocation: return host.indexNowKeyLocation;
     default:
         if (fieldNumber >= 31 && fieldNumber <= 45)
             return details.Key(fieldNumber - 30);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/TDetailEngine.h"
+#include "core/settings/IndexNowKeys.h"
 
 #include <QList>
 #include <QString>
@@ -24,6 +25,7 @@ struct TOneEngine
     QString ProjectTitle; // at most kProjectTitleLength characters
     bool Ref = false;
     QString ManuellURL; // at most kManuellURLLength characters
+    bool IndexNow = false; // the request carries an IndexNow key: its replies are read as such
 
     bool isGet() const;
 
@@ -40,22 +42,48 @@ inline const QString kGetMarker = QStringLiteral("XXX");
 inline const QString kNoUrlMarker = QStringLiteral("FEHLER");
 } // namespace SubmissionJob
 
+// The site detail numbers a service's field pairs name (feldnrinvelkar). 1 to 46 are
+// details of the project; the IndexNow key and key location belong to the site's host
+// and come from the settings.
+namespace DetailNumber {
+inline constexpr int kIndexNowKey = 47;
+inline constexpr int kIndexNowKeyLocation = 48; // left out of a request when empty
+inline constexpr int kHighest = 48;
+} // namespace DetailNumber
+
+// The values of a site that the project file does not hold.
+struct HostDetails
+{
+    QString indexNowKey;
+    QString indexNowKeyLocation;
+
+    // The entry of the host of details' URL.
+    static HostDetails of(const TProjektDetails& details, const IndexNowKeys& keys);
+};
+
+// True when the service's request needs the site's IndexNow key.
+bool NeedsIndexNowKey(const TDetailEngine& engine);
+
 // Replaces jobs by one job per pair of service and details (services outside, details
 // inside), skipping those that cannot be built, and returns their number. Shows the
 // wait window meanwhile (Platform::waitIndicator()).
 int BuildJobList(TEnginesToSend& jobs, const TKenndatenDetails& details,
-                 const TEnginesArray& services);
-// Fills job from scratch; true when it is complete.
-bool BuildJob(const TDetailEngine& engine, const TProjektDetails& details, TOneEngine& job);
+                 const TEnginesArray& services, const IndexNowKeys& keys = {});
+// Fills job from scratch; true when it is complete. A job that needs an IndexNow key is
+// not complete without one.
+bool BuildJob(const TDetailEngine& engine, const TProjektDetails& details, TOneEngine& job,
+              const HostDetails& host = {});
 // The parameter string of the service's form; true when it is not empty. Parameter1 is
 // the service's own, already encoded text and goes first as it is stored; every field
 // name and value after it is percent-encoded once (EncodeFormComponent).
+// A field whose value is optional (the key location) is left out when it is empty.
 bool BuildQueryString(const TDetailEngine& engine, const TProjektDetails& details,
-                      QString& query);
+                      QString& query, const HostDetails& host = {});
 // The value of one site detail for form field fieldNumber, as the user entered it (the
-// text a form is filled with); "Fehler!!!" for an address without "://".
+// text a form is filled with); "Fehler!!!" for an address without "://". The one table
+// of detail numbers.
 QString DetailValue(int fieldNumber, const TProjektDetails& details,
-                    const QString& categoryText);
+                    const QString& categoryText, const HostDetails& host = {});
 // The form field's name of a stored field name: the text before its first ";", empty
 // when it holds none. The one place that cuts a stored name.
 QString FormFieldName(const QString& stored);

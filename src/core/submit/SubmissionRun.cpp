@@ -9,6 +9,8 @@
 #include "core/report/RunReport.h"
 #include "core/services/TDatenmodul.h"
 #include "core/settings/TRegistryEintraege.h"
+#include "core/platform/TDateTime.h"
+#include "core/submit/IndexNow.h"
 #include "core/submit/ResultCodes.h"
 #include "core/submit/ResultRecording.h"
 #include "core/submit/SubmissionStart.h"
@@ -104,9 +106,38 @@ int SubmissionRun::Prepare()
     m_currentRunReport.Clear();
     m_jobs.clear();
     WaitScope wait(Tr::tr("Preparing transfer, please wait ..."));
-    const TEnginesArray services = GatherServices(m_data, m_project.Status());
-    BuildJobList(m_jobs, TKenndatenDetails { &m_project.ProjektDetails() }, services);
-    return int(m_jobs.size());
+    TEnginesArray services = GatherServices(m_data, m_project.Status());
+    const TProjektDetails& details = m_project.ProjektDetails();
+    m_refused = 0;
+    m_successes = 0;
+    m_failures = 0;
+    if (!IndexNowKeys::isValidKey(HostDetails::of(details, m_settings.indexNowKeys).indexNowKey)) {
+        for (qsizetype i = services.size() - 1; i >= 0; --i) {
+            if (NeedsIndexNowKey(services.at(i))) {
+                refuse(services.at(i), IndexNow::NoKeyText(IndexNowKeys::hostOf(details.URL())));
+                services.removeAt(i);
+            }
+        }
+    }
+    BuildJobList(m_jobs, TKenndatenDetails { &details }, services, m_settings.indexNowKeys);
+    return int(m_jobs.size()) + m_refused;
+}
+
+void SubmissionRun::refuse(const TDetailEngine& service, const QString& reason)
+{
+    TStatusberichtItem result;
+    result.SetSuchdienst(service.Name.left(TOneEngine::kNameLength));
+    result.SetDate(TDateTime::now());
+    TStatusberichtDetails& details = result.Details();
+    details.SetFehlermeldung(reason);
+    details.SetFehlercode(ResultCodes::kError);
+    details.SetEngineNr(service.Nr);
+    details.SetURLAnmeldeseite(service.ManuellURL);
+    RecordResult(result, m_project.Status(), m_currentRunReport);
+    m_project.SetGeaendert(true);
+    ++m_refused;
+    ++m_failures;
+    Q_EMIT resultRecorded(result);
 }
 
 void SubmissionRun::Run()
@@ -116,7 +147,12 @@ void SubmissionRun::Run()
     m_running = true;
     m_cancelled = false;
     m_successes = 0;
-    m_failures = 0;
+    m_failures = m_refused;
+    if (m_jobs.isEmpty()) {
+        m_running = false;
+        Q_EMIT runEnded();
+        return;
+    }
     const QPointer<SubmissionRun> self(this);
     m_handingOut = true;
     m_poster->Start(m_jobs);

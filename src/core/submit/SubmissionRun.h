@@ -35,7 +35,10 @@ public:
     static void ConfigurePoster(TvtPostIt& poster, const TRegistryEintraege& settings);
 
     // Writes the selection snapshot, empties the current-run report, gathers the ticked
-    // services of the view and builds their jobs. Returns the number of jobs.
+    // services of the view and builds their jobs. A service that needs the site's IndexNow
+    // key while its host has none is not sent: it is recorded at once as a failure with
+    // a message that says how to set a key up. Returns the number of jobs, those refused
+    // included.
     int Prepare();
     const TEnginesToSend& Jobs() const { return m_jobs; }
 
@@ -59,7 +62,9 @@ public:
 
     TvtPostIt& Poster() const { return *m_poster; }
     int Successes() const { return m_successes; }
+    // Jobs refused before sending included.
     int Failures() const { return m_failures; }
+    int RefusedBeforeSending() const { return m_refused; }
 
 Q_SIGNALS:
     // A result has been copied into both reports.
@@ -69,6 +74,7 @@ Q_SIGNALS:
 
 private:
     void threadsChanged(int active);
+    void refuse(const TDetailEngine& service, const QString& reason);
 
     TSdProjectData& m_project;
     TDatenmodul& m_data;
@@ -83,4 +89,5 @@ private:
     bool m_cancelled = false;
     int m_successes = 0;
     int m_failures = 0;
+    int m_refused = 0;
 };

@@ -1,5 +1,7 @@
 #include "core/submit/TvtPostIt.h"
 
+#include "core/submit/IndexNow.h"
+
 #include "core/platform/HttpClient.h"
 #include "core/platform/SdError.h"
 #include "core/platform/TDateTime.h"
@@ -200,11 +202,18 @@ private:
             m_message = result.errorText;
         } else if (result.statusCode > ResultCodes::kHighestStatus) {
             m_code = ResultCodes::kError;
-            m_message = result.reasonPhrase;
+            m_message = replyText(result);
         } else {
             m_code = result.statusCode;
-            m_message = result.reasonPhrase;
+            m_message = replyText(result);
         }
+    }
+
+    // An IndexNow engine's status codes have documented meanings worth telling the user.
+    QString replyText(const HttpClient::Result& result) const
+    {
+        return m_job.IndexNow ? IndexNow::ReplyText(result.statusCode, result.reasonPhrase)
+                              : result.reasonPhrase;
     }
 
     // Creates the reply file, never overwriting one: "x.html", else "x_001.html", ...

@@ -24,6 +24,7 @@
 #include "core/app/TGlobaleVariablen.h"
 #include "gui/report/TfrmStatusbericht.h"
 #include "gui/platform/OpenWebAddress.h"
+#include "gui/submit/TfrmIndexNow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -176,6 +177,7 @@ void TfrmHauptFormular::createActions()
     m_assistantCmd = newAction("AssistentCmd", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
     m_exportCmd = newAction("SuchdiensteExportierenCmd", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_J));
     m_optionsCmd = newAction("ProgrammOptionenCmd", QKeySequence(Qt::Key_F11));
+    m_indexNowCmd = newAction("IndexNowCmd");
 
     const char* gotoNames[7] = {"GeheZuDetailsCmd", "GeheZuMetaTagsCmd", "GeheZuAutomatischCmd",
                                 "GeheZuManuellCmd", "GeheZuStatusCmd", "GeheZu6Cmd", "GeheZu7Cmd"};
@@ -230,6 +232,7 @@ void TfrmHauptFormular::createActions()
         about.exec();
     });
     connect(m_statusHelpCmd, &QAction::triggered, this, &TfrmHauptFormular::statusHelpExecute);
+    connect(m_indexNowCmd, &QAction::triggered, this, &TfrmHauptFormular::showIndexNow);
 
     connect(m_printCmd, &QAction::triggered, this, [this] { m_statusView->printWithDialog(); });
     connect(m_rtfReportCmd, &QAction::triggered, this, &TfrmHauptFormular::rtfReportExecute);
@@ -343,6 +346,7 @@ void TfrmHauptFormular::createMenus()
     m_toolsMenu->setObjectName(QStringLiteral("mnuExtras"));
     m_toolsMenu->addAction(m_assistantCmd);
     m_toolsMenu->addAction(m_exportCmd);
+    m_toolsMenu->addAction(m_indexNowCmd);
     m_toolsMenu->addSeparator();
     m_toolsMenu->addAction(m_optionsCmd);
 
@@ -619,6 +623,8 @@ void TfrmHauptFormular::retranslateUi()
     m_assistantCmd->setText(tr("Open &One-Minute Assistant", "IDS_MnuAssistent"));
     m_exportCmd->setText(tr("Export &search services", "IDS_MnuExport"));
     m_optionsCmd->setText(tr("&Program options", "IDS_MnuOptionen"));
+    // The path "Tools > IndexNow" is named in the messages of IndexNow replies.
+    m_indexNowCmd->setText(tr("&IndexNow", "IDS_MnuIndexNow"));
 
     m_gotoMenu->setTitle(tr("&Go to", "IDS_MnuGeheZu"));
     m_gotoCmds[0]->setText(tr("&Details", "IDS_MnuDetails"));
@@ -789,6 +795,15 @@ void TfrmHauptFormular::rtfReportExecute()
 void TfrmHauptFormular::statusHelpExecute()
 {
     HelpSystem::instance().showTopic(kHelpStatusReport);
+}
+
+void TfrmHauptFormular::showIndexNow()
+{
+    TSdProjectData* project = currentProject();
+    if (project)
+        copyFormToProject(*project);
+    TfrmIndexNow dialog(m_settings, project ? project->ProjektDetails().URL() : QString(), this);
+    dialog.exec();
 }
 
 // --- ProjectCommands::Host -------------------------------------------------------------------

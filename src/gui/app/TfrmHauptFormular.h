@@ -122,6 +122,7 @@ private:
     void statusHelpExecute();
     void fillStatusView();
     void rtfReportExecute();
+    void showIndexNow();
     QString programFolder() const;
 
     QAction* newAction(const char* objectName, QKeySequence shortcut = {});
@@ -172,6 +173,7 @@ private:
     QAction* m_assistantCmd = nullptr;
     QAction* m_exportCmd = nullptr;
     QAction* m_optionsCmd = nullptr;
+    QAction* m_indexNowCmd = nullptr;
     QAction* m_gotoCmds[7] = {};
     QAction* m_contentsCmd = nullptr;
     QAction* m_tutorialCmd = nullptr;

@@ -654,8 +654,14 @@ void TestDatenmodul::defaultDatabase()
         QVERIFY2(QStringList({"S", "V", "A"}).contains(r.text(F::Kategorie)), qPrintable(name));
         QVERIFY2(!r.text(F::ManuellURL).isEmpty(), qPrintable(name));
         if (name.contains(QLatin1String("IndexNow"))) {
-            // No site key yet: never sent automatically.
-            QVERIFY2(r.boolean(F::NurManuell) && r.integer(F::Status) != 0, qPrintable(name));
+            // Automatic with the site's key (detail 47) from the settings; only the global
+            // endpoint is ticked, as it passes every URL on to the other engines.
+            QVERIFY2(!r.boolean(F::NurManuell) && r.integer(F::Status) == 0, qPrintable(name));
+            bool needsKey = false;
+            for (const auto& pair : data.fieldPairs(r.nr()))
+                needsKey = needsKey || pair.detailNumber == 47;
+            QVERIFY2(needsKey, qPrintable(name));
+            QCOMPARE(r.boolean(F::Ausgewaehlt), r.nr() == 1);
         }
         if (!r.boolean(F::NurManuell)) {
             ++automatic;

@@ -93,10 +93,10 @@ void TestSubmissionJob::buildJob_data()
     TDetailEngine emptyFields = service("P");
     emptyFields.Parameter1.clear();
     emptyFields.FieldNames = { QStringLiteral("c;"), QStringLiteral("n0;"), QStringLiteral("n27;"),
-                               QStringLiteral("n47;"), QStringLiteral("neg;") };
-    emptyFields.FieldNumbers = { 12, 0, 27, 47, -3 };
-    QTest::newRow("fields 0, 27, 47 are empty") << emptyFields << true << kAction
-                                                << "c=Firm&n0=&n27=&n47=&neg=";
+                               QStringLiteral("n49;"), QStringLiteral("neg;") };
+    emptyFields.FieldNumbers = { 12, 0, 27, 49, -3 };
+    QTest::newRow("fields 0, 27, 49 are empty") << emptyFields << true << kAction
+                                                << "c=Firm&n0=&n27=&n49=&neg=";
 
     TDetailEngine onlyParameter = service("G");
     onlyParameter.FieldNames.clear();

@@ -54,6 +54,9 @@ const QStringList kKeys { QStringLiteral(" café & bar "), QStringLiteral("C++")
                           QStringLiteral("a=b"), QStringLiteral("€uro"),
                           QStringLiteral("line\nbreak") };
 constexpr int kCategory = 5;
+// The IndexNow key of the project's host and its key location, from the settings.
+const QString kIndexNowKey = QStringLiteral("Wire-Key-0123456789");
+const QString kKeyLocation = QStringLiteral("https://www.example.com/keys/Wire-Key-0123456789.txt");
 
 // The value this test gave the project for detail number n, as the user typed it.
 QString typedValue(int n, const QString& categoryText)
@@ -88,6 +91,8 @@ QString typedValue(int n, const QString& categoryText)
     case 28: return QStringLiteral("Jörg O'Neil & Söhne");
     case 30: return QStringLiteral("Ana María");
     case 46: return kShort;
+    case 47: return kIndexNowKey;
+    case 48: return kKeyLocation;
     default:
         if (n >= 31 && n <= 45)
             return n - 31 < kKeys.size() ? kKeys.at(n - 31) : QString();
@@ -319,6 +324,7 @@ void TestSubmissionWire::everyAutomaticServiceOnTheWire()
     settings.stammRTF = folder.filePath(QStringLiteral("Reports"));
     settings.pfadRTFSchablone = QString::fromLocal8Bit(qgetenv("SENDORA_SOURCE_DIR"))
         + QStringLiteral("/resources/templates/schablone.rtf");
+    QVERIFY(settings.indexNowKeys.setKey(QStringLiteral("www.example.com"), kIndexNowKey, kKeyLocation));
 
     TDatenmodul data;
     QVERIFY(data.DataModuleCreate(folder.path()));

@@ -1,0 +1,712 @@
+#include "cli/SendoraCli.h"
+
+#include "core/app/SingleInstance.h"
+#include "core/app/TGlobaleVariablen.h"
+#include "core/app/TdmStorage.h"
+#include "core/platform/IniFile.h"
+#include "core/platform/Messages.h"
+#include "core/platform/Platform.h"
+#include "core/platform/ProgramFolder.h"
+#include "core/platform/SdError.h"
+#include "core/platform/TDateTime.h"
+#include "core/platform/TerminationSignals.h"
+#include "core/project/TSdProjectContainer.h"
+#include "core/project/TSdProjectData.h"
+#include "core/project/TStatusbericht.h"
+#include "core/services/SelectionBlock.h"
+#include "core/services/ServiceSchema.h"
+#include "core/services/TDatenmodul.h"
+#include "core/settings/IndexNowKeys.h"
+#include "core/settings/TRegistryEintraege.h"
+#include "core/submit/IndexNow.h"
+#include "core/submit/ResultCodes.h"
+#include "core/submit/SubmissionRun.h"
+#include "core/submit/TvtPostIt.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QSet>
+
+#include <optional>
+
+#include <unistd.h>
+
+namespace SendoraCli {
+namespace {
+
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(SendoraCli)
+};
+
+using F = ServiceField;
+
+// Bad usage: the text says what is wrong; the run ends with kBadUsage.
+struct UsageError
+{
+    QString text;
+};
+
+// A failure that is no usage error: the run ends with kFailure.
+struct Failure
+{
+    QString text;
+};
+
+class Output
+{
+public:
+    Output(std::FILE* out, std::FILE* err)
+        : m_out(out)
+        , m_err(err)
+    { }
+
+    void line(const QString& text) const { print(m_out, text + u'\n'); }
+    void error(const QString& text) const
+    {
+        print(m_err, QStringLiteral("sendora-cli: ") + text + u'\n');
+    }
+    void json(const QJsonObject& object) const
+    {
+        print(m_out, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n');
+    }
+    void progress(int done, int total) const
+    {
+        constexpr int kWidth = 30;
+        const int filled = total > 0 ? done * kWidth / total : kWidth;
+        print(m_err, QStringLiteral("\r[%1%2] %3/%4")
+                         .arg(QString(filled, u'#'), QString(kWidth - filled, u' '))
+                         .arg(done)
+                         .arg(total));
+        if (done >= total)
+            print(m_err, QStringLiteral("\n"));
+    }
+    bool outIsTerminal() const { return ::isatty(::fileno(m_out)) == 1; }
+    bool errIsTerminal() const { return ::isatty(::fileno(m_err)) == 1; }
+    std::FILE* err() const { return m_err; }
+
+private:
+    static void print(std::FILE* stream, const QString& text)
+    {
+        const QByteArray bytes = text.toUtf8();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+        std::fflush(stream);
+    }
+
+    std::FILE* m_out;
+    std::FILE* m_err;
+};
+
+// Messages of the core go to standard error; a question gets its first button, as
+// nobody is there to answer it (the only one of a run offers the standard template).
+class CliMessages final : public Messages
+{
+public:
+    explicit CliMessages(const Output& output)
+        : m_output(output)
+    { }
+
+    Result show(Kind, const QString& text, Buttons buttons) override
+    {
+        QString shown = text;
+        shown.replace(u'\r', u'\n');
+        m_output.error(shown.trimmed());
+        switch (buttons) {
+        case Buttons::Ok:
+        case Buttons::OkCancel:
+            return Result::Ok;
+        case Buttons::YesNo:
+        case Buttons::YesNoCancel:
+            return Result::Yes;
+        }
+        return Result::Ok;
+    }
+
+private:
+    const Output& m_output;
+};
+
+struct MessagesScope
+{
+    explicit MessagesScope(Messages* messages) { Platform::setMessages(messages); }
+    ~MessagesScope() { Platform::setMessages(nullptr); }
+    MessagesScope(const MessagesScope&) = delete;
+    MessagesScope& operator=(const MessagesScope&) = delete;
+};
+
+// The arguments after the command, with the options taken out as they are read.
+class Arguments
+{
+public:
+    explicit Arguments(QStringList args)
+        : m_args(std::move(args))
+    { }
+
+    bool flag(const QString& name)
+    {
+        const qsizetype i = m_args.indexOf(name);
+        if (i < 0)
+            return false;
+        m_args.removeAt(i);
+        if (m_args.contains(name))
+            throw UsageError { Tr::tr("The option %1 is given twice.").arg(name) };
+        return true;
+    }
+
+    std::optional<QString> value(const QString& name)
+    {
+        std::optional<QString> found;
+        for (qsizetype i = 0; i < m_args.size(); ++i) {
+            QString v;
+            if (m_args.at(i) == name) {
+                if (i + 1 >= m_args.size())
+                    throw UsageError { Tr::tr("The option %1 needs a value.").arg(name) };
+                v = m_args.at(i + 1);
+                m_args.remove(i, 2);
+            } else if (m_args.at(i).startsWith(name + u'=')) {
+                v = m_args.at(i).mid(name.size() + 1);
+                m_args.removeAt(i);
+            } else {
+                continue;
+            }
+            if (found)
+                throw UsageError { Tr::tr("The option %1 is given twice.").arg(name) };
+            found = v;
+            --i;
+        }
+        return found;
+    }
+
+    int number(const QString& name, int lowest, int highest, int fallback)
+    {
+        const std::optional<QString> text = value(name);
+        if (!text)
+            return fallback;
+        bool ok = false;
+        const int n = text->toInt(&ok);
+        if (!ok || n < lowest || n > highest)
+            throw UsageError { Tr::tr("The option %1 takes a number from %2 to %3, not \"%4\".")
+                                   .arg(name)
+                                   .arg(lowest)
+                                   .arg(highest)
+                                   .arg(*text) };
+        return n;
+    }
+
+    // The remaining words; an unknown option is a usage error.
+    QStringList positional(int count)
+    {
+        for (const QString& a : std::as_const(m_args)) {
+            if (a.startsWith(QLatin1String("--")))
+                throw UsageError { Tr::tr("Unknown option: %1").arg(a) };
+        }
+        if (m_args.size() != count)
+            throw UsageError { m_args.size() < count ? Tr::tr("Something is missing.")
+                                                     : Tr::tr("Too many arguments: %1")
+                                                           .arg(m_args.mid(count).join(u' ')) };
+        return m_args;
+    }
+
+    QStringList rest() const { return m_args; }
+
+private:
+    QStringList m_args;
+};
+
+// The folder the program would use for inputs, without creating anything: its sd.ini
+// names the user's language.
+int languageFor(const ProgramFolder::Inputs& inputs)
+{
+    QStringList candidates { inputs.homeOption, inputs.homeEnvironment };
+    if (ProgramFolder::looksLikeProgramFolder(inputs.executableFolder))
+        candidates << inputs.executableFolder;
+    candidates << inputs.userDataFolder;
+    for (const QString& folder : std::as_const(candidates)) {
+        if (folder.isEmpty())
+            continue;
+        IniFile ini(QDir(folder).filePath(QString(TRegistryEintraege::kFileName)));
+        if (ini.load() && ini.hasKey(QString(TRegistryEintraege::kSection), QStringLiteral("IDUISprache"))) {
+            const int language = ini.readInteger(QString(TRegistryEintraege::kSection),
+                                                 QStringLiteral("IDUISprache"), 0);
+            if (TdmStorage::isValidLanguage(language))
+                return language;
+        }
+        break;
+    }
+    const QStringList ui = QLocale::system().uiLanguages();
+    const QString first = ui.isEmpty() ? QString() : ui.first().toLower();
+    if (first.startsWith(QLatin1String("de")))
+        return TdmStorage::German;
+    if (first.startsWith(QLatin1String("fr")))
+        return TdmStorage::French;
+    return TdmStorage::English;
+}
+
+// Everything a command that works on the program folder needs, opened in order.
+class Session
+{
+public:
+    Session(const QString& homeOption, const Output& output)
+        : m_output(output)
+    {
+        if (!m_folder.resolve(ProgramFolder::processInputs(homeOption)))
+            throw Failure { m_folder.errorString() };
+        // The window of the same program folder holds its database: say so at once
+        // instead of waiting for the lock and failing after it.
+        SingleInstance gui(SingleInstance::keyFor(SingleInstance::defaultTitle(QStringLiteral("sendora")),
+                                                  m_folder.path()));
+        if (gui.isHeldByAnother())
+            throw Failure { Tr::tr("Sendora is running on the program folder %1. Close it "
+                                   "first, or use another folder with --home.")
+                                .arg(QDir::toNativeSeparators(m_folder.path())) };
+        m_folder.seedFromDefaults();
+        m_settings.setSettingsFolder(m_folder.path());
+        if (!m_settings.load())
+            throw Failure { Tr::tr("The settings %1 cannot be read: %2")
+                                .arg(QDir::toNativeSeparators(m_settings.iniPath()),
+                                     m_settings.errorString()) };
+    }
+
+    TRegistryEintraege& settings() { return m_settings; }
+    const ProgramFolder& folder() const { return m_folder; }
+
+    TDatenmodul& data()
+    {
+        if (!m_data.isReady() && !m_data.DataModuleCreate(m_folder.path()))
+            throw Failure { Tr::tr("The service database cannot be opened: %1")
+                                .arg(m_data.lastOpenError()) };
+        return m_data;
+    }
+
+    void saveSettings()
+    {
+        if (!m_settings.save())
+            throw Failure { Tr::tr("The settings %1 cannot be written: %2")
+                                .arg(QDir::toNativeSeparators(m_settings.iniPath()),
+                                     m_settings.errorString()) };
+    }
+
+private:
+    const Output& m_output;
+    ProgramFolder m_folder;
+    TRegistryEintraege m_settings;
+    TDatenmodul m_data;
+};
+
+bool isAutomatic(const TServiceRecord& r)
+{
+    return !r.boolean(F::NurManuell) && !r.boolean(F::KostetGeld) && !r.text(F::Action).isEmpty()
+        && r.integer(F::Status) == 0 && !r.text(F::Methode).isEmpty();
+}
+
+QString methodName(const TOneEngine& job)
+{
+    return job.isGet() ? QStringLiteral("GET") : QStringLiteral("POST");
+}
+
+// --- services ---------------------------------------------------------------------------
+
+int services(Arguments& args, const QString& home, const Output& output)
+{
+    const bool automaticOnly = args.flag(QStringLiteral("--automatic"));
+    const bool json = args.flag(QStringLiteral("--json"));
+    args.positional(0);
+    Session session(home, output);
+    TDatenmodul& data = session.data();
+    data.showWholeTable(TDatenmodul::nameIndex());
+    for (int row = 0; row < data.rowCount(); ++row) {
+        const TServiceRecord& r = data.viewRecord(row);
+        const bool automatic = isAutomatic(r);
+        if (automaticOnly && !automatic)
+            continue;
+        if (json) {
+            output.json(QJsonObject { { QStringLiteral("nr"), r.nr() },
+                                      { QStringLiteral("name"), r.text(F::Name) },
+                                      { QStringLiteral("automatic"), automatic },
+                                      { QStringLiteral("ticked"), r.boolean(F::Ausgewaehlt) },
+                                      { QStringLiteral("action"), r.text(F::Action) } });
+        } else {
+            output.line(QStringLiteral("%1 %2 %3  %4")
+                            .arg(r.nr(), 4)
+                            .arg(r.boolean(F::Ausgewaehlt) ? QStringLiteral("[x]") : QStringLiteral("[ ]"),
+                                 automatic ? Tr::tr("automatic") : Tr::tr("manual   "),
+                                 r.text(F::Name)));
+        }
+    }
+    return kSuccess;
+}
+
+// --- submit -----------------------------------------------------------------------------
+
+QJsonObject resultObject(const TStatusberichtItem& result)
+{
+    const int code = result.Details().Fehlercode();
+    return QJsonObject {
+        { QStringLiteral("type"), QStringLiteral("result") },
+        { QStringLiteral("service"), result.Suchdienst() },
+        { QStringLiteral("nr"), result.Details().EngineNr() },
+        { QStringLiteral("success"), ResultCodes::countsAsSuccessInProgress(code) },
+        { QStringLiteral("code"), code },
+        { QStringLiteral("message"), result.Details().Fehlermeldung() },
+        { QStringLiteral("date"), TDateTime::toDateTime(result.Date()).toString(Qt::ISODate) },
+        { QStringLiteral("replyPage"), result.Details().PfadAntwortSeite() },
+    };
+}
+
+// Ticks the services the option names; throws a UsageError for a name that is not an
+// automatic service.
+void chooseServices(TDatenmodul& data, const QString& choice)
+{
+    data.SetSubmissionMode(1);
+    if (choice == QLatin1String("ticked"))
+        return;
+    if (choice == QLatin1String("automatic")) {
+        data.SelectAllInView();
+        return;
+    }
+    QList<int> rows;
+    for (const QString& part : choice.split(u',', Qt::SkipEmptyParts)) {
+        const QString name = part.trimmed();
+        int found = -1;
+        for (int row = 0; row < data.rowCount(); ++row) {
+            const TServiceRecord& r = data.viewRecord(row);
+            if (r.text(F::Name).compare(name, Qt::CaseInsensitive) == 0
+                || QString::number(r.nr()) == name) {
+                found = row;
+                break;
+            }
+        }
+        if (found < 0 || !isAutomatic(data.viewRecord(found)))
+            throw UsageError { Tr::tr("\"%1\" is no automatic service. \"sendora-cli services "
+                                      "--automatic\" lists them.")
+                                   .arg(name) };
+        rows << found;
+    }
+    if (rows.isEmpty())
+        throw UsageError { Tr::tr("--services needs \"ticked\", \"automatic\" or service names.") };
+    data.DeselectAllInView();
+    for (const int row : std::as_const(rows))
+        data.setRowValue(row, F::Ausgewaehlt, true);
+}
+
+int submit(Arguments& args, const QString& home, const Output& output)
+{
+    const bool json = args.flag(QStringLiteral("--json"));
+    const bool dryRun = args.flag(QStringLiteral("--dry-run"));
+    const QString choice = args.value(QStringLiteral("--services")).value_or(QStringLiteral("ticked"));
+    const int threads = args.number(QStringLiteral("--threads"), 1, TvtPostIt::kMaxThreadsLimit, 0);
+    const int timeout = args.number(QStringLiteral("--timeout"), 1, 3600, 0);
+    const QString projectPath = args.positional(1).first();
+    if (!QFileInfo(projectPath).isFile())
+        throw UsageError { Tr::tr("The project file %1 does not exist.").arg(projectPath) };
+
+    Session session(home, output);
+    TSdProjectContainer container;
+    container.SetFilename(QFileInfo(projectPath).absoluteFilePath());
+    try {
+        container.LoadProjects();
+    } catch (const SdError& e) {
+        throw Failure { Tr::tr("The project file %1 cannot be read: %2").arg(projectPath, e.text()) };
+    }
+    if (container.ProjectCount() < 1)
+        throw Failure { Tr::tr("The project file %1 holds no project.").arg(projectPath) };
+    TSdProjectData& project = *container.Project(0);
+
+    TRegistryEintraege& settings = session.settings();
+    if (threads > 0)
+        settings.globAnzThreads = threads;
+    if (timeout > 0)
+        settings.timeOut = timeout;
+    TDatenmodul& data = session.data();
+    // The ticks are put back after the run from the snapshot Prepare writes; the view
+    // must not change between the snapshot and the gathering.
+    const SelectionBlock ticks = data.currentSelection();
+    chooseServices(data, choice);
+    // The user's ticks come back whatever the run chose (the run itself puts back the
+    // ticks it found, which may be the ones chosen here).
+    struct TicksBack
+    {
+        TDatenmodul& data;
+        const SelectionBlock& ticks;
+        bool changed;
+        ~TicksBack()
+        {
+            if (changed)
+                data.ApplySelection(ticks);
+        }
+    } ticksBack { data, ticks, choice != QLatin1String("ticked") };
+
+    TStatusbericht currentRun;
+    SubmissionRun run(project, data, settings, currentRun, session.folder().path());
+    // A progress bar for a person at a terminal; lines for a log or a pipe.
+    const bool terminal = !json && output.outIsTerminal() && output.errIsTerminal();
+    int done = 0;
+    int total = 0;
+    QObject::connect(&run, &SubmissionRun::resultRecorded, &run, [&](const TStatusberichtItem& result) {
+        ++done;
+        if (dryRun)
+            return;
+        if (json) {
+            output.json(resultObject(result));
+        } else if (terminal) {
+            output.progress(done, total);
+        } else {
+            const int code = result.Details().Fehlercode();
+            output.line(QStringLiteral("%1\t%2\t%3\t%4")
+                            .arg(ResultCodes::countsAsSuccessInProgress(code) ? Tr::tr("OK") : Tr::tr("FAILED"))
+                            .arg(code)
+                            .arg(result.Suchdienst(), result.Details().Fehlermeldung()));
+        }
+    });
+
+    if (dryRun) {
+        // Nothing goes out: the jobs are printed and the ticks put back.
+        run.Prepare();
+        for (int i = 0; i < currentRun.Count(); ++i) {
+            const TStatusberichtItem* refused = currentRun.Items(i);
+            if (json)
+                output.json(resultObject(*refused));
+            else
+                output.line(Tr::tr("NOT SENT\t%1\t%2").arg(refused->Suchdienst(), refused->Details().Fehlermeldung()));
+        }
+        for (const TOneEngine& job : run.Jobs()) {
+            if (json) {
+                QJsonObject request { { QStringLiteral("type"), QStringLiteral("request") },
+                                      { QStringLiteral("service"), job.Name },
+                                      { QStringLiteral("nr"), job.EngineNr },
+                                      { QStringLiteral("method"), methodName(job) },
+                                      { QStringLiteral("url"), job.URL } };
+                if (!job.isGet()) {
+                    request.insert(QStringLiteral("contentType"), QStringLiteral("application/x-www-form-urlencoded"));
+                    request.insert(QStringLiteral("body"), job.PostData);
+                }
+                output.json(request);
+            } else {
+                output.line(QStringLiteral("# %1").arg(job.Name));
+                output.line(methodName(job) + u' ' + job.URL);
+                if (!job.isGet())
+                    output.line(job.PostData);
+            }
+        }
+        data.LoadSelectionSnapshot();
+        return run.RefusedBeforeSending() > 0 ? kFailure : kSuccess;
+    }
+
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &run, &SubmissionRun::Cancel);
+
+    total = run.Prepare();
+    if (total == 0) {
+        data.LoadSelectionSnapshot();
+        throw Failure { Tr::tr("No service is chosen: tick services in Sendora, or use "
+                               "--services automatic or --services NAME.") };
+    }
+    if (terminal && run.Jobs().size() > 0)
+        output.progress(done, total);
+    run.Run();
+    run.Finish();
+    try {
+        container.SaveProjects();
+    } catch (const SdError& e) {
+        throw Failure { Tr::tr("The project file %1 cannot be written: %2").arg(projectPath, e.text()) };
+    }
+    const QString report = GlobaleVariablen.LastRTFReportPath;
+    if (json) {
+        output.json(QJsonObject { { QStringLiteral("type"), QStringLiteral("summary") },
+                                  { QStringLiteral("succeeded"), run.Successes() },
+                                  { QStringLiteral("failed"), run.Failures() },
+                                  { QStringLiteral("cancelled"), run.Cancelled() },
+                                  { QStringLiteral("report"), report } });
+    } else {
+        output.line(Tr::tr("%1 succeeded, %2 failed.").arg(run.Successes()).arg(run.Failures()));
+        if (!report.isEmpty())
+            output.line(Tr::tr("Report: %1").arg(QDir::toNativeSeparators(report)));
+    }
+    return run.Failures() == 0 && !run.Cancelled() ? kSuccess : kFailure;
+}
+
+// --- indexnow ---------------------------------------------------------------------------
+
+void printKey(const Output& output, const QString& host, const IndexNowKeys::Entry& entry)
+{
+    const QString fileUrl = IndexNow::KeyFileUrl(host, entry.key, entry.keyLocation);
+    output.line(Tr::tr("Host:          %1").arg(host));
+    output.line(Tr::tr("Key:           %1").arg(entry.key));
+    if (!entry.keyLocation.isEmpty())
+        output.line(Tr::tr("Key location:  %1").arg(entry.keyLocation));
+    output.line(Tr::tr("Publish this file, holding only the key: %1").arg(fileUrl));
+}
+
+int indexNowKey(Arguments& args, const QString& home, const Output& output)
+{
+    const bool generate = args.flag(QStringLiteral("--generate"));
+    const std::optional<QString> set = args.value(QStringLiteral("--set"));
+    const std::optional<QString> location = args.value(QStringLiteral("--location"));
+    const QString given = args.positional(1).first();
+    const QString host = IndexNowKeys::hostOf(given);
+    if (host.isEmpty())
+        throw UsageError { Tr::tr("\"%1\" is no host name.").arg(given) };
+    if (generate && set)
+        throw UsageError { Tr::tr("Use either --generate or --set.") };
+    if (set && !IndexNowKeys::isValidKey(*set))
+        throw UsageError { IndexNowKeys::keyProblem(*set) };
+    if (location) {
+        const QString problem = IndexNowKeys::keyLocationProblem(host, *location);
+        if (!problem.isEmpty())
+            throw UsageError { problem };
+    }
+
+    Session session(home, output);
+    IndexNowKeys& keys = session.settings().indexNowKeys;
+    IndexNowKeys::Entry entry = keys.entry(host);
+    const bool change = generate || set || location;
+    if (generate)
+        entry.key = IndexNowKeys::generateKey();
+    else if (set)
+        entry.key = *set;
+    if (location)
+        entry.keyLocation = *location;
+    if (entry.key.isEmpty())
+        throw Failure { Tr::tr("The host %1 has no IndexNow key yet. Create one with: "
+                               "sendora-cli indexnow key %1 --generate").arg(host) };
+    if (change) {
+        keys.setKey(host, entry.key, entry.keyLocation);
+        session.saveSettings();
+    }
+    printKey(output, host, entry);
+    return kSuccess;
+}
+
+int indexNowVerify(Arguments& args, const QString& home, const Output& output)
+{
+    const QString given = args.positional(1).first();
+    const QString host = IndexNowKeys::hostOf(given);
+    if (host.isEmpty())
+        throw UsageError { Tr::tr("\"%1\" is no host name.").arg(given) };
+    Session session(home, output);
+    const IndexNowKeys::Entry entry = session.settings().indexNowKeys.entry(host);
+    if (entry.key.isEmpty())
+        throw Failure { Tr::tr("The host %1 has no IndexNow key yet. Create one with: "
+                               "sendora-cli indexnow key %1 --generate").arg(host) };
+    const QString fileUrl = IndexNow::KeyFileUrl(given, entry.key, entry.keyLocation);
+    output.line(Tr::tr("Checking %1 ...").arg(fileUrl));
+    const QList<IndexNow::Finding> findings = IndexNow::VerifyKeyFile(
+        host, entry.key, fileUrl, HttpClient::Proxy::fromSettings(session.settings()),
+        session.settings().timeOut * 1000);
+    for (const IndexNow::Finding& f : findings)
+        output.line(QStringLiteral("- ") + f.text);
+    if (IndexNow::Passes(findings)) {
+        output.line(Tr::tr("The key file is right."));
+        return kSuccess;
+    }
+    return kFailure;
+}
+
+int dispatch(const QStringList& all, const Output& output)
+{
+    // --home applies to every command and may stand anywhere.
+    Arguments global(all);
+    const QString home = global.value(QStringLiteral("--home")).value_or(QString());
+    QStringList args = global.rest();
+    if (args.isEmpty())
+        throw UsageError { Tr::tr("No command given.") };
+    const QString command = args.takeFirst();
+    if (command == QLatin1String("submit")) {
+        Arguments a(args);
+        return submit(a, home, output);
+    }
+    if (command == QLatin1String("services")) {
+        Arguments a(args);
+        return services(a, home, output);
+    }
+    if (command == QLatin1String("indexnow")) {
+        if (args.isEmpty())
+            throw UsageError { Tr::tr("indexnow needs \"key\" or \"verify\".") };
+        const QString what = args.takeFirst();
+        Arguments a(args);
+        if (what == QLatin1String("key"))
+            return indexNowKey(a, home, output);
+        if (what == QLatin1String("verify"))
+            return indexNowVerify(a, home, output);
+        throw UsageError { Tr::tr("indexnow needs \"key\" or \"verify\", not \"%1\".").arg(what) };
+    }
+    throw UsageError { Tr::tr("Unknown command: %1").arg(command) };
+}
+
+} // namespace
+
+QString helpText()
+{
+    return Tr::tr(
+        "Usage: sendora-cli [--home DIR] COMMAND ...\n"
+        "\n"
+        "Submits a website to search services without the window, for cron jobs and CI.\n"
+        "It uses the program folder of Sendora: --home DIR, else SENDORA_HOME, else the\n"
+        "per-user folder. It refuses to run while Sendora has the same folder open.\n"
+        "\n"
+        "Commands:\n"
+        "  submit PROJECT.sit [--services ticked|automatic|NAME,...] [--threads N]\n"
+        "         [--timeout S] [--dry-run] [--json]\n"
+        "      Submits the first project of the file to the ticked services (default),\n"
+        "      to every automatic service, or to the services named. Writes the status\n"
+        "      report into the project file and the formatted report into the reports\n"
+        "      folder. --dry-run prints the exact requests and sends nothing. --json\n"
+        "      prints one JSON object per line.\n"
+        "  services [--automatic] [--json]\n"
+        "      Lists the services of the database, with their ticks.\n"
+        "  indexnow key HOST [--generate] [--set KEY] [--location URL]\n"
+        "      Shows the IndexNow key of HOST, creates a new one or stores one.\n"
+        "  indexnow verify HOST\n"
+        "      Fetches the key file of HOST and reports every rule it breaks.\n"
+        "\n"
+        "Exit codes: 0 every job succeeded, 1 a submission or check failed (or the\n"
+        "program folder is in use), 2 bad usage.\n");
+}
+
+int run(const QStringList& args, std::FILE* out, std::FILE* err)
+{
+    const Output output(out, err);
+    CliMessages messages(output);
+    MessagesScope scope(&messages);
+
+    // The language first, so that every text below is the user's.
+    QString home;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--home") && i + 1 < args.size())
+            home = args.at(i + 1);
+        else if (args.at(i).startsWith(QLatin1String("--home=")))
+            home = args.at(i).mid(7);
+    }
+    TdmStorage storage;
+    storage.setLanguage(languageFor(ProgramFolder::processInputs(home)));
+
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        output.line(helpText());
+        return kSuccess;
+    }
+    if (args.contains(QStringLiteral("--version"))) {
+        output.line(QStringLiteral("sendora-cli ") + QCoreApplication::applicationVersion());
+        return kSuccess;
+    }
+    try {
+        return dispatch(args, output);
+    } catch (const UsageError& e) {
+        output.error(e.text);
+        output.error(Tr::tr("\"sendora-cli --help\" shows how to use it."));
+        return kBadUsage;
+    } catch (const Failure& e) {
+        output.error(e.text);
+        return kFailure;
+    } catch (const SdError& e) {
+        output.error(e.text());
+        return kFailure;
+    }
+}
+
+} // namespace SendoraCli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+// sendora-cli: the submitter without windows, for cron jobs and CI. It works on the same
+// program folder as the window (--home, SENDORA_HOME, the executable's folder, the
+// per-user folder) and drives the same SubmissionRun.
+namespace SendoraCli {
+
+// Exit codes.
+inline constexpr int kSuccess = 0;
+inline constexpr int kFailure = 1; // a submission or a check failed, or the folder is busy
+inline constexpr int kBadUsage = 2;
+
+// Runs the command line args (without the program name). QCoreApplication must exist;
+// out and err receive the output.
+int run(const QStringList& args, std::FILE* out, std::FILE* err);
+
+// The usage text in the current language.
+QString helpText();
+
+} // namespace SendoraCli

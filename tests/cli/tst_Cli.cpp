@@ -1,0 +1,357 @@
+// sendora-cli as cron or CI runs it: the real executable on a program folder seeded from
+// the default database, a project file, and a local server standing in for the IndexNow
+// endpoints. Judged by exit codes, output, the requests the server counts and the files
+// left on disk.
+
+#include "core/app/SingleInstance.h"
+#include "core/platform/IniFile.h"
+#include "core/platform/ProgramFolder.h"
+#include "core/project/TSdProjectContainer.h"
+#include "core/project/TSdProjectData.h"
+#include "core/project/TStatusbericht.h"
+#include "support/HttpTestServer.h"
+#include "support/TestFolder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+const QString kKey = QStringLiteral("Cli-Key-0123456789");
+
+struct CliResult
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliResult runCli(const QStringList& args, const QProcessEnvironment& extra = {})
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : extra.keys())
+        env.insert(name, extra.value(name));
+    process.setProcessEnvironment(env);
+    process.start(QString::fromLocal8Bit(qgetenv("SENDORA_CLI")), args);
+    if (!process.waitForFinished(60000))
+        qFatal("sendora-cli did not end");
+    return CliResult { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                       QString::fromUtf8(process.readAllStandardOutput()),
+                       QString::fromUtf8(process.readAllStandardError()) };
+}
+
+// A program folder whose IndexNow endpoints 1 (ticked) and 2 answer on the server.
+struct Site
+{
+    TestFolder folder;
+    HttpTestServer server;
+    QString project;
+
+    Site()
+    {
+        const QString defaults = QString::fromLocal8Bit(qgetenv("SENDORA_DEFAULTS_DIR"));
+        if (!ProgramFolder::seed(defaults, folder.path()).isEmpty())
+            qFatal("cannot seed");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cli"));
+            db.setDatabaseName(folder.filePath(QStringLiteral("DATEN/services.db")));
+            if (!db.open())
+                qFatal("cannot open the database");
+            for (int nr : {1, 2}) {
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("UPDATE dba SET Action = ? WHERE Nr = ?"));
+                q.addBindValue(server.url(QStringLiteral("/e%1/indexnow").arg(nr)));
+                q.addBindValue(nr);
+                if (!q.exec())
+                    qFatal("%s", qPrintable(q.lastError().text()));
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("cli"));
+        server.setReply("/e1/indexnow", HttpTestServer::Reply::withStatus(200, "OK"));
+        server.setReply("/e2/indexnow", HttpTestServer::Reply::withStatus(429, "Too Many Requests"));
+
+        project = folder.filePath(QStringLiteral("my site.sit"));
+        TSdProjectContainer saved;
+        saved.SetFilename(project);
+        TProjektDetails& d = saved.AddProject()->ProjektDetails();
+        d.SetTitle(QStringLiteral("My Site"));
+        d.SetURL(QStringLiteral("https://www.example.com/"));
+        saved.SaveProjects();
+    }
+
+    QStringList home(const QStringList& args) const
+    {
+        return QStringList { QStringLiteral("--home"), folder.path() } + args;
+    }
+
+    void giveKey() const
+    {
+        const CliResult r = runCli(home({QStringLiteral("indexnow"), QStringLiteral("key"),
+                                         QStringLiteral("www.example.com"), QStringLiteral("--set"), kKey}));
+        if (r.exitCode != 0)
+            qFatal("no key: %s", qPrintable(r.err));
+    }
+
+    int reportEntries(int* lastCode = nullptr) const
+    {
+        TSdProjectContainer opened(project, true);
+        const TStatusbericht& status = opened.Project(0)->Status();
+        if (lastCode && status.Count() > 0)
+            *lastCode = status.Items(status.Count() - 1)->Details().Fehlercode();
+        return status.Count();
+    }
+};
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void badUsage_data();
+    void badUsage();
+    void submitSucceeds();
+    void oneFailureGivesOne();
+    void dryRunSendsNothing();
+    void noKeyFailsBeforeSending();
+    void lockedProgramFolder();
+    void services();
+    void indexNowKeyAndVerify();
+    void helpInTheUsersLanguage();
+};
+
+void TestCli::badUsage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("no command") << QStringList();
+    QTest::newRow("unknown command") << QStringList { QStringLiteral("send") };
+    QTest::newRow("no project") << QStringList { QStringLiteral("submit") };
+    QTest::newRow("unknown option") << QStringList { QStringLiteral("submit"), QStringLiteral("PROJECT"), QStringLiteral("--fast") };
+    QTest::newRow("threads 0") << QStringList { QStringLiteral("submit"), QStringLiteral("PROJECT"), QStringLiteral("--threads"), QStringLiteral("0") };
+    QTest::newRow("threads not a number") << QStringList { QStringLiteral("submit"), QStringLiteral("PROJECT"), QStringLiteral("--threads=many") };
+    QTest::newRow("timeout missing value") << QStringList { QStringLiteral("submit"), QStringLiteral("PROJECT"), QStringLiteral("--timeout") };
+    QTest::newRow("missing project file") << QStringList { QStringLiteral("submit"), QStringLiteral("/nonexistent/x.sit") };
+    QTest::newRow("unknown service") << QStringList { QStringLiteral("submit"), QStringLiteral("PROJECT"), QStringLiteral("--services"), QStringLiteral("No Such Engine") };
+    QTest::newRow("manual service") << QStringList { QStringLiteral("submit"), QStringLiteral("PROJECT"), QStringLiteral("--services"), QStringLiteral("Google Search Console") };
+    QTest::newRow("bad key") << QStringList { QStringLiteral("indexnow"), QStringLiteral("key"), QStringLiteral("example.com"), QStringLiteral("--set"), QStringLiteral("short") };
+    QTest::newRow("key location elsewhere") << QStringList { QStringLiteral("indexnow"), QStringLiteral("key"), QStringLiteral("example.com"), QStringLiteral("--location"), QStringLiteral("https://other.net/k.txt") };
+    QTest::newRow("indexnow without what") << QStringList { QStringLiteral("indexnow") };
+}
+
+void TestCli::badUsage()
+{
+    QFETCH(QStringList, args);
+    Site site;
+    args.replaceInStrings(QStringLiteral("PROJECT"), site.project);
+    const QByteArray iniBefore = site.folder.read(QStringLiteral("sd.ini"));
+    const CliResult r = runCli(site.home(args));
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(QStringLiteral("sendora-cli --help")), qPrintable(r.err));
+    QCOMPARE(site.server.requestCount(), 0);
+    // Bad input changes nothing.
+    QCOMPARE(site.folder.read(QStringLiteral("sd.ini")), iniBefore);
+    QCOMPARE(site.reportEntries(), 0);
+}
+
+void TestCli::submitSucceeds()
+{
+    Site site;
+    site.giveKey();
+    const CliResult r = runCli(site.home({QStringLiteral("submit"), site.project}));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+    // Only the ticked global endpoint was asked, with the key.
+    const QList<HttpTestServer::Received> received = site.server.received();
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.first().path,
+             "/e1/indexnow?url=https%3a%2f%2fwww.example.com%2f&key=" + kKey.toUtf8());
+    // One line per result when the output is no terminal.
+    QVERIFY2(r.out.contains(QStringLiteral("OK\t200\tIndexNow (global endpoint)\t")), qPrintable(r.out));
+    // The status report went into the project file, the formatted report into Reports.
+    int code = 0;
+    QCOMPARE(site.reportEntries(&code), 1);
+    QCOMPARE(code, 200);
+    QStringList rtf;
+    QDirIterator it(site.folder.filePath(QStringLiteral("Reports")), {QStringLiteral("*.rtf")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        rtf << it.next();
+    QCOMPARE(rtf.size(), 1);
+    QVERIFY2(r.out.contains(QDir::toNativeSeparators(rtf.first())), qPrintable(r.out));
+    QVERIFY2(!rtf.isEmpty(), qPrintable(r.out + r.err));
+}
+
+void TestCli::oneFailureGivesOne()
+{
+    Site site;
+    site.giveKey();
+    const CliResult r = runCli(site.home({QStringLiteral("submit"), site.project, QStringLiteral("--json"),
+                                          QStringLiteral("--services"),
+                                          QStringLiteral("IndexNow (global endpoint),Microsoft Bing (IndexNow)")}));
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(site.server.requestCount(), 2);
+    // Every line is a JSON object.
+    const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+    QMap<QString, QJsonObject> results;
+    QJsonObject summary;
+    for (const QString& line : lines) {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8(), &error);
+        QVERIFY2(error.error == QJsonParseError::NoError && doc.isObject(), qPrintable(line));
+        const QJsonObject o = doc.object();
+        if (o.value(QStringLiteral("type")) == QStringLiteral("result"))
+            results.insert(o.value(QStringLiteral("service")).toString(), o);
+        else if (o.value(QStringLiteral("type")) == QStringLiteral("summary"))
+            summary = o;
+    }
+    QCOMPARE(results.size(), 2);
+    QCOMPARE(results.value(QStringLiteral("IndexNow (global endpoint)")).value(QStringLiteral("success")).toBool(), true);
+    const QJsonObject bing = results.value(QStringLiteral("Microsoft Bing (IndexNow)"));
+    QCOMPARE(bing.value(QStringLiteral("success")).toBool(), false);
+    QVERIFY(bing.value(QStringLiteral("message")).toString().startsWith(QStringLiteral("Too many requests")));
+    QCOMPARE(summary.value(QStringLiteral("succeeded")).toInt(), 1);
+    QCOMPARE(summary.value(QStringLiteral("failed")).toInt(), 1);
+    QCOMPARE(site.reportEntries(), 2);
+
+    // The user's ticks are as before: only the global endpoint.
+    const CliResult list = runCli(site.home({QStringLiteral("services"), QStringLiteral("--automatic"), QStringLiteral("--json")}));
+    QCOMPARE(list.exitCode, 0);
+    for (const QString& line : list.out.split(u'\n', Qt::SkipEmptyParts)) {
+        const QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
+        QCOMPARE(o.value(QStringLiteral("ticked")).toBool(), o.value(QStringLiteral("nr")).toInt() == 1);
+    }
+}
+
+void TestCli::dryRunSendsNothing()
+{
+    Site site;
+    site.giveKey();
+    const QByteArray projectBefore = [&] { QFile f(site.project); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const CliResult r = runCli(site.home({QStringLiteral("submit"), site.project, QStringLiteral("--dry-run"),
+                                          QStringLiteral("--services"), QStringLiteral("automatic")}));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+    QCOMPARE(site.server.requestCount(), 0);
+    QVERIFY2(r.out.contains(QStringLiteral("GET ") + site.server.url(QStringLiteral("/e1/indexnow?url=https%3a%2f%2fwww.example.com%2f&key=")) + kKey),
+             qPrintable(r.out));
+    const QByteArray projectAfter = [&] { QFile f(site.project); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    QCOMPARE(projectAfter, projectBefore);
+
+    const CliResult json = runCli(site.home({QStringLiteral("submit"), site.project, QStringLiteral("--dry-run"), QStringLiteral("--json")}));
+    QCOMPARE(json.exitCode, 0);
+    QCOMPARE(site.server.requestCount(), 0);
+    const QStringList lines = json.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    const QJsonObject request = QJsonDocument::fromJson(lines.first().toUtf8()).object();
+    QCOMPARE(request.value(QStringLiteral("type")).toString(), QStringLiteral("request"));
+    QCOMPARE(request.value(QStringLiteral("method")).toString(), QStringLiteral("GET"));
+}
+
+void TestCli::noKeyFailsBeforeSending()
+{
+    Site site;
+    const CliResult r = runCli(site.home({QStringLiteral("submit"), site.project}));
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(site.server.requestCount(), 0);
+    QVERIFY2(r.out.contains(QStringLiteral("sendora-cli indexnow key www.example.com --generate")), qPrintable(r.out));
+    int code = 0;
+    QCOMPARE(site.reportEntries(&code), 1);
+    QCOMPARE(code, -1);
+}
+
+void TestCli::lockedProgramFolder()
+{
+    Site site;
+    site.giveKey();
+    // The window of the same folder holds it.
+    SingleInstance window(SingleInstance::keyFor(
+        SingleInstance::defaultTitle(QString::fromLocal8Bit(qgetenv("SENDORA_EXECUTABLE"))), site.folder.path()));
+    QCOMPARE(window.claim(), SingleInstance::Role::First);
+    QElapsedTimer timer;
+    timer.start();
+    const CliResult r = runCli(site.home({QStringLiteral("submit"), site.project}));
+    QVERIFY2(r.exitCode == 1, qPrintable(r.out + r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("Sendora is running on the program folder")), qPrintable(r.err));
+    QVERIFY2(timer.elapsed() < 8000, "the command-line submitter waited for the lock");
+    QCOMPARE(site.server.requestCount(), 0);
+    QCOMPARE(site.reportEntries(), 0);
+}
+
+void TestCli::services()
+{
+    Site site;
+    const CliResult r = runCli(site.home({QStringLiteral("services"), QStringLiteral("--automatic"), QStringLiteral("--json")}));
+    QCOMPARE(r.exitCode, 0);
+    QSet<int> numbers;
+    for (const QString& line : r.out.split(u'\n', Qt::SkipEmptyParts)) {
+        const QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
+        QVERIFY2(o.value(QStringLiteral("automatic")).toBool(), qPrintable(line));
+        numbers.insert(o.value(QStringLiteral("nr")).toInt());
+    }
+    for (int nr = 1; nr <= 8; ++nr)
+        QVERIFY(numbers.contains(nr));
+    QVERIFY(!numbers.contains(9)); // Google Search Console is manual
+}
+
+void TestCli::indexNowKeyAndVerify()
+{
+    Site site;
+    const CliResult none = runCli(site.home({QStringLiteral("indexnow"), QStringLiteral("key"), QStringLiteral("127.0.0.1")}));
+    QCOMPARE(none.exitCode, 1);
+    QVERIFY(none.err.contains(QStringLiteral("--generate")));
+
+    const CliResult made = runCli(site.home({QStringLiteral("indexnow"), QStringLiteral("key"), QStringLiteral("127.0.0.1"), QStringLiteral("--generate")}));
+    QCOMPARE(made.exitCode, 0);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("([0-9a-f]{32})")).match(made.out);
+    QVERIFY2(m.hasMatch(), qPrintable(made.out));
+    const QString key = m.captured(1);
+    IniFile ini(site.folder.filePath(QStringLiteral("sd.ini")));
+    QVERIFY(ini.load());
+    QCOMPARE(ini.readString(QStringLiteral("IndexNow"), QStringLiteral("127.0.0.1")), key);
+
+    // Verify against the local server, on its port, in both states of the file.
+    const QString host = site.server.url(QStringLiteral("/"));
+    const CliResult missing = runCli(site.home({QStringLiteral("indexnow"), QStringLiteral("verify"), host}));
+    QCOMPARE(missing.exitCode, 1);
+    QVERIFY2(missing.out.contains(QStringLiteral("404")), qPrintable(missing.out));
+    site.server.setReply("/" + key.toUtf8() + ".txt", HttpTestServer::Reply::ok(key.toUtf8(), "text/plain"));
+    const CliResult good = runCli(site.home({QStringLiteral("indexnow"), QStringLiteral("verify"), host}));
+    QVERIFY2(good.exitCode == 0, qPrintable(good.out + good.err));
+}
+
+void TestCli::helpInTheUsersLanguage()
+{
+    Site site;
+    const CliResult english = runCli({QStringLiteral("--help")});
+    QCOMPARE(english.exitCode, 0);
+    QVERIFY(english.out.contains(QStringLiteral("Exit codes")));
+
+    QProcessEnvironment german;
+    german.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    german.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    const CliResult de = runCli({QStringLiteral("--help")}, german);
+    QCOMPARE(de.exitCode, 0);
+    QVERIFY2(de.out.contains(QStringLiteral("Rückgabewerte")), qPrintable(de.out));
+
+    // The language chosen in Sendora wins over the environment.
+    IniFile ini(site.folder.filePath(QStringLiteral("sd.ini")));
+    ini.load();
+    ini.writeInteger(QStringLiteral("Sdt"), QStringLiteral("IDUISprache"), 3);
+    QVERIFY(ini.save());
+    const CliResult fr = runCli(site.home({QStringLiteral("--help")}), german);
+    QVERIFY2(fr.out.contains(QStringLiteral("Codes de sortie")), qPrintable(fr.out));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_Cli.moc"
