@@ -20,6 +20,8 @@ class TGrafikButton;
 class TGrafikPanel;
 class TRegistryEintraege;
 class StatusReportView;
+class TfrmSuchdiensteAuswahl;
+class ModulePlaceholder;
 class TSdProjectContainer;
 
 // The main window: the module button column, the light-blue client area with one module
@@ -55,6 +57,8 @@ public:
     void switchModule(int module);
     int currentModule() const { return m_currentModule; }
     QWidget* modulePanel(int module) const;
+    // The selection view of modules 3 and 4; nullptr without a data module.
+    TfrmSuchdiensteAuswahl* selectionView() const { return m_auswahl; }
     TGrafikButton* moduleButton(int module) const;
     QString statusPanelText(int panel) const;
 
@@ -122,6 +126,8 @@ private:
     void fillStatusView();
     void rtfReportExecute();
     QString programFolder() const;
+    void createSelectionView();
+    void exportExecute();
 
     QAction* newAction(const char* objectName, QKeySequence shortcut = {});
 
@@ -144,6 +150,8 @@ private:
     TGrafikPanel* m_pnButtons = nullptr;
     TGrafikPanel* m_gpnMain = nullptr;
     StatusReportView* m_statusView = nullptr;
+    TfrmSuchdiensteAuswahl* m_auswahl = nullptr;
+    ModulePlaceholder* m_selectionPlaceholder = nullptr;
     TGrafikButton* m_moduleButtons[kModuleCount] = {};
     TGrafikButton* m_gbMainCheck = nullptr;
     TGrafikButton* m_gbMainRanking = nullptr;
