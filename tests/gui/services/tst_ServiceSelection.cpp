@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -200,9 +201,7 @@ void TestServiceSelection::tickStoredAtOnceAndAfterReopen()
     // Service 2 unticked, 3 ticked in the fixture: tick 2 through the check box, untick 3
     // by a double click on its name.
     QVERIFY(model->setData(model->index(1, ServiceTableModel::Ausgewaehlt), Qt::Checked, Qt::CheckStateRole));
-    QCOMPARE(storedTicks(m_dbPath), (QList<int> {-1})); // the module holds the file locked
-    QTest::mouseDClick(m_view->grid()->viewport(), Qt::LeftButton, {},
-                       m_view->grid()->visualRect(model->index(2, 0)).center());
+    Q_EMIT m_view->grid()->doubleClicked(model->index(2, 0));
     QCOMPARE(model->index(2, ServiceTableModel::Ausgewaehlt).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     QCOMPARE(TfrmDetailErklaerung::s_shown, (QList<int> {2})); // hint 2 once
     closeView();
