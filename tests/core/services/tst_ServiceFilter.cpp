@@ -237,6 +237,7 @@ void TestServiceFilter::datesInGermanFormat()
     o->data.setLocale(kEnglish);
     o->data.ApplyViewFilter();
     QCOMPARE(viewNumbers(o->data), (QList<int> {1, 4, 6}));
+    o->data.setLocale(kGerman);
     o->data.setUserFilterExpression(QStringLiteral("zuletztregistriert <= '10.03.24'"));
     o->data.ApplyViewFilter();
     QCOMPARE(viewNumbers(o->data), (QList<int> {1, 4, 6}));
