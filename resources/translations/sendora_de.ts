@@ -1654,6 +1654,61 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <comment>IDS_AnmeldeSeite</comment>
         <translation>Zur Seite &apos;URL anmelden&apos; von </translation>
     </message>
+    <message>
+        <source>Search service details</source>
+        <comment>IDS_Caption</comment>
+        <translation>Details zum Suchdienst</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <comment>IDS_Land</comment>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <comment>IDS_Kategorie</comment>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>Automatic submission:</source>
+        <comment>IDS_Automatisch</comment>
+        <translation>Automatische Anmeldung:</translation>
+    </message>
+    <message>
+        <source>Fee charged:</source>
+        <comment>IDS_Kosten</comment>
+        <translation>Kostenpflichtig:</translation>
+    </message>
+    <message>
+        <source>Ranking:</source>
+        <comment>IDS_Bewertung</comment>
+        <translation>Bewertung:</translation>
+    </message>
+    <message>
+        <source>Delay time for registration:</source>
+        <comment>IDS_Wartezeit</comment>
+        <translation>Wartezeit bis zur Aufnahme:</translation>
+    </message>
+    <message>
+        <source>Last submission:</source>
+        <comment>IDS_Zuletzt</comment>
+        <translation>Letzte Anmeldung:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <comment>IDS_Bemerkung</comment>
+        <translation>Bemerkung:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>IDS_OK</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>IDS_Hilfe</comment>
+        <translation>&amp;Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>TfrmEnginesExport</name>
@@ -1666,6 +1721,61 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <source>The file %1 cannot be written: %2</source>
         <comment>IDS_Schreibfehler</comment>
         <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>IDS_Caption</comment>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>&amp;Target file</source>
+        <comment>IDS_Ziel</comment>
+        <translation>&amp;Zieldatei</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>IDS_Export</comment>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>All &amp;search services</source>
+        <comment>IDS_Alle</comment>
+        <translation>Alle &amp;Suchdienste</translation>
+    </message>
+    <message>
+        <source>&amp;Only selected search services</source>
+        <comment>IDS_NurAusgewaehlte</comment>
+        <translation>&amp;Nur ausgewählte Suchdienste</translation>
+    </message>
+    <message>
+        <source>Generates a list of all search services included in Sendora!</source>
+        <comment>IDS_Info</comment>
+        <translation>Erstellt eine Liste aller Suchdienste, die Sendora enthält!</translation>
+    </message>
+    <message>
+        <source>HTML files|*.html;*.htm|All files|*.*</source>
+        <comment>IDS_Filter</comment>
+        <translation>HTML-Dateien|*.html;*.htm|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source>Please wait ...</source>
+        <comment>IDS_Bitte</comment>
+        <translation>Bitte warten ...</translation>
+    </message>
+    <message>
+        <source>Search services have been exported to file %1</source>
+        <comment>IDS_Exportiert</comment>
+        <translation>Die Suchdienste wurden in die Datei %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>Would you like to view the file now?</source>
+        <comment>IDS_Anzeigen</comment>
+        <translation>Möchten Sie die Datei jetzt ansehen?</translation>
+    </message>
+    <message>
+        <source>St&amp;art</source>
+        <comment>IDS_Start</comment>
+        <translation>S&amp;tarten</translation>
     </message>
 </context>
 <context>
@@ -1681,6 +1791,124 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFilterDlg</name>
+    <message>
+        <source>Apply filter</source>
+        <comment>IDS_Caption</comment>
+        <translation>Filter definieren</translation>
+    </message>
+    <message>
+        <source>Click here to activate country filter</source>
+        <comment>IDS_Hint</comment>
+        <translation>Klicken Sie hier, um den Länderfilter zu aktivieren</translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <comment>IDS_Typen</comment>
+        <translation>Typen</translation>
+    </message>
+    <message>
+        <source>Select a category.</source>
+        <comment>IDS_HintTypen</comment>
+        <translation>Wählen Sie eine Kategorie.</translation>
+    </message>
+    <message>
+        <source>Country filter</source>
+        <comment>IDS_Laenderfilter</comment>
+        <translation>Länderfilter</translation>
+    </message>
+    <message>
+        <source>Other filters</source>
+        <comment>IDS_Andere</comment>
+        <translation>Weitere Filter</translation>
+    </message>
+    <message>
+        <source>&amp;Directories</source>
+        <comment>IDS_Verzeichnisse</comment>
+        <translation>&amp;Verzeichnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Search engines</source>
+        <comment>IDS_Suchmaschinen</comment>
+        <translation>&amp;Suchmaschinen</translation>
+    </message>
+    <message>
+        <source>O&amp;nly search engines to which your website has not yet been (successfully) submitted.</source>
+        <comment>IDS_NurFehlerhafte</comment>
+        <translation>&amp;Nur Suchdienste, bei denen Ihre Website noch nicht (erfolgreich) angemeldet wurde.</translation>
+    </message>
+    <message>
+        <source>Only search engines to which you have submitted &amp;before</source>
+        <comment>IDS_AbDatum</comment>
+        <translation>Nur Suchdienste, bei denen Sie sich &amp;bereits angemeldet haben</translation>
+    </message>
+    <message>
+        <source>Check box to activate country filter</source>
+        <comment>IDS_HintLaender</comment>
+        <translation>Kästchen aktivieren, um den Länderfilter einzuschalten</translation>
+    </message>
+    <message>
+        <source>Click a flag to select country.</source>
+        <comment>IDS_HintFlagge</comment>
+        <translation>Klicken Sie auf eine Flagge, um ein Land zu wählen.</translation>
+    </message>
+    <message>
+        <source>Spider search engines (also known as crawlers), e.g. Altavista, Infoseek, etc. Websites are generally registered within a few days.</source>
+        <comment>IDS_ErklSpider</comment>
+        <translation>Spider-Suchmaschinen (auch Crawler genannt), z. B. Altavista, Infoseek usw. Websites werden meist innerhalb weniger Tage aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Directories, e.g. Yahoo, Web.de, etc. It may take several weeks until your website is registered (strict criteria might apply).</source>
+        <comment>IDS_ErklVerzeichnis</comment>
+        <translation>Verzeichnisse, z. B. Yahoo, Web.de usw. Bis zur Aufnahme Ihrer Website können mehrere Wochen vergehen (es können strenge Kriterien gelten).</translation>
+    </message>
+    <message>
+        <source>All other promotion services, e.g. recommendation lists, website launch services, etc.</source>
+        <comment>IDS_ErklSonstige</comment>
+        <translation>Alle anderen Promotion-Dienste, z. B. Empfehlungslisten, Website-Launch-Dienste usw.</translation>
+    </message>
+    <message>
+        <source>was registered</source>
+        <comment>IDS_Registriert</comment>
+        <translation>angemeldet wurde</translation>
+    </message>
+    <message>
+        <source>Allows you to filter specific search services.</source>
+        <comment>IDS_Info</comment>
+        <translation>Hier filtern Sie bestimmte Suchdienste.</translation>
+    </message>
+    <message>
+        <source>Filter activated</source>
+        <comment>IDS_FilterAktiv</comment>
+        <translation>Filter aktiviert</translation>
+    </message>
+    <message>
+        <source>No filter</source>
+        <comment>IDS_KeinFilter</comment>
+        <translation>Kein Filter</translation>
+    </message>
+    <message>
+        <source>Number of matching records: %1 (%2 manual, %3 automatic)</source>
+        <comment>IDS_Anzahl</comment>
+        <translation>Anzahl passender Datensätze: %1 (%2 manuell, %3 automatisch)</translation>
+    </message>
+    <message>
+        <source>O&amp;ther</source>
+        <comment>IDS_Sonstige</comment>
+        <translation>Sons&amp;tige</translation>
+    </message>
+    <message>
+        <source>Only top &amp;100 search engines and directories</source>
+        <comment>IDS_Top100</comment>
+        <translation>Nur die Top &amp;100 der Suchmaschinen und Verzeichnisse</translation>
+    </message>
+    <message>
+        <source>Co&amp;untry filter (check this box to select countries)</source>
+        <comment>IDS_Laender</comment>
+        <translation>&amp;Länderfilter (Kästchen aktivieren, um Länder auszuwählen)</translation>
     </message>
 </context>
 <context>
@@ -2724,6 +2952,44 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     </message>
 </context>
 <context>
+    <name>TfrmStatusSetzen</name>
+    <message>
+        <source>Edit &quot;submitted&quot; status</source>
+        <comment>IDS_Caption</comment>
+        <translation>Status &quot;angemeldet&quot; bearbeiten</translation>
+    </message>
+    <message>
+        <source>Extent of change</source>
+        <comment>IDS_Umfang</comment>
+        <translation>Umfang der Änderung</translation>
+    </message>
+    <message>
+        <source>Only &amp;selected service</source>
+        <comment>IDS_NurAuswahl</comment>
+        <translation>Nur a&amp;usgewählter Suchdienst</translation>
+    </message>
+    <message>
+        <source>&amp;All services</source>
+        <comment>IDS_Alle</comment>
+        <translation>A&amp;lle Suchdienste</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <comment>IDS_Aktion</comment>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>&amp;Delete status &quot;Submitted&quot;</source>
+        <comment>IDS_Loeschen</comment>
+        <translation>Status &quot;Angemeldet&quot; lö&amp;schen</translation>
+    </message>
+    <message>
+        <source>Change status &quot;Submitted&quot; &amp;to</source>
+        <comment>IDS_Aendern</comment>
+        <translation>Status &quot;Angemeldet&quot; set&amp;zen auf</translation>
+    </message>
+</context>
+<context>
     <name>TfrmStatusbericht</name>
     <message>
         <source>RTF editor enables you to edit status reports. All reports are saved in subdirectory \REPORTS.</source>
@@ -2954,6 +3220,346 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <source>Internal error: %1  - Contact our support team at %2!</source>
         <comment>IDS_InternerFehler</comment>
         <translation>Interner Fehler: %1  - Wenden Sie sich an unser Support-Team unter %2!</translation>
+    </message>
+    <message>
+        <source>Select search services to submit your website.</source>
+        <comment>IDS_HintAuswahl</comment>
+        <translation>Wählen Sie die Suchdienste, bei denen Sie Ihre Website anmelden möchten.</translation>
+    </message>
+    <message>
+        <source>Click here to start submission.</source>
+        <comment>IDS_HintAnmelden</comment>
+        <translation>Klicken Sie hier, um die Anmeldung zu starten.</translation>
+    </message>
+    <message>
+        <source>S&amp;earch:</source>
+        <comment>IDS_Suchen</comment>
+        <translation>Su&amp;chen:</translation>
+    </message>
+    <message>
+        <source>So&amp;rt:</source>
+        <comment>IDS_Sortieren</comment>
+        <translation>Sor&amp;tieren:</translation>
+    </message>
+    <message>
+        <source>&amp;Selection</source>
+        <comment>IDS_ChkAuswahl</comment>
+        <translation>&amp;Auswahl</translation>
+    </message>
+    <message>
+        <source>Show only selected search services</source>
+        <comment>IDS_HintChkAuswahl</comment>
+        <translation>Nur ausgewählte Suchdienste anzeigen</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter</source>
+        <comment>IDS_ChkFilter</comment>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>Activate/deactivate filter</source>
+        <comment>IDS_HintChkFilter</comment>
+        <translation>Filter ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Activate check box to select search service</source>
+        <comment>IDS_HintGrid</comment>
+        <translation>Aktivieren Sie das Kästchen, um den Suchdienst auszuwählen</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <comment>IDS_GeheZu</comment>
+        <translation>Gehe zu</translation>
+    </message>
+    <message>
+        <source>Click here to open browser</source>
+        <comment>IDS_HintLink</comment>
+        <translation>Klicken Sie hier, um den Browser zu öffnen</translation>
+    </message>
+    <message>
+        <source>First search service</source>
+        <comment>IDS_Erster</comment>
+        <translation>Erster Suchdienst</translation>
+    </message>
+    <message>
+        <source>Previous search service</source>
+        <comment>IDS_Vorheriger</comment>
+        <translation>Vorheriger Suchdienst</translation>
+    </message>
+    <message>
+        <source>Next search service</source>
+        <comment>IDS_Naechster</comment>
+        <translation>Nächster Suchdienst</translation>
+    </message>
+    <message>
+        <source>Last search service</source>
+        <comment>IDS_Letzter</comment>
+        <translation>Letzter Suchdienst</translation>
+    </message>
+    <message>
+        <source>Details of selected search service</source>
+        <comment>IDS_MnuDetails</comment>
+        <translation>Details zum ausgewählten Suchdienst</translation>
+    </message>
+    <message>
+        <source>Flag as &quot;submitted&quot;</source>
+        <comment>IDS_MnuStatusSetzen</comment>
+        <translation>Als &quot;angemeldet&quot; markieren</translation>
+    </message>
+    <message>
+        <source>Delete &quot;submitted&quot; flag</source>
+        <comment>IDS_MnuStatusLoeschen</comment>
+        <translation>Markierung &quot;angemeldet&quot; löschen</translation>
+    </message>
+    <message>
+        <source>Go to homepage of this search service</source>
+        <comment>IDS_MnuStartseite</comment>
+        <translation>Zur Startseite dieses Suchdienstes</translation>
+    </message>
+    <message>
+        <source>Go to &quot;Submission Page&quot; of this search service</source>
+        <comment>IDS_MnuAnmeldeseite</comment>
+        <translation>Zur &quot;Anmeldeseite&quot; dieses Suchdienstes</translation>
+    </message>
+    <message>
+        <source>Select all s&amp;earch services</source>
+        <comment>IDS_MnuAlleAuswaehlen</comment>
+        <translation>Alle Suchdienste &amp;auswählen</translation>
+    </message>
+    <message>
+        <source>Check all visible</source>
+        <comment>IDS_MnuSichtbareMarkieren</comment>
+        <translation>Alle sichtbaren markieren</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo all selections</source>
+        <comment>IDS_MnuKeinenAuswaehlen</comment>
+        <translation>Alle Auswahlen aufhe&amp;ben</translation>
+    </message>
+    <message>
+        <source>Deselect visible search services</source>
+        <comment>IDS_MnuSichtbareAufheben</comment>
+        <translation>Auswahl der sichtbaren Suchdienste aufheben</translation>
+    </message>
+    <message>
+        <source>&amp;Apply filter</source>
+        <comment>IDS_BtnFilter</comment>
+        <translation>Filter &amp;definieren</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve selection</source>
+        <comment>IDS_BtnSpeichern</comment>
+        <translation>Auswahl &amp;speichern</translation>
+    </message>
+    <message>
+        <source>L&amp;oad selection</source>
+        <comment>IDS_BtnLaden</comment>
+        <translation>Auswahl &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>IDS_BtnHilfe</comment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Automatic submission</source>
+        <comment>IDS_Automatisch</comment>
+        <translation>Automatische Anmeldung</translation>
+    </message>
+    <message>
+        <source>Manual submission</source>
+        <comment>IDS_Manuell</comment>
+        <translation>Manuelle Anmeldung</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>IDS_SeiteAuswahl</comment>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <comment>IDS_SeiteAnmelden</comment>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>(Default)</source>
+        <comment>IDS_IdxStandard</comment>
+        <translation>(Standard)</translation>
+    </message>
+    <message>
+        <source>Not sorted</source>
+        <comment>IDS_IdxNr</comment>
+        <translation>Unsortiert</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>IDS_IdxName</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <comment>IDS_IdxBewertung</comment>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <comment>IDS_IdxKategorie</comment>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <comment>IDS_IdxLand</comment>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <comment>IDS_500</comment>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Go to start page of %1</source>
+        <comment>IDS_LinkStart</comment>
+        <translation>Zur Startseite von %1</translation>
+    </message>
+    <message>
+        <source>Go to start page of selected search service</source>
+        <comment>IDS_LinkStartKurz</comment>
+        <translation>Zur Startseite des ausgewählten Suchdienstes</translation>
+    </message>
+    <message>
+        <source>Go to submission at %1</source>
+        <comment>IDS_LinkAnmeldung</comment>
+        <translation>Zur Anmeldung bei %1</translation>
+    </message>
+    <message>
+        <source>Go to submission page of selected search service</source>
+        <comment>IDS_LinkAnmeldungKurz</comment>
+        <translation>Zur Anmeldeseite des ausgewählten Suchdienstes</translation>
+    </message>
+    <message>
+        <source>Click here to open %1 in browser</source>
+        <comment>IDS_HintLinkName</comment>
+        <translation>Klicken Sie hier, um %1 im Browser zu öffnen</translation>
+    </message>
+    <message>
+        <source>No entry selected/available</source>
+        <comment>IDS_KeinEintrag</comment>
+        <translation>Kein Eintrag ausgewählt/vorhanden</translation>
+    </message>
+    <message>
+        <source>You have not defined a filter. Feature is not available. No changes have been made to the displayed search services list.</source>
+        <comment>IDS_KeinFilter</comment>
+        <translation>Sie haben keinen Filter definiert. Die Funktion steht nicht zur Verfügung. Die angezeigte Liste der Suchdienste wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>Click &apos;Apply filter&apos; to define a filter!</source>
+        <comment>IDS_FilterDefinieren</comment>
+        <translation>Klicken Sie auf &apos;Filter definieren&apos;, um einen Filter festzulegen!</translation>
+    </message>
+    <message>
+        <source>Search cannot be performed if display is empty.</source>
+        <comment>IDS_SucheLeer</comment>
+        <translation>Bei leerer Anzeige kann nicht gesucht werden.</translation>
+    </message>
+    <message>
+        <source>Select sorting order by &apos;Name&apos; to enable this field.</source>
+        <comment>IDS_SucheNurName</comment>
+        <translation>Wählen Sie die Sortierung nach &apos;Name&apos;, um dieses Feld zu verwenden.</translation>
+    </message>
+    <message>
+        <source>If you have selected sorting by &apos;Name&apos;, you can search the database for a specific search service.</source>
+        <comment>IDS_InfoSuchen</comment>
+        <translation>Bei Sortierung nach &apos;Name&apos; können Sie die Datenbank nach einem bestimmten Suchdienst durchsuchen.</translation>
+    </message>
+    <message>
+        <source>Select sorting order for the display of search services.</source>
+        <comment>IDS_InfoSortieren</comment>
+        <translation>Wählen Sie die Reihenfolge, in der die Suchdienste angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Check this box to display only the search services that you have selected.</source>
+        <comment>IDS_InfoAuswahl</comment>
+        <translation>Aktivieren Sie dieses Kästchen, um nur die ausgewählten Suchdienste anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Check this box to display the search services that match filter criteria.</source>
+        <comment>IDS_InfoFilter</comment>
+        <translation>Aktivieren Sie dieses Kästchen, um die Suchdienste anzuzeigen, die den Filterkriterien entsprechen.</translation>
+    </message>
+    <message>
+        <source>Please wait ...</source>
+        <comment>IDS_Bitte</comment>
+        <translation>Bitte warten ...</translation>
+    </message>
+    <message>
+        <source>Resorting table, please wait ...</source>
+        <comment>IDS_Sortieren2</comment>
+        <translation>Tabelle wird neu sortiert, bitte warten ...</translation>
+    </message>
+    <message>
+        <source>Save search service selection</source>
+        <comment>IDS_AuswahlSpeichern</comment>
+        <translation>Suchdienst-Auswahl speichern</translation>
+    </message>
+    <message>
+        <source>Search Service Selection Files|*.suc|All Files|*.*</source>
+        <comment>IDS_FilterSuc</comment>
+        <translation>Suchdienst-Auswahldateien|*.suc|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source>Saving data, please wait ...</source>
+        <comment>IDS_Speichern</comment>
+        <translation>Daten werden gespeichert, bitte warten ...</translation>
+    </message>
+    <message>
+        <source>The selection could not be saved to %1:</source>
+        <comment>IDS_AuswahlNichtGespeichert</comment>
+        <translation>Die Auswahl konnte nicht in %1 gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>File %1 has been saved.</source>
+        <comment>IDS_Gespeichert</comment>
+        <translation>Die Datei %1 wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>A selection file holds the first %1 search services only. The ticks of the other %2 search services have not been saved.</source>
+        <comment>IDS_Nur700</comment>
+        <translation>Eine Auswahldatei enthält nur die ersten %1 Suchdienste. Die Häkchen der übrigen %2 Suchdienste wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Load search service selection</source>
+        <comment>IDS_AuswahlLaden</comment>
+        <translation>Suchdienst-Auswahl laden</translation>
+    </message>
+    <message>
+        <source>Search Service selection Files|*.suc|All Files|*.*</source>
+        <comment>IDS_FilterSucLaden</comment>
+        <translation>Suchdienst-Auswahldateien|*.suc|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source>Loading file, please wait ...</source>
+        <comment>IDS_Laden</comment>
+        <translation>Datei wird geladen, bitte warten ...</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <comment>IDS_DateiNichtGefunden</comment>
+        <translation>Datei nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>%1 is not a search service selection: such a file holds exactly %2 bytes, this one %3. No selection has been changed.</source>
+        <comment>IDS_KeineAuswahlDatei</comment>
+        <translation>%1 ist keine Suchdienst-Auswahl: Eine solche Datei hat genau %2 Bytes, diese %3. Es wurde keine Auswahl geändert.</translation>
+    </message>
+    <message>
+        <source>View details of selected search service.</source>
+        <comment>IDS_InfoDetails</comment>
+        <translation>Details zum ausgewählten Suchdienst ansehen.</translation>
+    </message>
+    <message>
+        <source>In this dialog box, you can set the submission status to &quot;submitted&quot; or &quot;unsubmitted&quot;.</source>
+        <comment>IDS_InfoStatus</comment>
+        <translation>In diesem Dialog setzen Sie den Anmeldestatus auf &quot;angemeldet&quot; oder &quot;nicht angemeldet&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1655,6 +1655,61 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <comment>IDS_AnmeldeSeite</comment>
         <translation>Aller à la page &apos;Soumettre une URL&apos; de </translation>
     </message>
+    <message>
+        <source>Search service details</source>
+        <comment>IDS_Caption</comment>
+        <translation>Détails du service de recherche</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <comment>IDS_Land</comment>
+        <translation>Pays :</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <comment>IDS_Kategorie</comment>
+        <translation>Catégorie :</translation>
+    </message>
+    <message>
+        <source>Automatic submission:</source>
+        <comment>IDS_Automatisch</comment>
+        <translation>Soumission automatique :</translation>
+    </message>
+    <message>
+        <source>Fee charged:</source>
+        <comment>IDS_Kosten</comment>
+        <translation>Payant :</translation>
+    </message>
+    <message>
+        <source>Ranking:</source>
+        <comment>IDS_Bewertung</comment>
+        <translation>Évaluation :</translation>
+    </message>
+    <message>
+        <source>Delay time for registration:</source>
+        <comment>IDS_Wartezeit</comment>
+        <translation>Délai d&apos;inscription :</translation>
+    </message>
+    <message>
+        <source>Last submission:</source>
+        <comment>IDS_Zuletzt</comment>
+        <translation>Dernière soumission :</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <comment>IDS_Bemerkung</comment>
+        <translation>Remarque :</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>IDS_OK</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>IDS_Hilfe</comment>
+        <translation>A&amp;ide</translation>
+    </message>
 </context>
 <context>
     <name>TfrmEnginesExport</name>
@@ -1667,6 +1722,61 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <source>The file %1 cannot be written: %2</source>
         <comment>IDS_Schreibfehler</comment>
         <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>IDS_Caption</comment>
+        <translation>Exportation</translation>
+    </message>
+    <message>
+        <source>&amp;Target file</source>
+        <comment>IDS_Ziel</comment>
+        <translation>Fichier &amp;cible</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>IDS_Export</comment>
+        <translation>Exportation</translation>
+    </message>
+    <message>
+        <source>All &amp;search services</source>
+        <comment>IDS_Alle</comment>
+        <translation>&amp;Tous les services de recherche</translation>
+    </message>
+    <message>
+        <source>&amp;Only selected search services</source>
+        <comment>IDS_NurAusgewaehlte</comment>
+        <translation>&amp;Seulement les services sélectionnés</translation>
+    </message>
+    <message>
+        <source>Generates a list of all search services included in Sendora!</source>
+        <comment>IDS_Info</comment>
+        <translation>Crée une liste de tous les services de recherche contenus dans Sendora !</translation>
+    </message>
+    <message>
+        <source>HTML files|*.html;*.htm|All files|*.*</source>
+        <comment>IDS_Filter</comment>
+        <translation>Fichiers HTML|*.html;*.htm|Tous les fichiers|*.*</translation>
+    </message>
+    <message>
+        <source>Please wait ...</source>
+        <comment>IDS_Bitte</comment>
+        <translation>Veuillez patienter ...</translation>
+    </message>
+    <message>
+        <source>Search services have been exported to file %1</source>
+        <comment>IDS_Exportiert</comment>
+        <translation>Les services de recherche ont été exportés dans le fichier %1.</translation>
+    </message>
+    <message>
+        <source>Would you like to view the file now?</source>
+        <comment>IDS_Anzeigen</comment>
+        <translation>Voulez-vous afficher le fichier maintenant ?</translation>
+    </message>
+    <message>
+        <source>St&amp;art</source>
+        <comment>IDS_Start</comment>
+        <translation>Déma&amp;rrer</translation>
     </message>
 </context>
 <context>
@@ -1682,6 +1792,124 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFilterDlg</name>
+    <message>
+        <source>Apply filter</source>
+        <comment>IDS_Caption</comment>
+        <translation>Définir le filtre</translation>
+    </message>
+    <message>
+        <source>Click here to activate country filter</source>
+        <comment>IDS_Hint</comment>
+        <translation>Cliquez ici pour activer le filtre par pays</translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <comment>IDS_Typen</comment>
+        <translation>Types</translation>
+    </message>
+    <message>
+        <source>Select a category.</source>
+        <comment>IDS_HintTypen</comment>
+        <translation>Choisissez une catégorie.</translation>
+    </message>
+    <message>
+        <source>Country filter</source>
+        <comment>IDS_Laenderfilter</comment>
+        <translation>Filtre par pays</translation>
+    </message>
+    <message>
+        <source>Other filters</source>
+        <comment>IDS_Andere</comment>
+        <translation>Autres filtres</translation>
+    </message>
+    <message>
+        <source>&amp;Directories</source>
+        <comment>IDS_Verzeichnisse</comment>
+        <translation>&amp;Répertoires</translation>
+    </message>
+    <message>
+        <source>&amp;Search engines</source>
+        <comment>IDS_Suchmaschinen</comment>
+        <translation>&amp;Moteurs de recherche</translation>
+    </message>
+    <message>
+        <source>O&amp;nly search engines to which your website has not yet been (successfully) submitted.</source>
+        <comment>IDS_NurFehlerhafte</comment>
+        <translation>&amp;Seulement les services auxquels votre site n&apos;a pas encore été soumis (avec succès).</translation>
+    </message>
+    <message>
+        <source>Only search engines to which you have submitted &amp;before</source>
+        <comment>IDS_AbDatum</comment>
+        <translation>Seulement les services auxquels vous avez soumis votre site au&amp;paravant</translation>
+    </message>
+    <message>
+        <source>Check box to activate country filter</source>
+        <comment>IDS_HintLaender</comment>
+        <translation>Cochez la case pour activer le filtre par pays</translation>
+    </message>
+    <message>
+        <source>Click a flag to select country.</source>
+        <comment>IDS_HintFlagge</comment>
+        <translation>Cliquez sur un drapeau pour choisir un pays.</translation>
+    </message>
+    <message>
+        <source>Spider search engines (also known as crawlers), e.g. Altavista, Infoseek, etc. Websites are generally registered within a few days.</source>
+        <comment>IDS_ErklSpider</comment>
+        <translation>Moteurs de recherche à robots (aussi appelés crawlers), par ex. Altavista, Infoseek, etc. Les sites sont en général enregistrés en quelques jours.</translation>
+    </message>
+    <message>
+        <source>Directories, e.g. Yahoo, Web.de, etc. It may take several weeks until your website is registered (strict criteria might apply).</source>
+        <comment>IDS_ErklVerzeichnis</comment>
+        <translation>Répertoires, par ex. Yahoo, Web.de, etc. L&apos;enregistrement de votre site peut prendre plusieurs semaines (des critères stricts peuvent s&apos;appliquer).</translation>
+    </message>
+    <message>
+        <source>All other promotion services, e.g. recommendation lists, website launch services, etc.</source>
+        <comment>IDS_ErklSonstige</comment>
+        <translation>Tous les autres services de promotion, par ex. listes de recommandations, services de lancement de sites, etc.</translation>
+    </message>
+    <message>
+        <source>was registered</source>
+        <comment>IDS_Registriert</comment>
+        <translation>a été soumis</translation>
+    </message>
+    <message>
+        <source>Allows you to filter specific search services.</source>
+        <comment>IDS_Info</comment>
+        <translation>Permet de filtrer certains services de recherche.</translation>
+    </message>
+    <message>
+        <source>Filter activated</source>
+        <comment>IDS_FilterAktiv</comment>
+        <translation>Filtre activé</translation>
+    </message>
+    <message>
+        <source>No filter</source>
+        <comment>IDS_KeinFilter</comment>
+        <translation>Aucun filtre</translation>
+    </message>
+    <message>
+        <source>Number of matching records: %1 (%2 manual, %3 automatic)</source>
+        <comment>IDS_Anzahl</comment>
+        <translation>Nombre d&apos;enregistrements correspondants : %1 (%2 manuels, %3 automatiques)</translation>
+    </message>
+    <message>
+        <source>O&amp;ther</source>
+        <comment>IDS_Sonstige</comment>
+        <translation>Au&amp;tres</translation>
+    </message>
+    <message>
+        <source>Only top &amp;100 search engines and directories</source>
+        <comment>IDS_Top100</comment>
+        <translation>Seulement le top &amp;100 des moteurs et répertoires</translation>
+    </message>
+    <message>
+        <source>Co&amp;untry filter (check this box to select countries)</source>
+        <comment>IDS_Laender</comment>
+        <translation>&amp;Filtre par pays (cochez cette case pour choisir des pays)</translation>
     </message>
 </context>
 <context>
@@ -2725,6 +2953,44 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     </message>
 </context>
 <context>
+    <name>TfrmStatusSetzen</name>
+    <message>
+        <source>Edit &quot;submitted&quot; status</source>
+        <comment>IDS_Caption</comment>
+        <translation>Modifier le statut &quot;soumis&quot;</translation>
+    </message>
+    <message>
+        <source>Extent of change</source>
+        <comment>IDS_Umfang</comment>
+        <translation>Étendue de la modification</translation>
+    </message>
+    <message>
+        <source>Only &amp;selected service</source>
+        <comment>IDS_NurAuswahl</comment>
+        <translation>Seulement le &amp;service sélectionné</translation>
+    </message>
+    <message>
+        <source>&amp;All services</source>
+        <comment>IDS_Alle</comment>
+        <translation>&amp;Tous les services</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <comment>IDS_Aktion</comment>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>&amp;Delete status &quot;Submitted&quot;</source>
+        <comment>IDS_Loeschen</comment>
+        <translation>S&amp;upprimer le statut &quot;Soumis&quot;</translation>
+    </message>
+    <message>
+        <source>Change status &quot;Submitted&quot; &amp;to</source>
+        <comment>IDS_Aendern</comment>
+        <translation>Changer le statut &quot;Soumis&quot; &amp;en</translation>
+    </message>
+</context>
+<context>
     <name>TfrmStatusbericht</name>
     <message>
         <source>RTF editor enables you to edit status reports. All reports are saved in subdirectory \REPORTS.</source>
@@ -2955,6 +3221,346 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <source>Internal error: %1  - Contact our support team at %2!</source>
         <comment>IDS_InternerFehler</comment>
         <translation>Erreur interne : %1  - Contactez notre équipe d&apos;assistance à l&apos;adresse %2 !</translation>
+    </message>
+    <message>
+        <source>Select search services to submit your website.</source>
+        <comment>IDS_HintAuswahl</comment>
+        <translation>Choisissez les services de recherche auxquels soumettre votre site.</translation>
+    </message>
+    <message>
+        <source>Click here to start submission.</source>
+        <comment>IDS_HintAnmelden</comment>
+        <translation>Cliquez ici pour lancer la soumission.</translation>
+    </message>
+    <message>
+        <source>S&amp;earch:</source>
+        <comment>IDS_Suchen</comment>
+        <translation>Re&amp;chercher :</translation>
+    </message>
+    <message>
+        <source>So&amp;rt:</source>
+        <comment>IDS_Sortieren</comment>
+        <translation>&amp;Trier :</translation>
+    </message>
+    <message>
+        <source>&amp;Selection</source>
+        <comment>IDS_ChkAuswahl</comment>
+        <translation>&amp;Sélection</translation>
+    </message>
+    <message>
+        <source>Show only selected search services</source>
+        <comment>IDS_HintChkAuswahl</comment>
+        <translation>Afficher seulement les services sélectionnés</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter</source>
+        <comment>IDS_ChkFilter</comment>
+        <translation>&amp;Filtre</translation>
+    </message>
+    <message>
+        <source>Activate/deactivate filter</source>
+        <comment>IDS_HintChkFilter</comment>
+        <translation>Activer ou désactiver le filtre</translation>
+    </message>
+    <message>
+        <source>Activate check box to select search service</source>
+        <comment>IDS_HintGrid</comment>
+        <translation>Cochez la case pour sélectionner le service</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <comment>IDS_GeheZu</comment>
+        <translation>Aller à</translation>
+    </message>
+    <message>
+        <source>Click here to open browser</source>
+        <comment>IDS_HintLink</comment>
+        <translation>Cliquez ici pour ouvrir le navigateur</translation>
+    </message>
+    <message>
+        <source>First search service</source>
+        <comment>IDS_Erster</comment>
+        <translation>Premier service</translation>
+    </message>
+    <message>
+        <source>Previous search service</source>
+        <comment>IDS_Vorheriger</comment>
+        <translation>Service précédent</translation>
+    </message>
+    <message>
+        <source>Next search service</source>
+        <comment>IDS_Naechster</comment>
+        <translation>Service suivant</translation>
+    </message>
+    <message>
+        <source>Last search service</source>
+        <comment>IDS_Letzter</comment>
+        <translation>Dernier service</translation>
+    </message>
+    <message>
+        <source>Details of selected search service</source>
+        <comment>IDS_MnuDetails</comment>
+        <translation>Détails du service sélectionné</translation>
+    </message>
+    <message>
+        <source>Flag as &quot;submitted&quot;</source>
+        <comment>IDS_MnuStatusSetzen</comment>
+        <translation>Marquer comme &quot;soumis&quot;</translation>
+    </message>
+    <message>
+        <source>Delete &quot;submitted&quot; flag</source>
+        <comment>IDS_MnuStatusLoeschen</comment>
+        <translation>Supprimer la marque &quot;soumis&quot;</translation>
+    </message>
+    <message>
+        <source>Go to homepage of this search service</source>
+        <comment>IDS_MnuStartseite</comment>
+        <translation>Aller à la page d&apos;accueil de ce service</translation>
+    </message>
+    <message>
+        <source>Go to &quot;Submission Page&quot; of this search service</source>
+        <comment>IDS_MnuAnmeldeseite</comment>
+        <translation>Aller à la &quot;page de soumission&quot; de ce service</translation>
+    </message>
+    <message>
+        <source>Select all s&amp;earch services</source>
+        <comment>IDS_MnuAlleAuswaehlen</comment>
+        <translation>Sélectionner &amp;tous les services</translation>
+    </message>
+    <message>
+        <source>Check all visible</source>
+        <comment>IDS_MnuSichtbareMarkieren</comment>
+        <translation>Cocher tous les services visibles</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo all selections</source>
+        <comment>IDS_MnuKeinenAuswaehlen</comment>
+        <translation>Tout dé&amp;sélectionner</translation>
+    </message>
+    <message>
+        <source>Deselect visible search services</source>
+        <comment>IDS_MnuSichtbareAufheben</comment>
+        <translation>Désélectionner les services visibles</translation>
+    </message>
+    <message>
+        <source>&amp;Apply filter</source>
+        <comment>IDS_BtnFilter</comment>
+        <translation>&amp;Définir le filtre</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve selection</source>
+        <comment>IDS_BtnSpeichern</comment>
+        <translation>&amp;Enregistrer la sélection</translation>
+    </message>
+    <message>
+        <source>L&amp;oad selection</source>
+        <comment>IDS_BtnLaden</comment>
+        <translation>C&amp;harger la sélection</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>IDS_BtnHilfe</comment>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Automatic submission</source>
+        <comment>IDS_Automatisch</comment>
+        <translation>Soumission automatique</translation>
+    </message>
+    <message>
+        <source>Manual submission</source>
+        <comment>IDS_Manuell</comment>
+        <translation>Soumission manuelle</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>IDS_SeiteAuswahl</comment>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <comment>IDS_SeiteAnmelden</comment>
+        <translation>Soumettre</translation>
+    </message>
+    <message>
+        <source>(Default)</source>
+        <comment>IDS_IdxStandard</comment>
+        <translation>(Standard)</translation>
+    </message>
+    <message>
+        <source>Not sorted</source>
+        <comment>IDS_IdxNr</comment>
+        <translation>Non trié</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>IDS_IdxName</comment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <comment>IDS_IdxBewertung</comment>
+        <translation>Évaluation</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <comment>IDS_IdxKategorie</comment>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <comment>IDS_IdxLand</comment>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <comment>IDS_500</comment>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Go to start page of %1</source>
+        <comment>IDS_LinkStart</comment>
+        <translation>Aller à la page d&apos;accueil de %1</translation>
+    </message>
+    <message>
+        <source>Go to start page of selected search service</source>
+        <comment>IDS_LinkStartKurz</comment>
+        <translation>Aller à la page d&apos;accueil du service sélectionné</translation>
+    </message>
+    <message>
+        <source>Go to submission at %1</source>
+        <comment>IDS_LinkAnmeldung</comment>
+        <translation>Aller à la soumission chez %1</translation>
+    </message>
+    <message>
+        <source>Go to submission page of selected search service</source>
+        <comment>IDS_LinkAnmeldungKurz</comment>
+        <translation>Aller à la page de soumission du service sélectionné</translation>
+    </message>
+    <message>
+        <source>Click here to open %1 in browser</source>
+        <comment>IDS_HintLinkName</comment>
+        <translation>Cliquez ici pour ouvrir %1 dans le navigateur</translation>
+    </message>
+    <message>
+        <source>No entry selected/available</source>
+        <comment>IDS_KeinEintrag</comment>
+        <translation>Aucune entrée sélectionnée/disponible</translation>
+    </message>
+    <message>
+        <source>You have not defined a filter. Feature is not available. No changes have been made to the displayed search services list.</source>
+        <comment>IDS_KeinFilter</comment>
+        <translation>Vous n&apos;avez défini aucun filtre. La fonction n&apos;est pas disponible. La liste des services affichée n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>Click &apos;Apply filter&apos; to define a filter!</source>
+        <comment>IDS_FilterDefinieren</comment>
+        <translation>Cliquez sur &apos;Définir le filtre&apos; pour définir un filtre !</translation>
+    </message>
+    <message>
+        <source>Search cannot be performed if display is empty.</source>
+        <comment>IDS_SucheLeer</comment>
+        <translation>La recherche est impossible quand l&apos;affichage est vide.</translation>
+    </message>
+    <message>
+        <source>Select sorting order by &apos;Name&apos; to enable this field.</source>
+        <comment>IDS_SucheNurName</comment>
+        <translation>Choisissez le tri par &apos;Nom&apos; pour utiliser ce champ.</translation>
+    </message>
+    <message>
+        <source>If you have selected sorting by &apos;Name&apos;, you can search the database for a specific search service.</source>
+        <comment>IDS_InfoSuchen</comment>
+        <translation>Si vous triez par &apos;Nom&apos;, vous pouvez rechercher un service précis dans la base.</translation>
+    </message>
+    <message>
+        <source>Select sorting order for the display of search services.</source>
+        <comment>IDS_InfoSortieren</comment>
+        <translation>Choisissez l&apos;ordre d&apos;affichage des services de recherche.</translation>
+    </message>
+    <message>
+        <source>Check this box to display only the search services that you have selected.</source>
+        <comment>IDS_InfoAuswahl</comment>
+        <translation>Cochez cette case pour n&apos;afficher que les services sélectionnés.</translation>
+    </message>
+    <message>
+        <source>Check this box to display the search services that match filter criteria.</source>
+        <comment>IDS_InfoFilter</comment>
+        <translation>Cochez cette case pour afficher les services qui correspondent aux critères du filtre.</translation>
+    </message>
+    <message>
+        <source>Please wait ...</source>
+        <comment>IDS_Bitte</comment>
+        <translation>Veuillez patienter ...</translation>
+    </message>
+    <message>
+        <source>Resorting table, please wait ...</source>
+        <comment>IDS_Sortieren2</comment>
+        <translation>Tri de la table en cours, veuillez patienter ...</translation>
+    </message>
+    <message>
+        <source>Save search service selection</source>
+        <comment>IDS_AuswahlSpeichern</comment>
+        <translation>Enregistrer la sélection des services</translation>
+    </message>
+    <message>
+        <source>Search Service Selection Files|*.suc|All Files|*.*</source>
+        <comment>IDS_FilterSuc</comment>
+        <translation>Fichiers de sélection de services|*.suc|Tous les fichiers|*.*</translation>
+    </message>
+    <message>
+        <source>Saving data, please wait ...</source>
+        <comment>IDS_Speichern</comment>
+        <translation>Enregistrement des données, veuillez patienter ...</translation>
+    </message>
+    <message>
+        <source>The selection could not be saved to %1:</source>
+        <comment>IDS_AuswahlNichtGespeichert</comment>
+        <translation>La sélection n&apos;a pas pu être enregistrée dans %1 :</translation>
+    </message>
+    <message>
+        <source>File %1 has been saved.</source>
+        <comment>IDS_Gespeichert</comment>
+        <translation>Le fichier %1 a été enregistré.</translation>
+    </message>
+    <message>
+        <source>A selection file holds the first %1 search services only. The ticks of the other %2 search services have not been saved.</source>
+        <comment>IDS_Nur700</comment>
+        <translation>Un fichier de sélection ne contient que les %1 premiers services. Les coches des %2 autres services n&apos;ont pas été enregistrées.</translation>
+    </message>
+    <message>
+        <source>Load search service selection</source>
+        <comment>IDS_AuswahlLaden</comment>
+        <translation>Charger une sélection de services</translation>
+    </message>
+    <message>
+        <source>Search Service selection Files|*.suc|All Files|*.*</source>
+        <comment>IDS_FilterSucLaden</comment>
+        <translation>Fichiers de sélection de services|*.suc|Tous les fichiers|*.*</translation>
+    </message>
+    <message>
+        <source>Loading file, please wait ...</source>
+        <comment>IDS_Laden</comment>
+        <translation>Chargement du fichier, veuillez patienter ...</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <comment>IDS_DateiNichtGefunden</comment>
+        <translation>Fichier introuvable !</translation>
+    </message>
+    <message>
+        <source>%1 is not a search service selection: such a file holds exactly %2 bytes, this one %3. No selection has been changed.</source>
+        <comment>IDS_KeineAuswahlDatei</comment>
+        <translation>%1 n&apos;est pas une sélection de services : un tel fichier contient exactement %2 octets, celui-ci %3. Aucune sélection n&apos;a été modifiée.</translation>
+    </message>
+    <message>
+        <source>View details of selected search service.</source>
+        <comment>IDS_InfoDetails</comment>
+        <translation>Afficher les détails du service sélectionné.</translation>
+    </message>
+    <message>
+        <source>In this dialog box, you can set the submission status to &quot;submitted&quot; or &quot;unsubmitted&quot;.</source>
+        <comment>IDS_InfoStatus</comment>
+        <translation>Dans cette boîte de dialogue, vous pouvez mettre le statut de soumission sur &quot;soumis&quot; ou &quot;non soumis&quot;.</translation>
     </message>
 </context>
 <context>

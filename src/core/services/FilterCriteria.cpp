@@ -23,6 +23,10 @@ QString countryText(const CountryTicks& ticks)
 QString expression(int bits, const QDate& filterDate, const QString& countryText,
                    const QLocale& locale)
 {
+    // The date is written as yyyy-MM-dd, which the filter parser reads in every locale:
+    // the expression outlives the dialog and must mean the same day after a language
+    // switch, and a short date format with a two-digit year is ambiguous.
+    Q_UNUSED(locale);
     QString text;
     const auto addKind = [&text](const char* code) {
         const QString part = QStringLiteral("(kategorie = '") + QLatin1String(code)
@@ -47,7 +51,7 @@ QString expression(int bits, const QDate& filterDate, const QString& countryText
         addPart(QStringLiteral("(bewertung > 1)"));
     if (bits & SubmittedBefore)
         addPart(QStringLiteral("((zuletztregistriert <= '")
-                + FilterExpression::formatDate(filterDate, locale)
+                + filterDate.toString(Qt::ISODate)
                 + QStringLiteral("') and (zuletztregistriert<> null))"));
     if ((bits & Countries) && !countryText.isEmpty())
         addPart(countryText);

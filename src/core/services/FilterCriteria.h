@@ -27,7 +27,8 @@ using CountryTicks = std::array<bool, kCountryCount>; // item i is country code 
 QString countryText(const CountryTicks& ticks);
 
 // The user filter expression for the criteria bits. filterDate is the day of the
-// "submitted before" criterion, written in the locale's short date format.
+// "submitted before" criterion, written as yyyy-MM-dd whatever the locale (the filter
+// parser reads that form in every language).
 QString expression(int bits, const QDate& filterDate, const QString& countryText,
                    const QLocale& locale);
 

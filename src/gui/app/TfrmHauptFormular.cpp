@@ -21,6 +21,9 @@
 #include "gui/app/TfrmTippDesTages.h"
 #include "gui/metatags/TfrmMetaTags.h"
 #include "gui/report/StatusReportView.h"
+#include "gui/services/TfrmEnginesExport.h"
+#include "gui/services/ServiceTableModel.h"
+#include "gui/services/TfrmSuchdiensteAuswahl.h"
 #include "core/app/TGlobaleVariablen.h"
 #include "gui/report/TfrmStatusbericht.h"
 #include "gui/platform/OpenWebAddress.h"
@@ -152,6 +155,45 @@ void TfrmHauptFormular::setDatenmodul(TDatenmodul* datenmodul)
     m_commands->setDatenmodul(datenmodul);
     if (m_datenmodul)
         connect(m_datenmodul, &TDatenmodul::viewReset, this, &TfrmHauptFormular::updateServiceCount);
+    createSelectionView();
+}
+
+void TfrmHauptFormular::createSelectionView()
+{
+    QWidget* panel = m_panels[Automatic - 1];
+    delete m_auswahl;
+    m_auswahl = nullptr;
+    if (!m_datenmodul) {
+        m_selectionPlaceholder->show();
+        return;
+    }
+    TfrmSuchdiensteAuswahl::Host host;
+    host.statusText = [this](int panel, const QString& text) {
+        // Panel 0 of the view is the count (the second panel here), panel 1 the text line.
+        const int target = panel == 0 ? 1 : 2;
+        if (target == 2)
+            m_statusText = text;
+        m_statusPanels[target]->setText(text);
+        if (target == 1)
+            fitStatusPanel(1);
+    };
+    host.describe = [this](const QString& text) { setWndDescription(text); };
+    host.project = [this] { return currentProject(); };
+    host.language = [this] { return m_storage.language(); };
+    m_auswahl = new TfrmSuchdiensteAuswahl(*m_datenmodul, m_settings, host, panel);
+    m_auswahl->model()->setLocale(TdmStorage::localeFor(m_storage.language()));
+    m_selectionPlaceholder->hide();
+    panel->layout()->addWidget(m_auswahl);
+    m_exportCmd->setEnabled(true);
+}
+
+void TfrmHauptFormular::exportExecute()
+{
+    if (!m_datenmodul)
+        return;
+    TfrmEnginesExport dialog(*m_datenmodul, programFolder(), this);
+    connect(&dialog, &TfrmEnginesExport::describe, this, [this](const QString& t) { setWndDescription(t); });
+    dialog.exec();
 }
 
 // --- construction ------------------------------------------------------------------------
@@ -240,6 +282,8 @@ void TfrmHauptFormular::createActions()
     // Their windows come with later work: present, but not to be chosen yet.
     for (QAction* pending : {m_updateManagerCmd, m_assistantCmd, m_exportCmd, m_optionsCmd})
         pending->setEnabled(false);
+    // The export needs the service database; it is enabled with the selection view.
+    connect(m_exportCmd, &QAction::triggered, this, &TfrmHauptFormular::exportExecute);
 }
 
 void TfrmHauptFormular::createLayout()
@@ -298,8 +342,9 @@ void TfrmHauptFormular::createLayout()
     m_metaTags->setShowDetails([this] { switchModule(Details); });
     metaTags->layout()->addWidget(m_metaTags);
     QWidget* auswahl = makePanel("PanelSuchdiensteAuswahl");
-    auswahl->layout()->addWidget(
-        new ModulePlaceholder(ModulePlaceholder::Kind::ServiceSelection, auswahl));
+    // Until the data module arrives the panel says what it will hold.
+    m_selectionPlaceholder = new ModulePlaceholder(ModulePlaceholder::Kind::ServiceSelection, auswahl);
+    auswahl->layout()->addWidget(m_selectionPlaceholder);
     QWidget* status = makePanel("PanelStatus");
     auto* toolbar = new QWidget(status);
     toolbar->setObjectName(QStringLiteral("StatusToolbar"));
@@ -585,6 +630,8 @@ void TfrmHauptFormular::onLanguageChanged()
     retranslateUi();
     m_statusView->setLocale(TdmStorage::localeFor(m_storage.language()));
     m_metaTags->setUiLanguage(m_storage.language());
+    if (m_auswahl)
+        m_auswahl->model()->setLocale(TdmStorage::localeFor(m_storage.language()));
     if (m_currentModule >= 1)
         switchModule(m_currentModule);
 }
@@ -766,6 +813,8 @@ void TfrmHauptFormular::switchModule(int module)
         } catch (const SdError& e) {
             Platform::messages().error(e.text());
         }
+        if (m_auswahl)
+            m_auswahl->SetSubmissionKind(module == Automatic);
     }
     if (module == StatusReport)
         fillStatusView();

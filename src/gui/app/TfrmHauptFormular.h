@@ -21,6 +21,8 @@ class TGrafikPanel;
 class TRegistryEintraege;
 class StatusReportView;
 class TfrmMetaTags;
+class TfrmSuchdiensteAuswahl;
+class ModulePlaceholder;
 class TSdProjectContainer;
 
 // The main window: the module button column, the light-blue client area with one module
@@ -56,6 +58,8 @@ public:
     void switchModule(int module);
     int currentModule() const { return m_currentModule; }
     QWidget* modulePanel(int module) const;
+    // The selection view of modules 3 and 4; nullptr without a data module.
+    TfrmSuchdiensteAuswahl* selectionView() const { return m_auswahl; }
     TGrafikButton* moduleButton(int module) const;
     QString statusPanelText(int panel) const;
 
@@ -124,6 +128,8 @@ private:
     void rtfReportExecute();
     void showIndexNow();
     QString programFolder() const;
+    void createSelectionView();
+    void exportExecute();
 
     QAction* newAction(const char* objectName, QKeySequence shortcut = {});
 
@@ -147,6 +153,8 @@ private:
     TGrafikPanel* m_gpnMain = nullptr;
     StatusReportView* m_statusView = nullptr;
     TfrmMetaTags* m_metaTags = nullptr;
+    TfrmSuchdiensteAuswahl* m_auswahl = nullptr;
+    ModulePlaceholder* m_selectionPlaceholder = nullptr;
     TGrafikButton* m_moduleButtons[kModuleCount] = {};
     TGrafikButton* m_gbMainCheck = nullptr;
     TGrafikButton* m_gbMainRanking = nullptr;

@@ -124,9 +124,9 @@ void TestServiceFilter::criteriaExpression_data()
                                      << QStringLiteral("(zuletztregistriert = null)");
     QTest::newRow("top 100") << int(Top100) << QString() << QStringLiteral("(bewertung > 1)");
     QTest::newRow("date alone") << int(SubmittedBefore) << QString()
-                                << QStringLiteral("((zuletztregistriert <= '3/10/2024') and (zuletztregistriert<> null))");
+                                << QStringLiteral("((zuletztregistriert <= '2024-03-10') and (zuletztregistriert<> null))");
     QTest::newRow("date appended") << (Other | SubmittedBefore) << QString()
-                                   << QStringLiteral("((kategorie = 'A')) and ((zuletztregistriert <= '3/10/2024') and (zuletztregistriert<> null))");
+                                   << QStringLiteral("((kategorie = 'A')) and ((zuletztregistriert <= '2024-03-10') and (zuletztregistriert<> null))");
     QTest::newRow("countries alone") << int(Countries) << QStringLiteral("(codefuerflagge = 7)")
                                      << QStringLiteral("(codefuerflagge = 7)");
     QTest::newRow("country box, no country") << (Top100 | Countries) << QString()
@@ -230,9 +230,14 @@ void TestServiceFilter::datesInGermanFormat()
     auto o = open(kGerman);
     o->data.setUserFilterExpression(FilterCriteria::expression(
         FilterCriteria::SubmittedBefore, QDate(2024, 3, 10), QString(), kGerman));
-    QVERIFY(o->data.UserFilterExpression().contains(QLatin1String("'10.03.2024'")));
+    QVERIFY(o->data.UserFilterExpression().contains(QLatin1String("'2024-03-10'")));
     o->data.SetViewFlags(TDatenmodul::UserFilter);
     QCOMPARE(viewNumbers(o->data), (QList<int> {1, 4, 6}));
+    // The expression keeps its meaning after a language switch.
+    o->data.setLocale(kEnglish);
+    o->data.ApplyViewFilter();
+    QCOMPARE(viewNumbers(o->data), (QList<int> {1, 4, 6}));
+    o->data.setLocale(kGerman);
     o->data.setUserFilterExpression(QStringLiteral("zuletztregistriert <= '10.03.24'"));
     o->data.ApplyViewFilter();
     QCOMPARE(viewNumbers(o->data), (QList<int> {1, 4, 6}));

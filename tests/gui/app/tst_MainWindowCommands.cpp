@@ -200,14 +200,13 @@ void TestMainWindowCommands::menuEntries()
 
 void TestMainWindowCommands::laterWindowsAreDisabled()
 {
-    for (const char* name : {"UpdateManagerCmd", "AssistentCmd", "SuchdiensteExportierenCmd",
-                             "ProgrammOptionenCmd"})
+    for (const char* name : {"UpdateManagerCmd", "AssistentCmd", "ProgrammOptionenCmd"})
         QVERIFY2(!action(name)->isEnabled(), name);
-    // The status report's commands have their windows.
-    for (const char* name : {"StatusDruckenCmd", "StatusRTFBerichtCmd"})
+    // The status report's commands and the export have their windows.
+    for (const char* name : {"StatusDruckenCmd", "StatusRTFBerichtCmd", "SuchdiensteExportierenCmd"})
         QVERIFY2(action(name)->isEnabled(), name);
     // Every other entry of the menus can be chosen.
-    const QStringList later {"UpdateManagerCmd", "AssistentCmd", "SuchdiensteExportierenCmd",
+    const QStringList later {"UpdateManagerCmd", "AssistentCmd",
                              "ProgrammOptionenCmd"};
     for (QMenu* menu : m_window->findChildren<QMenu*>()) {
         for (QAction* entry : menu->actions()) {
