@@ -236,7 +236,10 @@ void TfrmMTExplorer::setSourceChoice(int choice)
 
 bool TfrmMTExplorer::acceptsDrop(const QString& source, const QString& target)
 {
-    return !source.isEmpty() && QFileInfo(source).isFile() && QFileInfo(target).isFile();
+    const QFileInfo to(target);
+    const QString suffix = to.suffix().toLower();
+    return !source.isEmpty() && QFileInfo(source).isFile() && to.isFile()
+        && (suffix == QLatin1String("htm") || suffix == QLatin1String("html"));
 }
 
 bool TfrmMTExplorer::dropOnto(const QString& source, const QString& target)

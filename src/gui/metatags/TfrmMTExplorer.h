@@ -39,7 +39,8 @@ public:
     int sourceChoice() const;
     void setSourceChoice(int choice);
 
-    // Whether a drag of source may end on target: target must be an existing file.
+    // Whether a drag of source may end on target: an existing source file and an existing
+    // HTML file (.htm or .html in any case) as the target.
     static bool acceptsDrop(const QString& source, const QString& target);
     // The drop: same file (also through links or ".."), else the question and insertion.
     // True when the target was written.

@@ -303,6 +303,10 @@ void TestMetaTagGenerator::dropRules()
     QVERIFY(!TfrmMTExplorer::acceptsDrop(tags, folder.filePath(QStringLiteral("site"))));
     QVERIFY(!TfrmMTExplorer::acceptsDrop(tags, folder.filePath(QStringLiteral("gone.html"))));
     QVERIFY(!TfrmMTExplorer::acceptsDrop(QString(), page));
+    const QString notHtml = folder.write(QStringLiteral("site/notes.txt"), "text");
+    const QString upper = folder.write(QStringLiteral("site/OLD.HTM"), "<html><head></head></html>");
+    QVERIFY(!TfrmMTExplorer::acceptsDrop(tags, notHtml));
+    QVERIFY(TfrmMTExplorer::acceptsDrop(tags, upper));
 
     TfrmMTExplorer explorer(settings);
     // The same file under another name: a symbolic link and a path with "..".
