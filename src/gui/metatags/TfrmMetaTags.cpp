@@ -433,36 +433,30 @@ void TfrmMetaTags::importMetaTags()
 
 void TfrmMetaTags::importFromDetails()
 {
-    TSdProjectData* project = m_project ? m_project() : nullptr;
-    if (!project)
-        return;
-    const CodeTables::ListLanguage language = m_topic->Sprache();
-    const auto result = MetaTagImport::FromDetails(project->ProjektDetails(), *this, [language](int id) {
-        return CodeTables::name(CodeTables::Table::Category, id, language);
-    });
-    if (result == MetaTagImport::FromDetailsResult::EnterDetails && m_showDetails)
-        m_showDetails();
+    if (TSdProjectData* project = m_project ? m_project() : nullptr)
+        fromDetails(project->ProjektDetails());
 }
 
 bool TfrmMetaTags::importFromDetailsFile(const QString& path)
 {
     try {
         TSdProjectContainer container(path, true);
-        if (container.ProjectCount() < 1)
-            return false;
-        const CodeTables::ListLanguage language = m_topic->Sprache();
-        const auto result = MetaTagImport::FromDetails(container.Project(0)->ProjektDetails(), *this,
-                                                       [language](int id) {
-                                                           return CodeTables::name(CodeTables::Table::Category, id,
-                                                                                   language);
-                                                       });
-        if (result == MetaTagImport::FromDetailsResult::EnterDetails && m_showDetails)
-            m_showDetails();
-        return result == MetaTagImport::FromDetailsResult::Imported;
+        return container.ProjectCount() >= 1 && fromDetails(container.Project(0)->ProjektDetails());
     } catch (const SdError& e) {
         Platform::messages().error(e.text());
         return false;
     }
+}
+
+bool TfrmMetaTags::fromDetails(const TProjektDetails& details)
+{
+    const CodeTables::ListLanguage language = m_topic->Sprache();
+    const auto result = MetaTagImport::FromDetails(details, *this, [language](int id) {
+        return CodeTables::name(CodeTables::Table::Category, id, language);
+    });
+    if (result == MetaTagImport::FromDetailsResult::EnterDetails && m_showDetails)
+        m_showDetails();
+    return result == MetaTagImport::FromDetailsResult::Imported;
 }
 
 bool TfrmMetaTags::importLines(const QStringList& lines)

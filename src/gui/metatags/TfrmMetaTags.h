@@ -20,6 +20,7 @@ class QToolBar;
 class THistoryEdit;
 class TRegistryEintraege;
 class TSdKategorien;
+class TProjektDetails;
 class TSdProjectData;
 
 // The meta tag generator, module 2 of the main window: one input per meta tag, the
@@ -80,6 +81,9 @@ private:
     void fillLists();
     void markOverLimit(QWidget* widget, bool over);
     bool importLines(const QStringList& lines);
+    // Fills the inputs from site details (the question, the topic in the chooser's
+    // language); true when something was taken over.
+    bool fromDetails(const TProjektDetails& details);
 
     const TRegistryEintraege& m_settings;
     TMetaTagData m_data;
