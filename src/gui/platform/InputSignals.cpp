@@ -34,13 +34,17 @@ private:
 
 bool isLeaving(Qt::FocusReason reason)
 {
+    // Only the user's own moves. The focus the program moves (OtherFocusReason) is none:
+    // that is also how a widget loses it while it is being destroyed, when the owner an
+    // action would touch is already half gone.
     switch (reason) {
-    case Qt::ActiveWindowFocusReason:
-    case Qt::PopupFocusReason:
-    case Qt::MenuBarFocusReason:
-        return false;
-    default:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
         return true;
+    default:
+        return false;
     }
 }
 

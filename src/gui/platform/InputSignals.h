@@ -17,7 +17,8 @@ class QWidget;
 // A value set by the program then runs no check and marks nothing changed.
 //
 // Leaving: onLeave() runs its action when the focus moves from the input to another
-// place of the program by the user's doing (Tab, a click, a shortcut). Focus lost to
+// place of the program by the user's doing (Tab, Shift+Tab, a click, a shortcut); the
+// program moving the focus, or a window being destroyed, is no leaving. Focus lost to
 // another application or window, to a popup (a completer, a drop-down list) or to the
 // menu is not leaving: the user comes back to the same input.
 namespace InputSignals {

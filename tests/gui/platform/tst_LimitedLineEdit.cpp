@@ -116,6 +116,9 @@ void TestLimitedLineEdit::leavingAnInput_data()
     QTest::newRow("another application") << int(Qt::ActiveWindowFocusReason) << false;
     QTest::newRow("popup") << int(Qt::PopupFocusReason) << false;
     QTest::newRow("menu bar") << int(Qt::MenuBarFocusReason) << false;
+    QTest::newRow("backtab") << int(Qt::BacktabFocusReason) << true;
+    // The program moving the focus, and a window closing under the input.
+    QTest::newRow("program") << int(Qt::OtherFocusReason) << false;
 }
 
 void TestLimitedLineEdit::leavingAnInput()
