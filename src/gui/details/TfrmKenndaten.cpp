@@ -53,31 +53,33 @@ struct TextInput
 };
 
 constexpr TextInput kTextInputs[] = {
-    {0, "TitleEdit", "TitleEdit", 150, Field::Title},
-    {1, "URLEdit", "URLEdit", 255, Field::URL},
-    {2, "DescriptionShortEdit", "DescriptionShortEdit", 60, Field::DescriptionShort},
-    {8, "FirstNameEdit", "FirstNameEdit", 30, Field::Firstname},
-    {9, "LastNameEdit", "LastNameEdit", 30, Field::Lastname},
-    {12, "title_personEdit", "title_personEdit", 30, Field::Title_person},
-    {14, "NameVornameWebMasterEdit", "FirstLastWebMasterEdit", 100, Field::FirstLastNameWebMaster},
-    {15, "WebmasterEmailEdit", "WebmasterEmailEdit", 60, Field::WebmasterEmail},
+    { 0, "TitleEdit", "TitleEdit", 150, Field::Title },
+    { 1, "URLEdit", "URLEdit", 255, Field::URL },
+    { 2, "DescriptionShortEdit", "DescriptionShortEdit", 60, Field::DescriptionShort },
+    { 8, "FirstNameEdit", "FirstNameEdit", 30, Field::Firstname },
+    { 9, "LastNameEdit", "LastNameEdit", 30, Field::Lastname },
+    { 12, "title_personEdit", "title_personEdit", 30, Field::Title_person },
+    { 14, "NameVornameWebMasterEdit", "FirstLastWebMasterEdit", 100,
+      Field::FirstLastNameWebMaster },
+    { 15, "WebmasterEmailEdit", "WebmasterEmailEdit", 60, Field::WebmasterEmail },
     // A stored history would keep every password in clear beside the program.
-    {16, "passwordedit", nullptr, 60, Field::Password},
-    {17, "CompanyEdit", "CompanyEdit", 50, Field::Company},
-    {18, "emailEdit", "emailEdit", 60, Field::GeneralEmail},
-    {20, "StateEdit", "StateEdit", 30, Field::State},
-    {21, "AddressEdit", "AddressEdit", 60, Field::Address},
-    {22, "PostcodeEdit", "PostcodeEdit", 15, Field::Postcode},
-    {23, "CityEdit", "CityEdit", 50, Field::City},
-    {24, "phoneEdit", "phoneEdit", 30, Field::phone},
-    {25, "FaxEdit", "FaxEdit", 30, Field::Fax},
-    {26, "mobileEdit", "mobileEdit", 30, Field::mobile},
-    {27, "tollfreeEdit", "tollfreeEdit", 30, Field::tollfree},
-    {28, "productsEdit", "productsEdit", 50, Field::products},
+    { 16, "passwordedit", nullptr, 60, Field::Password },
+    { 17, "CompanyEdit", "CompanyEdit", 50, Field::Company },
+    { 18, "emailEdit", "emailEdit", 60, Field::GeneralEmail },
+    { 20, "StateEdit", "StateEdit", 30, Field::State },
+    { 21, "AddressEdit", "AddressEdit", 60, Field::Address },
+    { 22, "PostcodeEdit", "PostcodeEdit", 15, Field::Postcode },
+    { 23, "CityEdit", "CityEdit", 50, Field::City },
+    { 24, "phoneEdit", "phoneEdit", 30, Field::phone },
+    { 25, "FaxEdit", "FaxEdit", 30, Field::Fax },
+    { 26, "mobileEdit", "mobileEdit", 30, Field::mobile },
+    { 27, "tollfreeEdit", "tollfreeEdit", 30, Field::tollfree },
+    { 28, "productsEdit", "productsEdit", 50, Field::products },
 };
 
 // The order in which FormToProject writes the texts.
-constexpr int kWriteOrder[] = {8, 9, 12, 26, 27, 25, 24, 22, 23, 21, 18, 17, 28, 20, 0, 1, 2, 14, 15, 16};
+constexpr int kWriteOrder[]
+    = { 8, 9, 12, 26, 27, 25, 24, 22, 23, 21, 18, 17, 28, 20, 0, 1, 2, 14, 15, 16 };
 
 const TextInput* textInput(int tag)
 {
@@ -100,18 +102,20 @@ struct Place
 };
 
 constexpr Place kPlaces[] = {
-    {0, 1, 0, 0, true},   {1, 1, 1, 0, true},   {2, 1, 2, 0, true},   {3, 1, 3, 0, true},
-    {4, 1, 4, 0, true},   {5, 1, 5, 0, false},  {6, 1, 5, 2, false},  {7, 1, 6, 0, true},
-    {8, 2, 0, 0, true},   {9, 2, 1, 0, true},   {11, 2, 2, 0, true},  {12, 2, 3, 0, true},
-    {13, 2, 4, 0, true},  {14, 3, 0, 0, true},  {15, 3, 1, 0, true},  {16, 3, 2, 0, true},
-    {17, 4, 0, 0, true},  {19, 4, 1, 0, false}, {20, 4, 1, 2, false}, {21, 4, 2, 0, false},
-    {22, 4, 2, 2, false}, {23, 4, 3, 0, false}, {18, 4, 3, 2, false}, {24, 4, 4, 0, false},
-    {25, 4, 4, 2, false}, {26, 4, 5, 0, false}, {27, 4, 5, 2, false}, {28, 4, 6, 0, true},
+    { 0, 1, 0, 0, true },   { 1, 1, 1, 0, true },   { 2, 1, 2, 0, true },   { 3, 1, 3, 0, true },
+    { 4, 1, 4, 0, true },   { 5, 1, 5, 0, false },  { 6, 1, 5, 2, false },  { 7, 1, 6, 0, true },
+    { 8, 2, 0, 0, true },   { 9, 2, 1, 0, true },   { 11, 2, 2, 0, true },  { 12, 2, 3, 0, true },
+    { 13, 2, 4, 0, true },  { 14, 3, 0, 0, true },  { 15, 3, 1, 0, true },  { 16, 3, 2, 0, true },
+    { 17, 4, 0, 0, true },  { 19, 4, 1, 0, false }, { 20, 4, 1, 2, false }, { 21, 4, 2, 0, false },
+    { 22, 4, 2, 2, false }, { 23, 4, 3, 0, false }, { 18, 4, 3, 2, false }, { 24, 4, 4, 0, false },
+    { 25, 4, 4, 2, false }, { 26, 4, 5, 0, false }, { 27, 4, 5, 2, false }, { 28, 4, 6, 0, true },
 };
 
-constexpr const char* kSectionBoxes[4] = {"grpBoxWebsite", "grpBoxKenndaten", "grpBoxWebmaster", "grpBoxFirma"};
-constexpr const char* kSectionButtons[4] = {"GB_Website", "GB_Person", "GB_Webmaster", "GB_Firma"};
-constexpr int kFirstInput[4] = {0, 8, 14, 17};
+constexpr const char* kSectionBoxes[4]
+    = { "grpBoxWebsite", "grpBoxKenndaten", "grpBoxWebmaster", "grpBoxFirma" };
+constexpr const char* kSectionButtons[4]
+    = { "GB_Website", "GB_Person", "GB_Webmaster", "GB_Firma" };
+constexpr int kFirstInput[4] = { 0, 8, 14, 17 };
 
 QString exampleUrl()
 {
@@ -204,7 +208,8 @@ TfrmKenndaten::TfrmKenndaten(TRegistryEintraege& settings, Host host, QWidget* p
     HelpSystem::setHelpContext(m_toolBar, kHelpToolbar);
     m_helpAction = new QAction(this);
     m_helpAction->setObjectName(QStringLiteral("HilfeCmd"));
-    connect(m_helpAction, &QAction::triggered, this, [] { HelpSystem::instance().showTopic(kHelpToolbar); });
+    connect(m_helpAction, &QAction::triggered, this,
+            [] { HelpSystem::instance().showTopic(kHelpToolbar); });
     m_toolBar->addAction(m_helpAction);
     if (QWidget* w = m_toolBar->widgetForAction(m_helpAction)) {
         w->setObjectName(QStringLiteral("btnHilfe"));
@@ -277,7 +282,7 @@ void TfrmKenndaten::createSections()
     m_keywords->setReadOnly(true);
     m_keywords->setTabChangesFocus(true);
     m_inputs[4] = m_keywords;
-    for (QPlainTextEdit* memo : {m_description, m_keywords}) {
+    for (QPlainTextEdit* memo : { m_description, m_keywords }) {
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setFixedHeight(64);
     }
@@ -293,8 +298,8 @@ void TfrmKenndaten::createSections()
     m_inputs[19] = m_country;
     for (int i = 0; i < 3; ++i) {
         TCodeComboBox* list = i == 0 ? static_cast<TCodeComboBox*>(m_language)
-                              : i == 1 ? static_cast<TCodeComboBox*>(m_webtype)
-                                       : static_cast<TCodeComboBox*>(m_country);
+            : i == 1                 ? static_cast<TCodeComboBox*>(m_webtype)
+                                     : static_cast<TCodeComboBox*>(m_country);
         connect(list, &TCodeComboBox::codeChosen, this, [this, i] {
             m_hasForeignCode[i] = false;
             markChanged();
@@ -385,7 +390,7 @@ void TfrmKenndaten::createSections()
 void TfrmKenndaten::setProjectActions(QAction* newAction, QAction* saveAction, QAction* openAction)
 {
     QAction* before = m_helpAction;
-    for (QAction* action : {newAction, saveAction, openAction}) {
+    for (QAction* action : { newAction, saveAction, openAction }) {
         if (!action)
             continue;
         m_toolBar->insertAction(before, action);
@@ -441,7 +446,8 @@ void TfrmKenndaten::FormToProject(TSdProjectData& project)
     // The stored text stays exactly as loaded until the user edits the memo (its line
     // breaks included).
     if (m_description->document()->isModified())
-        details.SetDescriptionLong(m_description->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+        details.SetDescriptionLong(
+            m_description->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
     else
         details.SetDescriptionLong(m_loadedDescription);
     auto code = [this](int i, TCodeComboBox* list) {
@@ -452,7 +458,8 @@ void TfrmKenndaten::FormToProject(TSdProjectData& project)
     details.SetLanguage(code(0, m_language));
     details.SetWebtype(code(1, m_webtype));
     details.SetCountry(code(2, m_country));
-    details.SetCategory(m_category->KategorieID() <= 0 ? CodeTables::kNoCategory : m_category->KategorieID());
+    details.SetCategory(m_category->KategorieID() <= 0 ? CodeTables::kNoCategory
+                                                       : m_category->KategorieID());
     details.SetGreeting(m_hasForeignGreeting ? m_foreignGreeting : m_greeting->currentIndex());
     const QStringList keys = m_keywordEditor->keywords();
     for (int n = 1; n <= TProjektDetails::KeyCount; ++n)
@@ -481,8 +488,8 @@ void TfrmKenndaten::ProjectToForm(TSdProjectData& project, bool keywordsOnly)
             m_foreignGreeting = greeting;
             m_greeting->setCurrentIndex(m_hasForeignGreeting ? -1 : greeting);
         }
-        const int codes[3] = {details.Language(), details.webtype(), details.country()};
-        TCodeComboBox* lists[3] = {m_language, m_webtype, m_country};
+        const int codes[3] = { details.Language(), details.webtype(), details.country() };
+        TCodeComboBox* lists[3] = { m_language, m_webtype, m_country };
         for (int i = 0; i < 3; ++i) {
             const QSignalBlocker block(lists[i]);
             m_hasForeignCode[i] = lists[i]->indexOfCode(codes[i]) < 0;
@@ -492,7 +499,8 @@ void TfrmKenndaten::ProjectToForm(TSdProjectData& project, bool keywordsOnly)
             else
                 lists[i]->setLandID(codes[i]);
         }
-        m_category->setKategorieID(details.Category() < 0 ? CodeTables::kNoCategory : details.Category());
+        m_category->setKategorieID(details.Category() < 0 ? CodeTables::kNoCategory
+                                                          : details.Category());
     }
     QStringList keys;
     for (int n = 1; n <= TProjektDetails::KeyCount; ++n)
@@ -506,7 +514,8 @@ void TfrmKenndaten::ProjectToForm(TSdProjectData& project, bool keywordsOnly)
 QString TfrmKenndaten::sectionText(int section)
 {
     switch (section) {
-    case 1: return tr("Enter details of website you wish to submit.", "IDS_1");
+    case 1:
+        return tr("Enter details of website you wish to submit.", "IDS_1");
     case 2:
         return tr("Enter your personal details. If you prefer to keep certain information private, "
                   "enter '---' in the respective field.",
@@ -519,7 +528,8 @@ QString TfrmKenndaten::sectionText(int section)
         return tr("Enter company details. If you prefer to keep certain information private, "
                   "enter '---' in the respective field.",
                   "IDS_4");
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -561,46 +571,85 @@ void TfrmKenndaten::focusBack(int section, QWidget* input)
 QString TfrmKenndaten::statusTextFor(int tag)
 {
     switch (tag) {
-    case 0: return tr("Title must be short, WITHOUT superlatives, and should contain your company name!", "IDS_29");
-    case 1: return tr("Enter complete URL (e.g. %1).", "IDS_31").arg(exampleUrl());
-    case 2: return tr("Enter a short description (without superlatives!) of your website (max. 60 characters).", "IDS_33");
+    case 0:
+        return tr(
+            "Title must be short, WITHOUT superlatives, and should contain your company name!",
+            "IDS_29");
+    case 1:
+        return tr("Enter complete URL (e.g. %1).", "IDS_31").arg(exampleUrl());
+    case 2:
+        return tr("Enter a short description (without superlatives!) of your website (max. 60 "
+                  "characters).",
+                  "IDS_33");
     case 3:
-        return tr("Enter a detailed description of your website, without unnecessary capitalization or "
-                  "superlatives (max. 255 characters).",
-                  "IDS_35");
-    case 4: return tr("Click button with the key icon to enter keywords.", "IDS_37");
-    case 5: return tr("Select the language of your website from the list.", "IDS_39");
-    case 6: return tr("From the list of site types, select the site type that describes your website best.", "IDS_41");
-    case 7: return tr("Select the category that best describes your website from the list.", "IDS_43");
-    case 8: return tr("Enter your first name.", "IDS_45");
-    case 9: return tr("Enter your last name.", "IDS_47");
-    case 11: return tr("Make a selection.", "IDS_51");
-    case 12: return tr("Enter your title (if not applicable, enter /).", "IDS_53");
-    case 13: return tr("Enter your age.", "IDS_55");
-    case 14: return tr("Enter the first and last name of your webmaster.", "IDS_57");
-    case 15: return tr("Enter the email address of your webmaster (e.g. %1).", "IDS_59").arg(QStringLiteral("'webmaster@example.com'"));
-    case 16: return tr("Enter a password (min. 8 characters).", "IDS_61");
-    case 17: return tr("Enter the name of your company.", "IDS_63");
-    case 18: return tr("Enter the public email address of your company (e.g. %1).", "IDS_65").arg(QStringLiteral("'info@example.com'"));
-    case 19: return tr("Select the country in which your website is located.", "IDS_67");
-    case 20: return tr("Enter your state, county or district.", "IDS_69");
-    case 21: return tr("Enter your address.", "IDS_71");
-    case 22: return tr("Enter your ZIP/postal code.", "IDS_73");
-    case 23: return tr("Enter your city/town.", "IDS_75");
-    case 24: return tr("Enter the telephone number of your company.", "IDS_77");
-    case 25: return tr("Enter the fax number of your company.", "IDS_79");
-    case 26: return tr("Enter the mobile phone number of your company.", "IDS_81");
-    case 27: return tr("Enter the toll-free number of your company.", "IDS_83");
-    case 28: return tr("Enter your products (max. 50 characters).", "IDS_85");
-    case 29: return tr("Click button with the key icon to enter keywords.", "IDS_37");
-    default: return {};
+        return tr(
+            "Enter a detailed description of your website, without unnecessary capitalization or "
+            "superlatives (max. 255 characters).",
+            "IDS_35");
+    case 4:
+        return tr("Click button with the key icon to enter keywords.", "IDS_37");
+    case 5:
+        return tr("Select the language of your website from the list.", "IDS_39");
+    case 6:
+        return tr(
+            "From the list of site types, select the site type that describes your website best.",
+            "IDS_41");
+    case 7:
+        return tr("Select the category that best describes your website from the list.", "IDS_43");
+    case 8:
+        return tr("Enter your first name.", "IDS_45");
+    case 9:
+        return tr("Enter your last name.", "IDS_47");
+    case 11:
+        return tr("Make a selection.", "IDS_51");
+    case 12:
+        return tr("Enter your title (if not applicable, enter /).", "IDS_53");
+    case 13:
+        return tr("Enter your age.", "IDS_55");
+    case 14:
+        return tr("Enter the first and last name of your webmaster.", "IDS_57");
+    case 15:
+        return tr("Enter the email address of your webmaster (e.g. %1).", "IDS_59")
+            .arg(QStringLiteral("'webmaster@example.com'"));
+    case 16:
+        return tr("Enter a password (min. 8 characters).", "IDS_61");
+    case 17:
+        return tr("Enter the name of your company.", "IDS_63");
+    case 18:
+        return tr("Enter the public email address of your company (e.g. %1).", "IDS_65")
+            .arg(QStringLiteral("'info@example.com'"));
+    case 19:
+        return tr("Select the country in which your website is located.", "IDS_67");
+    case 20:
+        return tr("Enter your state, county or district.", "IDS_69");
+    case 21:
+        return tr("Enter your address.", "IDS_71");
+    case 22:
+        return tr("Enter your ZIP/postal code.", "IDS_73");
+    case 23:
+        return tr("Enter your city/town.", "IDS_75");
+    case 24:
+        return tr("Enter the telephone number of your company.", "IDS_77");
+    case 25:
+        return tr("Enter the fax number of your company.", "IDS_79");
+    case 26:
+        return tr("Enter the mobile phone number of your company.", "IDS_81");
+    case 27:
+        return tr("Enter the toll-free number of your company.", "IDS_83");
+    case 28:
+        return tr("Enter your products (max. 50 characters).", "IDS_85");
+    case 29:
+        return tr("Click button with the key icon to enter keywords.", "IDS_37");
+    default:
+        return {};
     }
 }
 
 QString TfrmKenndaten::descriptionFor(int tag)
 {
     if (tag == 16)
-        return tr("Enter a new, random password that you have not used yet (min. 8 characters). This password "
+        return tr("Enter a new, random password that you have not used yet (min. 8 characters). "
+                  "This password "
                   "is required by certain search services to set up your user account.",
                   "IDS_62");
     return statusTextFor(tag);
@@ -611,12 +660,25 @@ void TfrmKenndaten::showFirstTimeHint(int tag)
     int slot = -1;
     int kind = 0;
     switch (tag) {
-    case 1: slot = 0; kind = kHintUrl; break;
-    case 7: slot = 1; kind = kHintCategory; break;
+    case 1:
+        slot = 0;
+        kind = kHintUrl;
+        break;
+    case 7:
+        slot = 1;
+        kind = kHintCategory;
+        break;
     case 15:
-    case 18: slot = 2; kind = kHintEmail; break;
-    case 16: slot = 3; kind = kHintPassword; break;
-    default: return;
+    case 18:
+        slot = 2;
+        kind = kHintEmail;
+        break;
+    case 16:
+        slot = 3;
+        kind = kHintPassword;
+        break;
+    default:
+        return;
     }
     if (m_hintShown[slot] || !m_settings.hint(kind))
         return;
@@ -654,11 +716,19 @@ bool TfrmKenndaten::filterKey(int tag, QKeyEvent* event)
     bool (*accepted)(QChar) = nullptr;
     bool beep = true;
     switch (tag) {
-    case 1: accepted = &SiteValidation::isUrlChar; break;
+    case 1:
+        accepted = &SiteValidation::isUrlChar;
+        break;
     case 15:
-    case 18: accepted = &SiteValidation::isEmailChar; break;
-    case 13: accepted = &SiteValidation::isAgeChar; beep = false; break;
-    default: return false;
+    case 18:
+        accepted = &SiteValidation::isEmailChar;
+        break;
+    case 13:
+        accepted = &SiteValidation::isAgeChar;
+        beep = false;
+        break;
+    default:
+        return false;
     }
     for (const QChar c : typed) {
         if (!accepted(c)) {
@@ -688,9 +758,10 @@ bool TfrmKenndaten::eventFilter(QObject* watched, QEvent* event)
             case Qt::Key_Backtab:
                 return false;
             default:
-                Platform::messages().information(
-                    tr("This field cannot be edited directly.") + QLatin1String("\r\r")
-                    + tr("Click button with the key icon (right of the 'Keywords' field) to enter keywords."));
+                Platform::messages().information(tr("This field cannot be edited directly.")
+                                                 + QLatin1String("\r\r")
+                                                 + tr("Click button with the key icon (right of "
+                                                      "the 'Keywords' field) to enter keywords."));
                 return true;
             }
         }
@@ -770,7 +841,8 @@ void TfrmKenndaten::InputLeft(int tag)
         const QString text = m_url->text();
         if (text.isEmpty())
             break;
-        const QString invalid = tr("Entered URL is invalid. Enter URL in format %1.", "IDS_17").arg(exampleUrl())
+        const QString invalid
+            = tr("Entered URL is invalid. Enter URL in format %1.", "IDS_17").arg(exampleUrl())
             + QLatin1String("\r\r") + correct;
         if (!text.trimmed().toUpper().startsWith(QLatin1String("HTTP"))) {
             if (text.trimmed().toUpper().startsWith(QLatin1String("WWW."))) {
@@ -787,8 +859,9 @@ void TfrmKenndaten::InputLeft(int tag)
     case 7: {
         const int id = m_category->KategorieID();
         if (!CodeTables::isValidCode(CodeTables::Table::Category, id)) {
-            const QString text = tr("Selecting the appropriate category is vital for a successful submission! "
-                                    "Select a suitable category.")
+            const QString text
+                = tr("Selecting the appropriate category is vital for a successful submission! "
+                     "Select a suitable category.")
                 + QLatin1String("\r\r") + correct;
             if (messages.confirm(text) == Messages::Result::Yes && self)
                 focusBack(1, m_category);
@@ -803,9 +876,11 @@ void TfrmKenndaten::InputLeft(int tag)
         auto* edit = static_cast<QLineEdit*>(m_inputs[tag]);
         if (edit->text().isEmpty() || SiteValidation::IsValidEmail(edit->text()))
             break;
-        const QString example = tag == 15 ? QStringLiteral("'webmaster@example.com'") : QStringLiteral("'info@example.com'");
+        const QString example = tag == 15 ? QStringLiteral("'webmaster@example.com'")
+                                          : QStringLiteral("'info@example.com'");
         const QString text
-            = tr("Entered email address is invalid. Enter email address as follows: e.g. %1.").arg(example)
+            = tr("Entered email address is invalid. Enter email address as follows: e.g. %1.")
+                  .arg(example)
             + QLatin1String("\r\r") + correct;
         if (messages.confirm(text) == Messages::Result::Yes && self)
             focusBack(tag == 15 ? 3 : 4, edit);
@@ -849,7 +924,7 @@ void TfrmKenndaten::editKeywords()
         project->SetGeaendert(true);
 }
 
-void TfrmKenndaten::checkSite() {}
+void TfrmKenndaten::checkSite() { }
 
 // --- language ------------------------------------------------------------------------------------
 
@@ -862,7 +937,7 @@ void TfrmKenndaten::ApplyLanguage(int uiLanguage)
     m_language->setSprache(language);
     m_webtype->setSprache(language);
     // A code the list cannot show stays unshown after the refill.
-    TCodeComboBox* lists[3] = {m_language, m_webtype, m_country};
+    TCodeComboBox* lists[3] = { m_language, m_webtype, m_country };
     for (int i = 0; i < 3; ++i) {
         if (m_hasForeignCode[i]) {
             const QSignalBlocker block(lists[i]);
@@ -874,8 +949,8 @@ void TfrmKenndaten::ApplyLanguage(int uiLanguage)
 
 void TfrmKenndaten::loadSectionPictures()
 {
-    const QString captions[4] = {tr("Website", "section"), tr("Person", "section"), tr("Webmaster", "section"),
-                                 tr("Company", "section")};
+    const QString captions[4] = { tr("Website", "section"), tr("Person", "section"),
+                                  tr("Webmaster", "section"), tr("Company", "section") };
     for (int i = 0; i < 4; ++i) {
         TGrafikButton* button = m_sectionButtons[i];
         const QPixmap normal = sectionPicture(captions[i], false, font());
@@ -893,7 +968,7 @@ void TfrmKenndaten::fillGreetings()
     const QSignalBlocker block(m_greeting);
     const int index = m_greeting->currentIndex();
     m_greeting->clear();
-    m_greeting->addItems({tr("Mrs"), tr("Mr")});
+    m_greeting->addItems({ tr("Mrs"), tr("Mr") });
     m_greeting->setCurrentIndex(index);
 }
 
@@ -903,43 +978,101 @@ void TfrmKenndaten::retranslateUi()
     m_sections[1]->setTitle(tr("Personal details"));
     m_sections[2]->setTitle(tr("Webmaster details"));
     m_sections[3]->setTitle(tr("Company details"));
-    const QString sectionHints[4] = {tr("Enter website details."), tr("Enter personal details."),
-                                     tr("Enter webmaster details."), tr("Enter company details.")};
+    const QString sectionHints[4]
+        = { tr("Enter website details."), tr("Enter personal details."),
+            tr("Enter webmaster details."), tr("Enter company details.") };
     for (int i = 0; i < 4; ++i) {
         m_sectionButtons[i]->setToolTip(sectionHints[i]);
         m_sectionButtons[i]->setStatusTip(sectionHints[i]);
     }
     for (QLabel* label : m_labels) {
         switch (label->property("Tag").toInt()) {
-        case 0: label->setText(tr("Title:")); break;
-        case 1: label->setText(tr("URL:")); break;
-        case 2: label->setText(tr("Description (short):")); break;
-        case 3: label->setText(tr("Description (long):")); break;
-        case 4: label->setText(tr("Keywords:")); break;
-        case 5: label->setText(tr("Language:")); break;
-        case 6: label->setText(tr("Site &type:")); break;
-        case 7: label->setText(tr("Category:")); break;
-        case 8: label->setText(tr("First name:")); break;
-        case 9: label->setText(tr("Last name:")); break;
-        case 11: label->setText(tr("Salutation:")); break;
-        case 12: label->setText(tr("Title:", "person")); break;
-        case 13: label->setText(tr("Age:")); break;
-        case 14: label->setText(tr("Last && first name:")); break;
-        case 15: label->setText(tr("Email:")); break;
-        case 16: label->setText(tr("Password:")); break;
-        case 17: label->setText(tr("Company:")); break;
-        case 18: label->setText(tr("General email:")); break;
-        case 19: label->setText(tr("Country:")); break;
-        case 20: label->setText(tr("State/county:")); break;
-        case 21: label->setText(tr("Address:")); break;
-        case 22: label->setText(tr("Postal code:")); break;
-        case 23: label->setText(tr("City/town:")); break;
-        case 24: label->setText(tr("Telephone:")); break;
-        case 25: label->setText(tr("Fax:")); break;
-        case 26: label->setText(tr("Mobile:")); break;
-        case 27: label->setText(tr("Toll-free:")); break;
-        case 28: label->setText(tr("Products:")); break;
-        default: break;
+        case 0:
+            label->setText(tr("Title:"));
+            break;
+        case 1:
+            label->setText(tr("URL:"));
+            break;
+        case 2:
+            label->setText(tr("Description (short):"));
+            break;
+        case 3:
+            label->setText(tr("Description (long):"));
+            break;
+        case 4:
+            label->setText(tr("Keywords:"));
+            break;
+        case 5:
+            label->setText(tr("Language:"));
+            break;
+        case 6:
+            label->setText(tr("Site &type:"));
+            break;
+        case 7:
+            label->setText(tr("Category:"));
+            break;
+        case 8:
+            label->setText(tr("First name:"));
+            break;
+        case 9:
+            label->setText(tr("Last name:"));
+            break;
+        case 11:
+            label->setText(tr("Salutation:"));
+            break;
+        case 12:
+            label->setText(tr("Title:", "person"));
+            break;
+        case 13:
+            label->setText(tr("Age:"));
+            break;
+        case 14:
+            label->setText(tr("Last && first name:"));
+            break;
+        case 15:
+            label->setText(tr("Email:"));
+            break;
+        case 16:
+            label->setText(tr("Password:"));
+            break;
+        case 17:
+            label->setText(tr("Company:"));
+            break;
+        case 18:
+            label->setText(tr("General email:"));
+            break;
+        case 19:
+            label->setText(tr("Country:"));
+            break;
+        case 20:
+            label->setText(tr("State/county:"));
+            break;
+        case 21:
+            label->setText(tr("Address:"));
+            break;
+        case 22:
+            label->setText(tr("Postal code:"));
+            break;
+        case 23:
+            label->setText(tr("City/town:"));
+            break;
+        case 24:
+            label->setText(tr("Telephone:"));
+            break;
+        case 25:
+            label->setText(tr("Fax:"));
+            break;
+        case 26:
+            label->setText(tr("Mobile:"));
+            break;
+        case 27:
+            label->setText(tr("Toll-free:"));
+            break;
+        case 28:
+            label->setText(tr("Products:"));
+            break;
+        default:
+            break;
         }
     }
     const QString hints[kFieldCount] = {
@@ -981,7 +1114,8 @@ void TfrmKenndaten::retranslateUi()
         }
     }
     m_siteChecker->setText(tr("Site &Checker"));
-    m_siteChecker->setToolTip(tr("Checks your website prior to submission to guarantee it is error-free."));
+    m_siteChecker->setToolTip(
+        tr("Checks your website prior to submission to guarantee it is error-free."));
     m_siteChecker->setStatusTip(m_siteChecker->toolTip());
     m_keyButton->setToolTip(tr("Click here to enter the keywords."));
     m_keyButton->setStatusTip(m_keyButton->toolTip());

@@ -42,7 +42,7 @@ public:
     {
         std::function<TSdProjectData*()> project;
         std::function<void(const QString&)> statusText; // the status bar's text panel
-        std::function<void(const QString&)> describe;   // the main window's description
+        std::function<void(const QString&)> describe; // the main window's description
         std::function<int()> currentModule;
         std::function<void()> showDetailsModule;
     };
@@ -116,8 +116,8 @@ private:
 
     // Codes from the project that a list cannot show: kept until the user chooses.
     int m_foreignGreeting = -1;
-    int m_foreignCodes[3] = {0, 0, 0}; // language, web type, country
-    bool m_hasForeignCode[3] = {false, false, false};
+    int m_foreignCodes[3] = { 0, 0, 0 }; // language, web type, country
+    bool m_hasForeignCode[3] = { false, false, false };
     bool m_hasForeignGreeting = false;
     QString m_loadedDescription;
 

@@ -18,8 +18,10 @@ int LimitedPlainTextEdit::room() const
 void LimitedPlainTextEdit::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = event->text();
-    const bool printable = !typed.isEmpty() && (typed.at(0).isPrint() || typed == QLatin1String("\r"));
-    if (printable && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && room() < typed.size())
+    const bool printable
+        = !typed.isEmpty() && (typed.at(0).isPrint() || typed == QLatin1String("\r"));
+    if (printable && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        && room() < typed.size())
         return;
     QPlainTextEdit::keyPressEvent(event);
 }

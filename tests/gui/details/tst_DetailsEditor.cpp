@@ -8,8 +8,8 @@
 #include "core/project/TSdProjectContainer.h"
 #include "core/project/TSdProjectData.h"
 #include "core/settings/TRegistryEintraege.h"
-#include "gui/app/TfrmDetailErklaerung.h"
 #include "gui/app/TGrafikButton.h"
+#include "gui/app/TfrmDetailErklaerung.h"
 #include "gui/details/CodeListControls.h"
 #include "gui/details/THistoryEdit.h"
 #include "gui/details/TSdKategorien.h"
@@ -35,7 +35,7 @@ namespace {
 struct Fixture
 {
     TestFolder folder;
-    TRegistryEintraege settings {folder.path()};
+    TRegistryEintraege settings { folder.path() };
     TSdProjectData project;
     QStringList statusTexts;
     QStringList descriptions;
@@ -55,8 +55,7 @@ struct Fixture
         editor->resize(800, 520);
     }
 
-    template<class T = QLineEdit>
-    T* input(const char* name) const
+    template<class T = QLineEdit> T* input(const char* name) const
     {
         return editor->findChild<T*>(QLatin1String(name));
     }
@@ -79,7 +78,8 @@ void fillEveryDetail(TProjektDetails& d, int length)
     };
     for (int i = 0; i < TProjektDetails::FieldCount; ++i) {
         const auto field = Field(i);
-        if (TProjektDetails::isIntegerField(field) || field == Field::AKeywords || field == Field::NameVorname)
+        if (TProjektDetails::isIntegerField(field) || field == Field::AKeywords
+            || field == Field::NameVorname)
             continue;
         d.SetText(field, text(TProjektDetails::fieldName(field).data()));
     }
@@ -100,7 +100,11 @@ class TestDetailsEditor : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { TfrmDetailErklaerung::s_recordOnly = true; TfrmDetailErklaerung::s_shown.clear(); }
+    void init()
+    {
+        TfrmDetailErklaerung::s_recordOnly = true;
+        TfrmDetailErklaerung::s_shown.clear();
+    }
     void objectNames();
     void roundTripThroughFile_data();
     void roundTripThroughFile();
@@ -124,12 +128,16 @@ private Q_SLOTS:
 void TestDetailsEditor::objectNames()
 {
     Fixture f;
-    const char* names[] = {"TitleEdit", "URLEdit", "DescriptionShortEdit", "DescriptionMemo", "KeywordsMemo",
-                           "LanguageCombo", "webtypecombo", "KategorienCombo", "FirstNameEdit", "LastNameEdit",
-                           nullptr, "GreetingCombo", "title_personEdit", "ageEdit", "NameVornameWebMasterEdit",
-                           "WebmasterEmailEdit", "passwordedit", "CompanyEdit", "emailEdit", "countryCombo",
-                           "StateEdit", "AddressEdit", "PostcodeEdit", "CityEdit", "phoneEdit", "FaxEdit",
-                           "mobileEdit", "tollfreeEdit", "productsEdit", "btnkeywoerter"};
+    const char* names[] = { "TitleEdit",          "URLEdit",         "DescriptionShortEdit",
+                            "DescriptionMemo",    "KeywordsMemo",    "LanguageCombo",
+                            "webtypecombo",       "KategorienCombo", "FirstNameEdit",
+                            "LastNameEdit",       nullptr,           "GreetingCombo",
+                            "title_personEdit",   "ageEdit",         "NameVornameWebMasterEdit",
+                            "WebmasterEmailEdit", "passwordedit",    "CompanyEdit",
+                            "emailEdit",          "countryCombo",    "StateEdit",
+                            "AddressEdit",        "PostcodeEdit",    "CityEdit",
+                            "phoneEdit",          "FaxEdit",         "mobileEdit",
+                            "tollfreeEdit",       "productsEdit",    "btnkeywoerter" };
     for (int tag = 0; tag < 30; ++tag) {
         if (!names[tag])
             continue;
@@ -138,14 +146,25 @@ void TestDetailsEditor::objectNames()
         QCOMPARE(w->property("Tag").toInt(), tag);
         QCOMPARE(f.editor->input(tag), w);
     }
-    for (const char* name : {"grpBoxWebsite", "grpBoxKenndaten", "grpBoxWebmaster", "grpBoxFirma",
-                             "PanelDetailSchaltflaechen", "GB_Website", "GB_Person", "GB_Webmaster", "GB_Firma",
-                             "ToolBarKenndaten", "btnURLPruefen"})
+    for (const char* name : { "grpBoxWebsite", "grpBoxKenndaten", "grpBoxWebmaster", "grpBoxFirma",
+                              "PanelDetailSchaltflaechen", "GB_Website", "GB_Person",
+                              "GB_Webmaster", "GB_Firma", "ToolBarKenndaten", "btnURLPruefen" })
         QVERIFY2(f.editor->findChild<QWidget*>(QLatin1String(name)), name);
-    const struct { const char* name; int limit; } limits[] = {
-        {"TitleEdit", 150}, {"URLEdit", 255}, {"DescriptionShortEdit", 60}, {"FirstNameEdit", 30},
-        {"NameVornameWebMasterEdit", 100}, {"WebmasterEmailEdit", 60}, {"passwordedit", 60}, {"CompanyEdit", 50},
-        {"PostcodeEdit", 15}, {"CityEdit", 50}, {"productsEdit", 50}};
+    const struct
+    {
+        const char* name;
+        int limit;
+    } limits[] = { { "TitleEdit", 150 },
+                   { "URLEdit", 255 },
+                   { "DescriptionShortEdit", 60 },
+                   { "FirstNameEdit", 30 },
+                   { "NameVornameWebMasterEdit", 100 },
+                   { "WebmasterEmailEdit", 60 },
+                   { "passwordedit", 60 },
+                   { "CompanyEdit", 50 },
+                   { "PostcodeEdit", 15 },
+                   { "CityEdit", 50 },
+                   { "productsEdit", 50 } };
     for (const auto& l : limits)
         QCOMPARE(f.input<LimitedLineEdit>(l.name)->limit(), l.limit);
     QCOMPARE(f.input<THistoryEdit>("NameVornameWebMasterEdit")->persist().section,
@@ -201,7 +220,8 @@ void TestDetailsEditor::roundTripThroughFile()
     f.editor->ProjectToForm(*project);
     QCOMPARE(f.input("TitleEdit")->text(), original.Title());
     QCOMPARE(f.input<QPlainTextEdit>("DescriptionMemo")->toPlainText().size(),
-             original.DescriptionLong().size() - original.DescriptionLong().count(QLatin1Char('\r')));
+             original.DescriptionLong().size()
+                 - original.DescriptionLong().count(QLatin1Char('\r')));
     QCOMPARE(f.input<QPlainTextEdit>("KeywordsMemo")->toPlainText(), original.AKeywords());
     QVERIFY(!project->Geaendert());
 
@@ -332,7 +352,8 @@ void TestDetailsEditor::keyButtonKeepsEarlierChange()
     acceptWith(QStringLiteral("beta"));
     QVERIFY(f.project.Geaendert());
     QCOMPARE(f.project.ProjektDetails().Key2(), QStringLiteral("beta"));
-    QCOMPARE(f.input<QPlainTextEdit>("KeywordsMemo")->toPlainText(), f.project.ProjektDetails().AKeywords());
+    QCOMPARE(f.input<QPlainTextEdit>("KeywordsMemo")->toPlainText(),
+             f.project.ProjektDetails().AKeywords());
     QVERIFY(f.project.ProjektDetails().AKeywords().contains(QLatin1String("beta")));
 
     acceptWith(QStringLiteral("beta"));
@@ -363,50 +384,64 @@ void TestDetailsEditor::leavingChecks_data()
     QTest::addColumn<QString>("stored");
 
     const QString correct = QStringLiteral("Would you like to correct the error?");
-    const QString badUrl = QStringLiteral("Entered URL is invalid. Enter URL in format 'http://www.example.com'.\r\r")
+    const QString badUrl
+        = QStringLiteral(
+              "Entered URL is invalid. Enter URL in format 'http://www.example.com'.\r\r")
         + correct;
-    const QString badMail = QStringLiteral(
-        "Entered email address is invalid. Enter email address as follows: e.g. '%1'.\r\r") + correct;
+    const QString badMail
+        = QStringLiteral(
+              "Entered email address is invalid. Enter email address as follows: e.g. '%1'.\r\r")
+        + correct;
     const QString goOn = QStringLiteral("Do you wish to continue?");
 
-    QTest::newRow("www. gets its scheme") << 1 << "www.example.com" << QList<Result>() << QStringList() << 0
-                                          << "http://www.example.com";
-    QTest::newRow("no scheme, corrected") << 1 << "example.com" << QList<Result> {Result::Yes}
-                                          << QStringList {badUrl} << 1 << "example.com";
-    QTest::newRow("no scheme, left as is") << 1 << "example.com" << QList<Result> {Result::No}
-                                           << QStringList {badUrl} << 0 << "example.com";
-    QTest::newRow("12 characters") << 1 << "http://a.com" << QList<Result> {Result::Yes} << QStringList {badUrl}
-                                   << 1 << "http://a.com";
-    QTest::newRow("13 characters, known domain") << 1 << "http://ab.com" << QList<Result>() << QStringList() << 0
-                                                 << "http://ab.com";
-    QTest::newRow("unknown last label") << 1 << "http://abc.xyz" << QList<Result> {Result::Yes}
-                                        << QStringList {badUrl} << 1 << "http://abc.xyz";
-    QTest::newRow("blanks kept, check ignores them") << 1 << " http://www.example.com " << QList<Result>()
-                                                     << QStringList() << 0 << " http://www.example.com ";
+    QTest::newRow("www. gets its scheme") << 1 << "www.example.com" << QList<Result>()
+                                          << QStringList() << 0 << "http://www.example.com";
+    QTest::newRow("no scheme, corrected") << 1 << "example.com" << QList<Result> { Result::Yes }
+                                          << QStringList { badUrl } << 1 << "example.com";
+    QTest::newRow("no scheme, left as is") << 1 << "example.com" << QList<Result> { Result::No }
+                                           << QStringList { badUrl } << 0 << "example.com";
+    QTest::newRow("12 characters") << 1 << "http://a.com" << QList<Result> { Result::Yes }
+                                   << QStringList { badUrl } << 1 << "http://a.com";
+    QTest::newRow("13 characters, known domain")
+        << 1 << "http://ab.com" << QList<Result>() << QStringList() << 0 << "http://ab.com";
+    QTest::newRow("unknown last label") << 1 << "http://abc.xyz" << QList<Result> { Result::Yes }
+                                        << QStringList { badUrl } << 1 << "http://abc.xyz";
+    QTest::newRow("blanks kept, check ignores them")
+        << 1 << " http://www.example.com " << QList<Result>() << QStringList() << 0
+        << " http://www.example.com ";
     QTest::newRow("empty URL") << 1 << "" << QList<Result>() << QStringList() << 0 << "";
-    QTest::newRow("webmaster mail ok") << 15 << "ann@example.de" << QList<Result>() << QStringList() << 0
-                                       << "ann@example.de";
-    QTest::newRow("webmaster mail gb") << 15 << "ann@example.gb" << QList<Result> {Result::Yes}
-                                       << QStringList {badMail.arg("webmaster@example.com")} << 3
-                                       << "ann@example.gb";
-    QTest::newRow("general mail digit") << 18 << "info@example.d3" << QList<Result> {Result::Yes}
-                                        << QStringList {badMail.arg("info@example.com")} << 4 << "info@example.d3";
-    QTest::newRow("general mail not corrected") << 18 << "info@example" << QList<Result> {Result::No}
-                                                << QStringList {badMail.arg("info@example.com")} << 0
-                                                << "info@example";
-    QTest::newRow("title capitals, go on") << 0 << "AAAAAAAAAb" << QList<Result> {Result::Ok, Result::Yes}
-        << QStringList {"Avoid unnecessary capitals! Most search services do not like them.", goOn} << 0
-        << "AAAAAAAAAb";
-    QTest::newRow("title dashes, back") << 0 << "My -- site" << QList<Result> {Result::Ok, Result::No}
-        << QStringList {"Avoid special characters such as *, # or <. Most search services do not like them.", goOn}
+    QTest::newRow("webmaster mail ok")
+        << 15 << "ann@example.de" << QList<Result>() << QStringList() << 0 << "ann@example.de";
+    QTest::newRow("webmaster mail gb")
+        << 15 << "ann@example.gb" << QList<Result> { Result::Yes }
+        << QStringList { badMail.arg("webmaster@example.com") } << 3 << "ann@example.gb";
+    QTest::newRow("general mail digit")
+        << 18 << "info@example.d3" << QList<Result> { Result::Yes }
+        << QStringList { badMail.arg("info@example.com") } << 4 << "info@example.d3";
+    QTest::newRow("general mail not corrected")
+        << 18 << "info@example" << QList<Result> { Result::No }
+        << QStringList { badMail.arg("info@example.com") } << 0 << "info@example";
+    QTest::newRow("title capitals, go on")
+        << 0 << "AAAAAAAAAb" << QList<Result> { Result::Ok, Result::Yes }
+        << QStringList { "Avoid unnecessary capitals! Most search services do not like them.",
+                         goOn }
+        << 0 << "AAAAAAAAAb";
+    QTest::newRow("title dashes, back")
+        << 0 << "My -- site" << QList<Result> { Result::Ok, Result::No }
+        << QStringList { "Avoid special characters such as *, # or <. Most search services do not "
+                         "like them.",
+                         goOn }
         << 1 << "My -- site";
-    QTest::newRow("title four capitals") << 0 << "ABCD" << QList<Result>() << QStringList() << 0 << "ABCD";
-    QTest::newRow("title one exclamation") << 0 << "Hello!" << QList<Result>() << QStringList() << 0 << "Hello!";
-    QTest::newRow("age 5") << 13 << "5" << QList<Result> {Result::Ok}
-                           << QStringList {"Enter a number between 6 and 99."} << 2 << "5";
-    QTest::newRow("age 100") << 13 << "100" << QList<Result> {Result::Ok}
-                             << QStringList {"Enter a number between 6 and 99."} << 2 << "100";
-    QTest::newRow("age empty becomes 0") << 13 << "" << QList<Result>() << QStringList() << 0 << "0";
+    QTest::newRow("title four capitals")
+        << 0 << "ABCD" << QList<Result>() << QStringList() << 0 << "ABCD";
+    QTest::newRow("title one exclamation")
+        << 0 << "Hello!" << QList<Result>() << QStringList() << 0 << "Hello!";
+    QTest::newRow("age 5") << 13 << "5" << QList<Result> { Result::Ok }
+                           << QStringList { "Enter a number between 6 and 99." } << 2 << "5";
+    QTest::newRow("age 100") << 13 << "100" << QList<Result> { Result::Ok }
+                             << QStringList { "Enter a number between 6 and 99." } << 2 << "100";
+    QTest::newRow("age empty becomes 0")
+        << 13 << "" << QList<Result>() << QStringList() << 0 << "0";
     QTest::newRow("age 99") << 13 << "99" << QList<Result>() << QStringList() << 0 << "99";
     QTest::newRow("trimmed") << 21 << "  Main Street 1 " << QList<Result>() << QStringList() << 0
                              << "Main Street 1";
@@ -443,9 +478,11 @@ void TestDetailsEditor::leavingChecks()
     if (tag == 13)
         QCOMPARE(f.project.ProjektDetails().Age(), stored.toInt());
     else
-        QCOMPARE(f.project.ProjektDetails().Text(tag == 0 ? Field::Title : tag == 1 ? Field::URL
-                                                   : tag == 15 ? Field::WebmasterEmail
-                                                   : tag == 18 ? Field::GeneralEmail : Field::Address),
+        QCOMPARE(f.project.ProjektDetails().Text(tag == 0        ? Field::Title
+                                                     : tag == 1  ? Field::URL
+                                                     : tag == 15 ? Field::WebmasterEmail
+                                                     : tag == 18 ? Field::GeneralEmail
+                                                                 : Field::Address),
                  stored);
 }
 
@@ -475,12 +512,13 @@ void TestDetailsEditor::leavingByTabMovesFocusBack()
     script.clear();
     script.answer(Result::Yes);
     f.editor->InputLeft(7);
-    QCOMPARE(script.texts(), QStringList {QStringLiteral("Selecting the appropriate category is vital for a "
-                                                         "successful submission! Select a suitable category."
-                                                         "\r\rWould you like to correct the error?")});
+    QCOMPARE(script.texts(),
+             QStringList { QStringLiteral("Selecting the appropriate category is vital for a "
+                                          "successful submission! Select a suitable category."
+                                          "\r\rWould you like to correct the error?") });
     QCOMPARE(QApplication::focusWidget(), f.editor->input(7));
     auto* category = f.input<TSdKategorien>("KategorienCombo");
-    for (int id : {19, 29, 111, 131}) {
+    for (int id : { 19, 29, 111, 131 }) {
         script.clear();
         script.answer(Result::No);
         category->setKategorieID(id);
@@ -520,7 +558,7 @@ void TestDetailsEditor::keyFilters()
     age->setText(QStringLiteral("3"));
     script.answer(Result::Ok);
     QTest::keyClick(age, Qt::Key_Return);
-    QCOMPARE(script.texts(), QStringList {QStringLiteral("Enter a number between 6 and 99.")});
+    QCOMPARE(script.texts(), QStringList { QStringLiteral("Enter a number between 6 and 99.") });
     QCOMPARE(age->selectedText(), QStringLiteral("3"));
 }
 
@@ -535,9 +573,10 @@ void TestDetailsEditor::keywordsMemoExplains()
     memo->setFocus();
     QTest::keyClick(memo, Qt::Key_A);
     QTest::keyClick(memo, Qt::Key_Shift);
-    QCOMPARE(script.texts(), QStringList {QStringLiteral(
-                                 "This field cannot be edited directly.\r\rClick button with the key icon (right "
-                                 "of the 'Keywords' field) to enter keywords.")});
+    QCOMPARE(script.texts(),
+             QStringList { QStringLiteral(
+                 "This field cannot be edited directly.\r\rClick button with the key icon (right "
+                 "of the 'Keywords' field) to enter keywords.") });
     QCOMPARE(memo->toPlainText(), f.project.ProjektDetails().AKeywords());
     QVERIFY(!f.project.Geaendert());
 }
@@ -551,11 +590,13 @@ void TestDetailsEditor::enteringShowsTexts()
     f.statusTexts.clear();
     f.descriptions.clear();
     f.input("passwordedit")->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(f.statusTexts, QStringList {QStringLiteral("Enter a password (min. 8 characters).")});
+    QTRY_COMPARE(f.statusTexts,
+                 QStringList { QStringLiteral("Enter a password (min. 8 characters).") });
     QVERIFY(f.descriptions.last().startsWith(QLatin1String("Enter a new, random password")));
     QCOMPARE(f.editor->WndDescription(), f.descriptions.last());
     f.input("NameVornameWebMasterEdit")->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(f.statusTexts.last(), QStringLiteral("Enter the first and last name of your webmaster."));
+    QTRY_COMPARE(f.statusTexts.last(),
+                 QStringLiteral("Enter the first and last name of your webmaster."));
 }
 
 // Each hint kind once per run, and only while its switch is on; both e-mail inputs share one.
@@ -564,11 +605,12 @@ void TestDetailsEditor::firstTimeHints()
     Fixture f;
     f.settings.setHint(TfrmKenndaten::kHintPassword, false);
     for (int round = 0; round < 2; ++round) {
-        for (int tag : {1, 7, 15, 18, 16, 0})
+        for (int tag : { 1, 7, 15, 18, 16, 0 })
             f.editor->InputEntered(tag);
     }
     QCOMPARE(TfrmDetailErklaerung::s_shown,
-             (QList<int> {TfrmKenndaten::kHintUrl, TfrmKenndaten::kHintCategory, TfrmKenndaten::kHintEmail}));
+             (QList<int> { TfrmKenndaten::kHintUrl, TfrmKenndaten::kHintCategory,
+                           TfrmKenndaten::kHintEmail }));
     // Switched on again later in the run: shown once then.
     f.settings.setHint(TfrmKenndaten::kHintPassword, true);
     f.editor->InputEntered(16);
@@ -604,7 +646,8 @@ void TestDetailsEditor::showSection()
     Fixture f;
     f.showActive();
     f.module = 3;
-    const char* first[] = {"TitleEdit", "FirstNameEdit", "NameVornameWebMasterEdit", "CompanyEdit"};
+    const char* first[]
+        = { "TitleEdit", "FirstNameEdit", "NameVornameWebMasterEdit", "CompanyEdit" };
     for (int section = 4; section >= 1; --section) {
         f.editor->ShowSection(section);
         QCOMPARE(f.module, 1);
