@@ -2444,6 +2444,510 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <source>Error code: %1 (%2).</source>
         <translation>Fehlercode: %1 (%2).</translation>
     </message>
+    <message>
+        <source>Enter details of website you wish to submit.</source>
+        <comment>IDS_1</comment>
+        <translation>Geben Sie die Daten der Website ein, die Sie anmelden möchten.</translation>
+    </message>
+    <message>
+        <source>Enter your personal details. If you prefer to keep certain information private, enter &apos;---&apos; in the respective field.</source>
+        <comment>IDS_2</comment>
+        <translation>Geben Sie Ihre persönlichen Daten ein. Wenn Sie bestimmte Angaben nicht preisgeben möchten, geben Sie &apos;---&apos; in das jeweilige Feld ein.</translation>
+    </message>
+    <message>
+        <source>Enter webmaster&apos;s details. If you prefer to keep certain information private, enter &apos;-&apos; in the respective field.</source>
+        <comment>IDS_3</comment>
+        <translation>Geben Sie die Daten des Webmasters ein. Wenn Sie bestimmte Angaben nicht preisgeben möchten, geben Sie &apos;-&apos; in das jeweilige Feld ein.</translation>
+    </message>
+    <message>
+        <source>Enter company details. If you prefer to keep certain information private, enter &apos;---&apos; in the respective field.</source>
+        <comment>IDS_4</comment>
+        <translation>Geben Sie die Firmendaten ein. Wenn Sie bestimmte Angaben nicht preisgeben möchten, geben Sie &apos;---&apos; in das jeweilige Feld ein.</translation>
+    </message>
+    <message>
+        <source>Title must be short, WITHOUT superlatives, and should contain your company name!</source>
+        <comment>IDS_29</comment>
+        <translation>Der Titel muss kurz sein, OHNE Superlative, und sollte Ihren Firmennamen enthalten!</translation>
+    </message>
+    <message>
+        <source>Enter complete URL (e.g. %1).</source>
+        <comment>IDS_31</comment>
+        <translation>Geben Sie die vollständige URL ein (z. B. %1).</translation>
+    </message>
+    <message>
+        <source>Enter a short description (without superlatives!) of your website (max. 60 characters).</source>
+        <comment>IDS_33</comment>
+        <translation>Geben Sie eine kurze Beschreibung (ohne Superlative!) Ihrer Website ein (max. 60 Zeichen).</translation>
+    </message>
+    <message>
+        <source>Enter a detailed description of your website, without unnecessary capitalization or superlatives (max. 255 characters).</source>
+        <comment>IDS_35</comment>
+        <translation>Geben Sie eine ausführliche Beschreibung Ihrer Website ein, ohne unnötige Großschreibung und Superlative (max. 255 Zeichen).</translation>
+    </message>
+    <message>
+        <source>Click button with the key icon to enter keywords.</source>
+        <comment>IDS_37</comment>
+        <translation>Klicken Sie auf die Schaltfläche mit dem Schlüssel, um Schlüsselwörter einzugeben.</translation>
+    </message>
+    <message>
+        <source>Select the language of your website from the list.</source>
+        <comment>IDS_39</comment>
+        <translation>Wählen Sie die Sprache Ihrer Website aus der Liste.</translation>
+    </message>
+    <message>
+        <source>From the list of site types, select the site type that describes your website best.</source>
+        <comment>IDS_41</comment>
+        <translation>Wählen Sie aus der Liste die Art, die Ihre Website am besten beschreibt.</translation>
+    </message>
+    <message>
+        <source>Select the category that best describes your website from the list.</source>
+        <comment>IDS_43</comment>
+        <translation>Wählen Sie aus der Liste die Kategorie, die Ihre Website am besten beschreibt.</translation>
+    </message>
+    <message>
+        <source>Enter your first name.</source>
+        <comment>IDS_45</comment>
+        <translation>Geben Sie Ihren Vornamen ein.</translation>
+    </message>
+    <message>
+        <source>Enter your last name.</source>
+        <comment>IDS_47</comment>
+        <translation>Geben Sie Ihren Nachnamen ein.</translation>
+    </message>
+    <message>
+        <source>Make a selection.</source>
+        <comment>IDS_51</comment>
+        <translation>Treffen Sie eine Auswahl.</translation>
+    </message>
+    <message>
+        <source>Enter your title (if not applicable, enter /).</source>
+        <comment>IDS_53</comment>
+        <translation>Geben Sie Ihren Titel ein (falls nicht zutreffend, geben Sie / ein).</translation>
+    </message>
+    <message>
+        <source>Enter your age.</source>
+        <comment>IDS_55</comment>
+        <translation>Geben Sie Ihr Alter ein.</translation>
+    </message>
+    <message>
+        <source>Enter the first and last name of your webmaster.</source>
+        <comment>IDS_57</comment>
+        <translation>Geben Sie Vor- und Nachnamen Ihres Webmasters ein.</translation>
+    </message>
+    <message>
+        <source>Enter the email address of your webmaster (e.g. %1).</source>
+        <comment>IDS_59</comment>
+        <translation>Geben Sie die E-Mail-Adresse Ihres Webmasters ein (z. B. %1).</translation>
+    </message>
+    <message>
+        <source>Enter a password (min. 8 characters).</source>
+        <comment>IDS_61</comment>
+        <translation>Geben Sie ein Kennwort ein (mind. 8 Zeichen).</translation>
+    </message>
+    <message>
+        <source>Enter the name of your company.</source>
+        <comment>IDS_63</comment>
+        <translation>Geben Sie den Namen Ihrer Firma ein.</translation>
+    </message>
+    <message>
+        <source>Enter the public email address of your company (e.g. %1).</source>
+        <comment>IDS_65</comment>
+        <translation>Geben Sie die öffentliche E-Mail-Adresse Ihrer Firma ein (z. B. %1).</translation>
+    </message>
+    <message>
+        <source>Select the country in which your website is located.</source>
+        <comment>IDS_67</comment>
+        <translation>Wählen Sie das Land, in dem sich Ihre Website befindet.</translation>
+    </message>
+    <message>
+        <source>Enter your state, county or district.</source>
+        <comment>IDS_69</comment>
+        <translation>Geben Sie Ihr Bundesland, Ihren Kanton oder Bezirk ein.</translation>
+    </message>
+    <message>
+        <source>Enter your address.</source>
+        <comment>IDS_71</comment>
+        <translation>Geben Sie Ihre Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Enter your ZIP/postal code.</source>
+        <comment>IDS_73</comment>
+        <translation>Geben Sie Ihre Postleitzahl ein.</translation>
+    </message>
+    <message>
+        <source>Enter your city/town.</source>
+        <comment>IDS_75</comment>
+        <translation>Geben Sie Ihren Ort ein.</translation>
+    </message>
+    <message>
+        <source>Enter the telephone number of your company.</source>
+        <comment>IDS_77</comment>
+        <translation>Geben Sie die Telefonnummer Ihrer Firma ein.</translation>
+    </message>
+    <message>
+        <source>Enter the fax number of your company.</source>
+        <comment>IDS_79</comment>
+        <translation>Geben Sie die Faxnummer Ihrer Firma ein.</translation>
+    </message>
+    <message>
+        <source>Enter the mobile phone number of your company.</source>
+        <comment>IDS_81</comment>
+        <translation>Geben Sie die Mobilnummer Ihrer Firma ein.</translation>
+    </message>
+    <message>
+        <source>Enter the toll-free number of your company.</source>
+        <comment>IDS_83</comment>
+        <translation>Geben Sie die gebührenfreie Nummer Ihrer Firma ein.</translation>
+    </message>
+    <message>
+        <source>Enter your products (max. 50 characters).</source>
+        <comment>IDS_85</comment>
+        <translation>Geben Sie Ihre Produkte ein (max. 50 Zeichen).</translation>
+    </message>
+    <message>
+        <source>Enter a new, random password that you have not used yet (min. 8 characters). This password is required by certain search services to set up your user account.</source>
+        <comment>IDS_62</comment>
+        <translation>Geben Sie ein neues, zufälliges Kennwort ein, das Sie noch nicht verwendet haben (mind. 8 Zeichen). Einige Suchdienste verlangen dieses Kennwort, um Ihr Benutzerkonto einzurichten.</translation>
+    </message>
+    <message>
+        <source>This field cannot be edited directly.</source>
+        <translation>Dieses Feld kann nicht direkt bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>Click button with the key icon (right of the &apos;Keywords&apos; field) to enter keywords.</source>
+        <translation>Klicken Sie auf die Schaltfläche mit dem Schlüssel (rechts neben dem Feld &apos;Schlüsselwörter&apos;), um Schlüsselwörter einzugeben.</translation>
+    </message>
+    <message>
+        <source>Enter a number between 6 and 99.</source>
+        <translation>Geben Sie eine Zahl zwischen 6 und 99 ein.</translation>
+    </message>
+    <message>
+        <source>Would you like to correct the error?</source>
+        <comment>IDS_18</comment>
+        <translation>Möchten Sie den Fehler berichtigen?</translation>
+    </message>
+    <message>
+        <source>Entered URL is invalid. Enter URL in format %1.</source>
+        <comment>IDS_17</comment>
+        <translation>Die eingegebene URL ist ungültig. Geben Sie die URL im Format %1 ein.</translation>
+    </message>
+    <message>
+        <source>Selecting the appropriate category is vital for a successful submission! Select a suitable category.</source>
+        <translation>Die passende Kategorie ist für eine erfolgreiche Anmeldung entscheidend! Wählen Sie eine geeignete Kategorie.</translation>
+    </message>
+    <message>
+        <source>Entered email address is invalid. Enter email address as follows: e.g. %1.</source>
+        <translation>Die eingegebene E-Mail-Adresse ist ungültig. Geben Sie die E-Mail-Adresse so ein: z. B. %1.</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <comment>section</comment>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <comment>section</comment>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Webmaster</source>
+        <comment>section</comment>
+        <translation>Webmaster</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <comment>section</comment>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Mrs</source>
+        <translation>Frau</translation>
+    </message>
+    <message>
+        <source>Mr</source>
+        <translation>Herr</translation>
+    </message>
+    <message>
+        <source>Website details</source>
+        <translation>Daten der Website</translation>
+    </message>
+    <message>
+        <source>Personal details</source>
+        <translation>Persönliche Daten</translation>
+    </message>
+    <message>
+        <source>Webmaster details</source>
+        <translation>Daten des Webmasters</translation>
+    </message>
+    <message>
+        <source>Company details</source>
+        <translation>Firmendaten</translation>
+    </message>
+    <message>
+        <source>Enter website details.</source>
+        <translation>Daten der Website eingeben.</translation>
+    </message>
+    <message>
+        <source>Enter personal details.</source>
+        <translation>Persönliche Daten eingeben.</translation>
+    </message>
+    <message>
+        <source>Enter webmaster details.</source>
+        <translation>Daten des Webmasters eingeben.</translation>
+    </message>
+    <message>
+        <source>Enter company details.</source>
+        <translation>Firmendaten eingeben.</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Description (short):</source>
+        <translation>Beschreibung (kurz):</translation>
+    </message>
+    <message>
+        <source>Description (long):</source>
+        <translation>Beschreibung (lang):</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Schlüsselwörter:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Site &amp;type:</source>
+        <translation>&amp;Art der Website:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Vorname:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Nachname:</translation>
+    </message>
+    <message>
+        <source>Salutation:</source>
+        <translation>Anrede:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <comment>person</comment>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <translation>Alter:</translation>
+    </message>
+    <message>
+        <source>Last &amp;&amp; first name:</source>
+        <translation>Nach- &amp;&amp; Vorname:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Kennwort:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>General email:</source>
+        <translation>Allgemeine E-Mail:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>State/county:</source>
+        <translation>Bundesland/Kanton:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Postal code:</source>
+        <translation>Postleitzahl:</translation>
+    </message>
+    <message>
+        <source>City/town:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Telephone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Mobile:</source>
+        <translation>Mobil:</translation>
+    </message>
+    <message>
+        <source>Toll-free:</source>
+        <translation>Gebührenfrei:</translation>
+    </message>
+    <message>
+        <source>Products:</source>
+        <translation>Produkte:</translation>
+    </message>
+    <message>
+        <source>Enter your website&apos;s title.</source>
+        <translation>Geben Sie den Titel Ihrer Website ein.</translation>
+    </message>
+    <message>
+        <source>Enter your website&apos;s URL.</source>
+        <translation>Geben Sie die URL Ihrer Website ein.</translation>
+    </message>
+    <message>
+        <source>Enter short description of your website.</source>
+        <translation>Geben Sie eine kurze Beschreibung Ihrer Website ein.</translation>
+    </message>
+    <message>
+        <source>Enter detailed description of your website.</source>
+        <translation>Geben Sie eine ausführliche Beschreibung Ihrer Website ein.</translation>
+    </message>
+    <message>
+        <source>Click on the key icon to enter the keywords.</source>
+        <translation>Klicken Sie auf den Schlüssel, um die Schlüsselwörter einzugeben.</translation>
+    </message>
+    <message>
+        <source>Select the language of your website.</source>
+        <translation>Wählen Sie die Sprache Ihrer Website.</translation>
+    </message>
+    <message>
+        <source>Enter site type of your website.</source>
+        <translation>Geben Sie die Art Ihrer Website an.</translation>
+    </message>
+    <message>
+        <source>Click button to select a category.</source>
+        <translation>Klicken Sie auf die Schaltfläche, um eine Kategorie zu wählen.</translation>
+    </message>
+    <message>
+        <source>Enter your first name.</source>
+        <comment>hint</comment>
+        <translation>Geben Sie Ihren Vornamen ein.</translation>
+    </message>
+    <message>
+        <source>Enter your last name.</source>
+        <comment>hint</comment>
+        <translation>Geben Sie Ihren Nachnamen ein.</translation>
+    </message>
+    <message>
+        <source>Select a salutation.</source>
+        <translation>Wählen Sie eine Anrede.</translation>
+    </message>
+    <message>
+        <source>Enter your title or &quot;-&quot;.</source>
+        <translation>Geben Sie Ihren Titel oder &quot;-&quot; ein.</translation>
+    </message>
+    <message>
+        <source>Enter webmaster&apos;s first and last name.</source>
+        <translation>Geben Sie Vor- und Nachnamen des Webmasters ein.</translation>
+    </message>
+    <message>
+        <source>Enter webmaster&apos;s email address.</source>
+        <translation>Geben Sie die E-Mail-Adresse des Webmasters ein.</translation>
+    </message>
+    <message>
+        <source>Enter a password used to create accounts for some search services.</source>
+        <translation>Geben Sie ein Kennwort ein, mit dem bei einigen Suchdiensten Konten angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Enter company name.</source>
+        <translation>Geben Sie den Firmennamen ein.</translation>
+    </message>
+    <message>
+        <source>Enter general (company) email address.</source>
+        <translation>Geben Sie die allgemeine E-Mail-Adresse (der Firma) ein.</translation>
+    </message>
+    <message>
+        <source>Select a country.</source>
+        <translation>Wählen Sie ein Land.</translation>
+    </message>
+    <message>
+        <source>Enter state/county.</source>
+        <translation>Geben Sie Bundesland/Kanton ein.</translation>
+    </message>
+    <message>
+        <source>Enter address.</source>
+        <translation>Geben Sie die Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Enter ZIP/postal code.</source>
+        <translation>Geben Sie die Postleitzahl ein.</translation>
+    </message>
+    <message>
+        <source>Enter your city/town.</source>
+        <comment>hint</comment>
+        <translation>Geben Sie Ihren Ort ein.</translation>
+    </message>
+    <message>
+        <source>Enter telephone number.</source>
+        <translation>Geben Sie die Telefonnummer ein.</translation>
+    </message>
+    <message>
+        <source>Enter fax number.</source>
+        <translation>Geben Sie die Faxnummer ein.</translation>
+    </message>
+    <message>
+        <source>Enter mobile phone number.</source>
+        <translation>Geben Sie die Mobilnummer ein.</translation>
+    </message>
+    <message>
+        <source>Enter toll-free service number.</source>
+        <translation>Geben Sie die gebührenfreie Servicenummer ein.</translation>
+    </message>
+    <message>
+        <source>Enter some of your products.</source>
+        <translation>Geben Sie einige Ihrer Produkte ein.</translation>
+    </message>
+    <message>
+        <source>Site &amp;Checker</source>
+        <translation>Site-&amp;Checker</translation>
+    </message>
+    <message>
+        <source>Checks your website prior to submission to guarantee it is error-free.</source>
+        <translation>Prüft Ihre Website vor der Anmeldung, damit sie fehlerfrei ist.</translation>
+    </message>
+    <message>
+        <source>Click here to enter the keywords.</source>
+        <translation>Klicken Sie hier, um die Schlüsselwörter einzugeben.</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <comment>button</comment>
+        <translation>Schlüsselwörter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Click here for Help.</source>
+        <translation>Klicken Sie hier, um die Hilfe aufzurufen.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmKeywords</name>

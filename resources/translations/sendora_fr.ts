@@ -2445,6 +2445,510 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <source>Error code: %1 (%2).</source>
         <translation>Code d&apos;erreur : %1 (%2).</translation>
     </message>
+    <message>
+        <source>Enter details of website you wish to submit.</source>
+        <comment>IDS_1</comment>
+        <translation>Saisissez les données du site Web que vous souhaitez soumettre.</translation>
+    </message>
+    <message>
+        <source>Enter your personal details. If you prefer to keep certain information private, enter &apos;---&apos; in the respective field.</source>
+        <comment>IDS_2</comment>
+        <translation>Saisissez vos données personnelles. Si vous préférez garder certaines informations privées, saisissez &apos;---&apos; dans le champ correspondant.</translation>
+    </message>
+    <message>
+        <source>Enter webmaster&apos;s details. If you prefer to keep certain information private, enter &apos;-&apos; in the respective field.</source>
+        <comment>IDS_3</comment>
+        <translation>Saisissez les données du webmaster. Si vous préférez garder certaines informations privées, saisissez &apos;-&apos; dans le champ correspondant.</translation>
+    </message>
+    <message>
+        <source>Enter company details. If you prefer to keep certain information private, enter &apos;---&apos; in the respective field.</source>
+        <comment>IDS_4</comment>
+        <translation>Saisissez les données de la société. Si vous préférez garder certaines informations privées, saisissez &apos;---&apos; dans le champ correspondant.</translation>
+    </message>
+    <message>
+        <source>Title must be short, WITHOUT superlatives, and should contain your company name!</source>
+        <comment>IDS_29</comment>
+        <translation>Le titre doit être court, SANS superlatifs, et devrait contenir le nom de votre société !</translation>
+    </message>
+    <message>
+        <source>Enter complete URL (e.g. %1).</source>
+        <comment>IDS_31</comment>
+        <translation>Saisissez l&apos;URL complète (p. ex. %1).</translation>
+    </message>
+    <message>
+        <source>Enter a short description (without superlatives!) of your website (max. 60 characters).</source>
+        <comment>IDS_33</comment>
+        <translation>Saisissez une courte description (sans superlatifs !) de votre site Web (60 caractères max.).</translation>
+    </message>
+    <message>
+        <source>Enter a detailed description of your website, without unnecessary capitalization or superlatives (max. 255 characters).</source>
+        <comment>IDS_35</comment>
+        <translation>Saisissez une description détaillée de votre site Web, sans majuscules inutiles ni superlatifs (255 caractères max.).</translation>
+    </message>
+    <message>
+        <source>Click button with the key icon to enter keywords.</source>
+        <comment>IDS_37</comment>
+        <translation>Cliquez sur le bouton à clé pour saisir les mots clés.</translation>
+    </message>
+    <message>
+        <source>Select the language of your website from the list.</source>
+        <comment>IDS_39</comment>
+        <translation>Sélectionnez la langue de votre site Web dans la liste.</translation>
+    </message>
+    <message>
+        <source>From the list of site types, select the site type that describes your website best.</source>
+        <comment>IDS_41</comment>
+        <translation>Dans la liste des types de site, sélectionnez celui qui décrit le mieux votre site Web.</translation>
+    </message>
+    <message>
+        <source>Select the category that best describes your website from the list.</source>
+        <comment>IDS_43</comment>
+        <translation>Sélectionnez dans la liste la catégorie qui décrit le mieux votre site Web.</translation>
+    </message>
+    <message>
+        <source>Enter your first name.</source>
+        <comment>IDS_45</comment>
+        <translation>Saisissez votre prénom.</translation>
+    </message>
+    <message>
+        <source>Enter your last name.</source>
+        <comment>IDS_47</comment>
+        <translation>Saisissez votre nom.</translation>
+    </message>
+    <message>
+        <source>Make a selection.</source>
+        <comment>IDS_51</comment>
+        <translation>Faites un choix.</translation>
+    </message>
+    <message>
+        <source>Enter your title (if not applicable, enter /).</source>
+        <comment>IDS_53</comment>
+        <translation>Saisissez votre titre (s&apos;il n&apos;y en a pas, saisissez /).</translation>
+    </message>
+    <message>
+        <source>Enter your age.</source>
+        <comment>IDS_55</comment>
+        <translation>Saisissez votre âge.</translation>
+    </message>
+    <message>
+        <source>Enter the first and last name of your webmaster.</source>
+        <comment>IDS_57</comment>
+        <translation>Saisissez le prénom et le nom de votre webmaster.</translation>
+    </message>
+    <message>
+        <source>Enter the email address of your webmaster (e.g. %1).</source>
+        <comment>IDS_59</comment>
+        <translation>Saisissez l&apos;adresse e-mail de votre webmaster (p. ex. %1).</translation>
+    </message>
+    <message>
+        <source>Enter a password (min. 8 characters).</source>
+        <comment>IDS_61</comment>
+        <translation>Saisissez un mot de passe (8 caractères min.).</translation>
+    </message>
+    <message>
+        <source>Enter the name of your company.</source>
+        <comment>IDS_63</comment>
+        <translation>Saisissez le nom de votre société.</translation>
+    </message>
+    <message>
+        <source>Enter the public email address of your company (e.g. %1).</source>
+        <comment>IDS_65</comment>
+        <translation>Saisissez l&apos;adresse e-mail publique de votre société (p. ex. %1).</translation>
+    </message>
+    <message>
+        <source>Select the country in which your website is located.</source>
+        <comment>IDS_67</comment>
+        <translation>Sélectionnez le pays où se trouve votre site Web.</translation>
+    </message>
+    <message>
+        <source>Enter your state, county or district.</source>
+        <comment>IDS_69</comment>
+        <translation>Saisissez votre région, département ou district.</translation>
+    </message>
+    <message>
+        <source>Enter your address.</source>
+        <comment>IDS_71</comment>
+        <translation>Saisissez votre adresse.</translation>
+    </message>
+    <message>
+        <source>Enter your ZIP/postal code.</source>
+        <comment>IDS_73</comment>
+        <translation>Saisissez votre code postal.</translation>
+    </message>
+    <message>
+        <source>Enter your city/town.</source>
+        <comment>IDS_75</comment>
+        <translation>Saisissez votre ville.</translation>
+    </message>
+    <message>
+        <source>Enter the telephone number of your company.</source>
+        <comment>IDS_77</comment>
+        <translation>Saisissez le numéro de téléphone de votre société.</translation>
+    </message>
+    <message>
+        <source>Enter the fax number of your company.</source>
+        <comment>IDS_79</comment>
+        <translation>Saisissez le numéro de fax de votre société.</translation>
+    </message>
+    <message>
+        <source>Enter the mobile phone number of your company.</source>
+        <comment>IDS_81</comment>
+        <translation>Saisissez le numéro de portable de votre société.</translation>
+    </message>
+    <message>
+        <source>Enter the toll-free number of your company.</source>
+        <comment>IDS_83</comment>
+        <translation>Saisissez le numéro vert de votre société.</translation>
+    </message>
+    <message>
+        <source>Enter your products (max. 50 characters).</source>
+        <comment>IDS_85</comment>
+        <translation>Saisissez vos produits (50 caractères max.).</translation>
+    </message>
+    <message>
+        <source>Enter a new, random password that you have not used yet (min. 8 characters). This password is required by certain search services to set up your user account.</source>
+        <comment>IDS_62</comment>
+        <translation>Saisissez un nouveau mot de passe aléatoire que vous n&apos;avez encore jamais utilisé (8 caractères min.). Certains services de recherche l&apos;exigent pour créer votre compte utilisateur.</translation>
+    </message>
+    <message>
+        <source>This field cannot be edited directly.</source>
+        <translation>Ce champ ne peut pas être modifié directement.</translation>
+    </message>
+    <message>
+        <source>Click button with the key icon (right of the &apos;Keywords&apos; field) to enter keywords.</source>
+        <translation>Cliquez sur le bouton à clé (à droite du champ &apos;Mots clés&apos;) pour saisir les mots clés.</translation>
+    </message>
+    <message>
+        <source>Enter a number between 6 and 99.</source>
+        <translation>Saisissez un nombre entre 6 et 99.</translation>
+    </message>
+    <message>
+        <source>Would you like to correct the error?</source>
+        <comment>IDS_18</comment>
+        <translation>Voulez-vous corriger l&apos;erreur ?</translation>
+    </message>
+    <message>
+        <source>Entered URL is invalid. Enter URL in format %1.</source>
+        <comment>IDS_17</comment>
+        <translation>L&apos;URL saisie n&apos;est pas valide. Saisissez l&apos;URL au format %1.</translation>
+    </message>
+    <message>
+        <source>Selecting the appropriate category is vital for a successful submission! Select a suitable category.</source>
+        <translation>Le choix de la bonne catégorie est essentiel pour une soumission réussie ! Sélectionnez une catégorie appropriée.</translation>
+    </message>
+    <message>
+        <source>Entered email address is invalid. Enter email address as follows: e.g. %1.</source>
+        <translation>L&apos;adresse e-mail saisie n&apos;est pas valide. Saisissez l&apos;adresse e-mail ainsi : p. ex. %1.</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <comment>section</comment>
+        <translation>Site Web</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <comment>section</comment>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>Webmaster</source>
+        <comment>section</comment>
+        <translation>Webmaster</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <comment>section</comment>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Mrs</source>
+        <translation>Mme</translation>
+    </message>
+    <message>
+        <source>Mr</source>
+        <translation>M.</translation>
+    </message>
+    <message>
+        <source>Website details</source>
+        <translation>Données du site Web</translation>
+    </message>
+    <message>
+        <source>Personal details</source>
+        <translation>Données personnelles</translation>
+    </message>
+    <message>
+        <source>Webmaster details</source>
+        <translation>Données du webmaster</translation>
+    </message>
+    <message>
+        <source>Company details</source>
+        <translation>Données de la société</translation>
+    </message>
+    <message>
+        <source>Enter website details.</source>
+        <translation>Saisir les données du site Web.</translation>
+    </message>
+    <message>
+        <source>Enter personal details.</source>
+        <translation>Saisir les données personnelles.</translation>
+    </message>
+    <message>
+        <source>Enter webmaster details.</source>
+        <translation>Saisir les données du webmaster.</translation>
+    </message>
+    <message>
+        <source>Enter company details.</source>
+        <translation>Saisir les données de la société.</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL :</translation>
+    </message>
+    <message>
+        <source>Description (short):</source>
+        <translation>Description (courte) :</translation>
+    </message>
+    <message>
+        <source>Description (long):</source>
+        <translation>Description (longue) :</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Mots clés :</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>Site &amp;type:</source>
+        <translation>&amp;Type de site :</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Catégorie :</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Prénom :</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Salutation:</source>
+        <translation>Civilité :</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <comment>person</comment>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <translation>Âge :</translation>
+    </message>
+    <message>
+        <source>Last &amp;&amp; first name:</source>
+        <translation>Nom &amp;&amp; prénom :</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Société :</translation>
+    </message>
+    <message>
+        <source>General email:</source>
+        <translation>E-mail général :</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Pays :</translation>
+    </message>
+    <message>
+        <source>State/county:</source>
+        <translation>Région/département :</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Postal code:</source>
+        <translation>Code postal :</translation>
+    </message>
+    <message>
+        <source>City/town:</source>
+        <translation>Ville :</translation>
+    </message>
+    <message>
+        <source>Telephone:</source>
+        <translation>Téléphone :</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax :</translation>
+    </message>
+    <message>
+        <source>Mobile:</source>
+        <translation>Portable :</translation>
+    </message>
+    <message>
+        <source>Toll-free:</source>
+        <translation>Numéro vert :</translation>
+    </message>
+    <message>
+        <source>Products:</source>
+        <translation>Produits :</translation>
+    </message>
+    <message>
+        <source>Enter your website&apos;s title.</source>
+        <translation>Saisissez le titre de votre site Web.</translation>
+    </message>
+    <message>
+        <source>Enter your website&apos;s URL.</source>
+        <translation>Saisissez l&apos;URL de votre site Web.</translation>
+    </message>
+    <message>
+        <source>Enter short description of your website.</source>
+        <translation>Saisissez une courte description de votre site Web.</translation>
+    </message>
+    <message>
+        <source>Enter detailed description of your website.</source>
+        <translation>Saisissez une description détaillée de votre site Web.</translation>
+    </message>
+    <message>
+        <source>Click on the key icon to enter the keywords.</source>
+        <translation>Cliquez sur la clé pour saisir les mots clés.</translation>
+    </message>
+    <message>
+        <source>Select the language of your website.</source>
+        <translation>Sélectionnez la langue de votre site Web.</translation>
+    </message>
+    <message>
+        <source>Enter site type of your website.</source>
+        <translation>Indiquez le type de votre site Web.</translation>
+    </message>
+    <message>
+        <source>Click button to select a category.</source>
+        <translation>Cliquez sur le bouton pour choisir une catégorie.</translation>
+    </message>
+    <message>
+        <source>Enter your first name.</source>
+        <comment>hint</comment>
+        <translation>Saisissez votre prénom.</translation>
+    </message>
+    <message>
+        <source>Enter your last name.</source>
+        <comment>hint</comment>
+        <translation>Saisissez votre nom.</translation>
+    </message>
+    <message>
+        <source>Select a salutation.</source>
+        <translation>Sélectionnez une civilité.</translation>
+    </message>
+    <message>
+        <source>Enter your title or &quot;-&quot;.</source>
+        <translation>Saisissez votre titre ou &quot;-&quot;.</translation>
+    </message>
+    <message>
+        <source>Enter webmaster&apos;s first and last name.</source>
+        <translation>Saisissez le prénom et le nom du webmaster.</translation>
+    </message>
+    <message>
+        <source>Enter webmaster&apos;s email address.</source>
+        <translation>Saisissez l&apos;adresse e-mail du webmaster.</translation>
+    </message>
+    <message>
+        <source>Enter a password used to create accounts for some search services.</source>
+        <translation>Saisissez un mot de passe servant à créer des comptes auprès de certains services de recherche.</translation>
+    </message>
+    <message>
+        <source>Enter company name.</source>
+        <translation>Saisissez le nom de la société.</translation>
+    </message>
+    <message>
+        <source>Enter general (company) email address.</source>
+        <translation>Saisissez l&apos;adresse e-mail générale (de la société).</translation>
+    </message>
+    <message>
+        <source>Select a country.</source>
+        <translation>Sélectionnez un pays.</translation>
+    </message>
+    <message>
+        <source>Enter state/county.</source>
+        <translation>Saisissez la région/le département.</translation>
+    </message>
+    <message>
+        <source>Enter address.</source>
+        <translation>Saisissez l&apos;adresse.</translation>
+    </message>
+    <message>
+        <source>Enter ZIP/postal code.</source>
+        <translation>Saisissez le code postal.</translation>
+    </message>
+    <message>
+        <source>Enter your city/town.</source>
+        <comment>hint</comment>
+        <translation>Saisissez votre ville.</translation>
+    </message>
+    <message>
+        <source>Enter telephone number.</source>
+        <translation>Saisissez le numéro de téléphone.</translation>
+    </message>
+    <message>
+        <source>Enter fax number.</source>
+        <translation>Saisissez le numéro de fax.</translation>
+    </message>
+    <message>
+        <source>Enter mobile phone number.</source>
+        <translation>Saisissez le numéro de portable.</translation>
+    </message>
+    <message>
+        <source>Enter toll-free service number.</source>
+        <translation>Saisissez le numéro vert.</translation>
+    </message>
+    <message>
+        <source>Enter some of your products.</source>
+        <translation>Saisissez quelques-uns de vos produits.</translation>
+    </message>
+    <message>
+        <source>Site &amp;Checker</source>
+        <translation>&amp;Vérificateur de site</translation>
+    </message>
+    <message>
+        <source>Checks your website prior to submission to guarantee it is error-free.</source>
+        <translation>Vérifie votre site Web avant la soumission pour garantir qu&apos;il est sans erreur.</translation>
+    </message>
+    <message>
+        <source>Click here to enter the keywords.</source>
+        <translation>Cliquez ici pour saisir les mots clés.</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <comment>button</comment>
+        <translation>Mots clés</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Click here for Help.</source>
+        <translation>Cliquez ici pour obtenir de l&apos;aide.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmKeywords</name>

@@ -11,6 +11,8 @@ namespace SiteChecker {
 
 QString extractTitle(const QString& pageText)
 {
+    // The content of each title element, from the end of its opening tag (attributes
+    // and all) to its closing tag; the last element found counts.
     static const QLatin1String open("<TITLE");
     static const QLatin1String close("</TITLE");
     QString title;
@@ -20,15 +22,21 @@ QString extractTitle(const QString& pageText)
         const qsizetype at = TextLines::indexOfAscii(pageText, open, pos);
         if (at < 0)
             break;
-        const qsizetype start = std::min(at + open.size() + 1, length);
-        qsizetype end = pageText.indexOf(QLatin1Char('>'), start);
-        if (end < 0)
-            end = length;
-        title = pageText.mid(start, end - start);
-        const qsizetype closeAt = TextLines::indexOfAscii(title, close);
-        if (closeAt >= 0)
-            title.remove(closeAt, close.size());
-        pos = end + 1;
+        const qsizetype afterName = at + open.size();
+        // "<titles>" or "<title-x>" is another tag.
+        if (afterName < length && (pageText.at(afterName).isLetterOrNumber() || pageText.at(afterName) == u'-')) {
+            pos = afterName;
+            continue;
+        }
+        const qsizetype tagEnd = pageText.indexOf(QLatin1Char('>'), afterName);
+        if (tagEnd < 0)
+            break;
+        const qsizetype contentStart = tagEnd + 1;
+        qsizetype closeAt = TextLines::indexOfAscii(pageText, close, contentStart);
+        if (closeAt < 0)
+            closeAt = length;
+        title = pageText.mid(contentStart, closeAt - contentStart);
+        pos = closeAt;
     }
     return title;
 }

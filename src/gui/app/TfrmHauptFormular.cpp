@@ -19,6 +19,7 @@
 #include "gui/app/TfrmDetailErklaerung.h"
 #include "gui/app/TfrmInfoFenster.h"
 #include "gui/app/TfrmTippDesTages.h"
+#include "gui/details/TfrmKenndaten.h"
 #include "gui/metatags/TfrmMetaTags.h"
 #include "gui/report/StatusReportView.h"
 #include "gui/services/TfrmEnginesExport.h"
@@ -334,7 +335,16 @@ void TfrmHauptFormular::createLayout()
         return panel;
     };
     QWidget* kenndaten = makePanel("PanelKenndaten");
-    kenndaten->layout()->addWidget(new ModulePlaceholder(ModulePlaceholder::Kind::Details, kenndaten));
+    TfrmKenndaten::Host details;
+    details.project = [this] { return currentProject(); };
+    details.statusText = [this](const QString& text) { showStatusText(text); };
+    details.describe = [this](const QString& text) { setWndDescription(text); };
+    details.currentModule = [this] { return m_currentModule; };
+    details.showDetailsModule = [this] { switchModule(Details); };
+    m_kenndaten = new TfrmKenndaten(m_settings, std::move(details), kenndaten);
+    m_kenndaten->ApplyLanguage(m_storage.language());
+    m_kenndaten->setProjectActions(m_newCmd, m_saveCmd, m_openCmd);
+    kenndaten->layout()->addWidget(m_kenndaten);
     QWidget* metaTags = makePanel("PanelMetaTags");
     m_metaTags = new TfrmMetaTags(m_settings, metaTags);
     m_metaTags->setUiLanguage(m_storage.language());
@@ -630,6 +640,7 @@ void TfrmHauptFormular::onLanguageChanged()
     retranslateUi();
     m_statusView->setLocale(TdmStorage::localeFor(m_storage.language()));
     m_metaTags->setUiLanguage(m_storage.language());
+    m_kenndaten->ApplyLanguage(m_storage.language());
     if (m_auswahl)
         m_auswahl->model()->setLocale(TdmStorage::localeFor(m_storage.language()));
     if (m_currentModule >= 1)
@@ -862,18 +873,20 @@ int TfrmHauptFormular::uiLanguage() const
     return m_storage.language();
 }
 
-// The details editor hooks: the editor's window fills PanelKenndaten with later work.
 void TfrmHauptFormular::copyFormToProject(TSdProjectData& project)
 {
-    Q_UNUSED(project);
+    m_kenndaten->FormToProject(project);
 }
 
 void TfrmHauptFormular::showProjectInForm(TSdProjectData& project)
 {
-    Q_UNUSED(project);
+    m_kenndaten->ProjectToForm(project, false);
 }
 
-void TfrmHauptFormular::showFirstDetailsSection() {}
+void TfrmHauptFormular::showFirstDetailsSection()
+{
+    m_kenndaten->ShowSection(1);
+}
 
 void TfrmHauptFormular::switchToDetailsModule()
 {

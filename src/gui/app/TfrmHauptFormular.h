@@ -20,6 +20,7 @@ class TGrafikButton;
 class TGrafikPanel;
 class TRegistryEintraege;
 class StatusReportView;
+class TfrmKenndaten;
 class TfrmMetaTags;
 class TfrmSuchdiensteAuswahl;
 class ModulePlaceholder;
@@ -66,6 +67,8 @@ public:
     ProjectCommands& projectCommands() { return *m_commands; }
     TSdProjectContainer& container() const { return *m_container; }
     TSdProjectData* currentProject() const { return m_commands->currentProject(); }
+    // The site details editor of module 1.
+    TfrmKenndaten* detailsEditor() const { return m_kenndaten; }
     // The results of the latest automatic run.
     TStatusbericht& CurrentRunReport() { return *m_currentRunReport; }
     const TAktuelleVersionInfo& AktuelleVersionInfo() const { return m_versionInfo; }
@@ -152,6 +155,7 @@ private:
     TGrafikPanel* m_pnButtons = nullptr;
     TGrafikPanel* m_gpnMain = nullptr;
     StatusReportView* m_statusView = nullptr;
+    TfrmKenndaten* m_kenndaten = nullptr;
     TfrmMetaTags* m_metaTags = nullptr;
     TfrmSuchdiensteAuswahl* m_auswahl = nullptr;
     ModulePlaceholder* m_selectionPlaceholder = nullptr;

@@ -20,6 +20,7 @@
 #include "gui/metatags/TfrmMetaTagsImportieren.h"
 #include "gui/metatags/TfrmOpenURLDlg.h"
 #include "gui/platform/LimitedLineEdit.h"
+#include "gui/platform/LimitedPlainTextEdit.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -30,9 +31,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -45,43 +44,6 @@ namespace {
 constexpr int kHelpToolbar = 740;
 constexpr int kTextLimit = 64;
 constexpr int kMemoLimit = 256;
-
-// A memo that limits what the user types or pastes; text the program sets stays whole,
-// so that the length check can show it as too long.
-class LimitedMemo final : public QPlainTextEdit
-{
-public:
-    LimitedMemo(int limit, QWidget* parent)
-        : QPlainTextEdit(parent)
-        , m_limit(limit)
-    {
-        setTabChangesFocus(true);
-    }
-
-protected:
-    int room() const
-    {
-        return qMax(0, m_limit - int(toPlainText().size()) + int(textCursor().selectedText().size()));
-    }
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        const QString typed = event->text();
-        const bool printable = !typed.isEmpty() && (typed.at(0).isPrint() || typed == QLatin1String("\r"));
-        if (printable && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && room() < typed.size())
-            return;
-        QPlainTextEdit::keyPressEvent(event);
-    }
-    void insertFromMimeData(const QMimeData* source) override
-    {
-        QString text = source->text();
-        text.truncate(room());
-        if (!text.isEmpty())
-            textCursor().insertText(text);
-    }
-
-private:
-    int m_limit;
-};
 
 QComboBox* editableCombo(QWidget* parent, const char* name)
 {
@@ -154,9 +116,9 @@ TfrmMetaTags::TfrmMetaTags(const TRegistryEintraege& settings, QWidget* parent)
     m_topic = new TSdKategorien(m_group);
     m_topic->setObjectName(QStringLiteral("ComboBoxThema"));
     m_topic->setDirektAendern(true);
-    m_keywords = new LimitedMemo(kMemoLimit, m_group);
+    m_keywords = new LimitedPlainTextEdit(kMemoLimit, m_group);
     m_keywords->setObjectName(QStringLiteral("MemoKeys"));
-    m_description = new LimitedMemo(kMemoLimit, m_group);
+    m_description = new LimitedPlainTextEdit(kMemoLimit, m_group);
     m_description->setObjectName(QStringLiteral("MemoBeschreibung"));
     for (QPlainTextEdit* memo : {m_keywords, m_description}) {
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -26,6 +26,10 @@ void TestSiteChecker::title_data()
     QTest::newRow("plain") << "<html><head><title>Shop</title></head>" << "Shop";
     QTest::newRow("two titles, the last one counts") << "<TITLE>One</TITLE><title>Two</title>" << "Two";
     QTest::newRow("attribute on the tag") << "<title lang=\"en\">x</title>" << "x";
+    QTest::newRow("id attribute") << "<title id=x>Foo</title>" << "Foo";
+    QTest::newRow("another tag of the same start") << "<titles>No</titles><title>Yes</title>" << "Yes";
+    QTest::newRow("not closed") << "<title>Open end" << "Open end";
+    QTest::newRow("opening tag cut off") << "<title id=" << "";
     QTest::newRow("no title") << "<html></html>" << "";
     QTest::newRow("line break inside") << "<title>a\r\nb</title>" << "a\r\nb";
 }
@@ -34,7 +38,6 @@ void TestSiteChecker::title()
 {
     QFETCH(QString, page);
     QFETCH(QString, title);
-    QEXPECT_FAIL("attribute on the tag", "the tag's text up to \">\" is taken, attributes and all", Continue);
     QCOMPARE(SiteChecker::extractTitle(page), title);
 }
 

@@ -9,9 +9,11 @@
 
 #include "core/app/ProcessFlags.h"
 #include "core/app/TdmStorage.h"
+#include "core/details/CodeTables.h"
 #include "core/platform/IniFile.h"
 #include "core/platform/Platform.h"
 #include "core/project/TSdProjectContainer.h"
+#include "core/project/TSdProjectData.h"
 #include "core/services/TDatenmodul.h"
 #include "core/settings/TRegistryEintraege.h"
 #include "gui/app/HelpSystem.h"
@@ -19,6 +21,8 @@
 #include "gui/app/TfrmDetailErklaerung.h"
 #include "gui/app/TfrmHauptFormular.h"
 #include "gui/app/TfrmTippDesTages.h"
+#include "gui/details/TSdKategorien.h"
+#include "gui/details/TfrmKenndaten.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedWaitIndicator.h"
@@ -26,6 +30,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -53,6 +59,7 @@ private Q_SLOTS:
     void closeQuery();
     void exitCommand_savesThenAsksToClose();
     void openTwoProjects_reportsErrorAndCaptionUntitled();
+    void detailsEditor_openEditSaveNewAndLanguage();
     void recentFiles_menuNewestFirstAcrossRestart();
     void recentFiles_deletedEntryOpensDialogThere();
     void placement_restoredAtNextStart();
@@ -525,6 +532,68 @@ void TestMainWindowCommands::tipOfTheDay_atFirstPaintOnlyWhenSwitchedOn()
 }
 
 // Pictures of the window for a look by eye: only when SENDORA_SHOTS_DIR names a folder.
+// The details editor on the main window's road: a file opened shows its details, what the
+// user types is saved into the file with everything else unchanged, New empties the form,
+// and a language switch keeps the codes and re-texts the section.
+void TestMainWindowCommands::detailsEditor_openEditSaveNewAndLanguage()
+{
+    const QString path = m_folder->filePath(QStringLiteral("details.sit"));
+    TProjektDetails original;
+    {
+        TSdProjectContainer container;
+        container.SetFilename(path);
+        TProjektDetails& d = container.AddProject()->ProjektDetails();
+        d.SetTitle(QString(200, QLatin1Char('T'))); // longer than the title input takes when typed
+        d.SetURL(QStringLiteral("http://www.example.com"));
+        d.SetDescriptionLong(QString(300, QLatin1Char('d')));
+        d.SetKey1(QStringLiteral("alpha"));
+        d.SetCompany(QStringLiteral("Firm"));
+        d.SetCategory(42);
+        d.SetLanguage(2);
+        d.SetCountry(CodeTables::rows(CodeTables::Table::Country).at(3).code);
+        container.SaveProjects();
+        original = d;
+    }
+    m_dialogs->answer(path);
+    action("DateiOeffnenCmd")->trigger();
+    TfrmKenndaten* editor = m_window->detailsEditor();
+    QCOMPARE(m_window->currentModule(), 1);
+    QCOMPARE(editor->CurrentSection(), 1);
+    QCOMPARE(editor->findChild<QLineEdit*>(QStringLiteral("TitleEdit"))->text(), original.Title());
+
+    // Section switching from the main window's panel, then typing in the company section.
+    m_window->switchModule(3);
+    editor->ShowSection(4);
+    QCOMPARE(m_window->currentModule(), 1);
+    QVERIFY(editor->sectionBox(4)->isVisible());
+    auto* city = editor->findChild<QLineEdit*>(QStringLiteral("CityEdit"));
+    city->setFocus();
+    QTest::keyClicks(city, QStringLiteral("Hamburg"));
+    QVERIFY(m_window->currentProject()->Geaendert());
+
+    action("DateiSpeichernCmd")->trigger();
+    QVERIFY(!m_window->currentProject()->Geaendert());
+    TSdProjectContainer saved(path, true);
+    TProjektDetails expected = original;
+    expected.SetCity(QStringLiteral("Hamburg"));
+    QVERIFY(saved.Project(0)->ProjektDetails() == expected);
+
+    // The language switch keeps the chosen codes.
+    m_window->languageAction(2)->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(editor->findChild<TSdKategorien*>(QStringLiteral("KategorienCombo"))->KategorieID(), 42);
+    QCOMPARE(editor->findChild<QGroupBox*>(QStringLiteral("grpBoxFirma"))->title(), QStringLiteral("Firmendaten"));
+    m_window->languageAction(1)->trigger();
+    QCoreApplication::processEvents();
+    editor->FormToProject(*m_window->currentProject());
+    QCOMPARE(m_window->currentProject()->ProjektDetails().country(), original.country());
+
+    // New: an empty form.
+    action("DateiNeuCmd")->trigger();
+    QVERIFY(editor->findChild<QLineEdit*>(QStringLiteral("TitleEdit"))->text().isEmpty());
+    QVERIFY(editor->findChild<QLineEdit*>(QStringLiteral("CityEdit"))->text().isEmpty());
+}
+
 void TestMainWindowCommands::screenshots()
 {
     const QString folder = qEnvironmentVariable("SENDORA_SHOTS_DIR");
@@ -557,9 +626,42 @@ void TestMainWindowCommands::screenshots()
         "\\pard\\sb240\\fs24\\b\\cf1 Successful submissions\\par"
         "\\pard\\plain\\fs20{\\*\\pn\\pnlvlblt}\\li284 Ping-o-Matic, Code: 200, Message: OK\\par "
         "blo.gs ping, Code: 200, Message: OK\\par}");
+    // Details for module 1.
+    {
+        TProjektDetails& d = m_window->currentProject()->ProjektDetails();
+        d.SetTitle(QStringLiteral("Bakery M\u00fcller - bread and cakes from Hamburg"));
+        d.SetURL(QStringLiteral("https://www.example.com/"));
+        d.SetDescriptionShort(QStringLiteral("Family bakery with organic bread"));
+        d.SetDescriptionLong(QStringLiteral("Since 1921 we bake bread, rolls and cakes from organic flour.\r\n"
+                                            "Visit our shop or order online."));
+        const char* keys[] = {"bakery", "bread", "cakes", "organic", "Hamburg"};
+        for (int i = 0; i < 5; ++i)
+            d.SetKey(i + 1, QLatin1String(keys[i]));
+        d.SetCategory(42);
+        d.SetFirstname(QStringLiteral("Anna"));
+        d.SetLastname(QStringLiteral("M\u00fcller"));
+        d.SetGreeting(0);
+        d.SetAge(42);
+        d.SetFirstLastNameWebMaster(QStringLiteral("Ben Schmidt"));
+        d.SetWebmasterEmail(QStringLiteral("webmaster@example.com"));
+        d.SetCompany(QStringLiteral("B\u00e4ckerei M\u00fcller GmbH"));
+        d.SetGeneralEmail(QStringLiteral("info@example.com"));
+        d.SetCity(QStringLiteral("Hamburg"));
+        d.SetPostcode(QStringLiteral("20095"));
+        d.SetAddress(QStringLiteral("Hauptstra\u00dfe 1"));
+        d.SetPhone(QStringLiteral("+49 40 123456"));
+        d.SetProducts(QStringLiteral("Bread, rolls, cakes"));
+        m_window->detailsEditor()->ProjectToForm(*m_window->currentProject());
+    }
     for (const auto& l : languages) {
         m_window->languageAction(l.language)->trigger();
         QCoreApplication::processEvents();
+        for (int section = 1; section <= 4; ++section) {
+            m_window->detailsEditor()->ShowSection(section);
+            QCoreApplication::processEvents();
+            m_window->grab().save(
+                QStringLiteral("%1/main_%2_module1_section%3.png").arg(folder, QLatin1String(l.code)).arg(section));
+        }
         for (int module : {1, 2, 3, 5}) {
             m_window->switchModule(module);
             QCoreApplication::processEvents();

@@ -10,6 +10,7 @@
 #include "core/submit/IndexNow.h"
 #include "gui/app/HelpSystem.h"
 #include "gui/app/TfrmHauptFormular.h"
+#include "gui/details/TfrmKenndaten.h"
 #include "gui/submit/TfrmIndexNow.h"
 #include "support/HttpTestServer.h"
 #include "support/ScriptedFileDialogs.h"
@@ -510,7 +511,9 @@ private Q_SLOTS:
         QVERIFY2(IndexNow::NoKeyText(QStringLiteral("example.com")).contains(path), qPrintable(path));
         QVERIFY2(IndexNow::ReplyText(403, {}).contains(path), qPrintable(path));
 
+        // The command takes the address from the details editor, as the user entered it.
         window.currentProject()->ProjektDetails().SetURL(QStringLiteral("https://shop.example.org/"));
+        window.detailsEditor()->ProjectToForm(*window.currentProject());
         QString shownHost;
         QTimer::singleShot(0, &window, [&] {
             auto* dialog = qobject_cast<TfrmIndexNow*>(QApplication::activeModalWidget());
