@@ -5,6 +5,7 @@
 
 #include "../../core/services/ServiceFixture.h"
 #include "core/platform/Platform.h"
+#include "core/platform/ProgramFolder.h"
 #include "core/services/SelectionBlock.h"
 #include "core/services/SubmissionStart.h"
 #include "core/services/TDatenmodul.h"
@@ -71,6 +72,7 @@ class TestServiceSelection : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void defaultDatabaseTicksAndSelectionFile();
 
     void modelFollowsViewChanges();
     void tickStoredAtOnceAndAfterReopen();
@@ -381,6 +383,57 @@ void TestServiceSelection::contextMenu_disabledOnEmptyView()
     QVERIFY(actions.at(8)->isEnabled());  // select all
     m_data->SetViewFlags(0);
     QVERIFY(actions.at(0)->isEnabled());
+}
+
+// The road whole: the default database the build makes, seeded as at a first start; a
+// tick given through the view is in the database after reopening, and a selection saved
+// to a file and loaded again brings back exactly the ticks it held.
+void TestServiceSelection::defaultDatabaseTicksAndSelectionFile()
+{
+    const QString defaults = qEnvironmentVariable("SENDORA_DEFAULTS_DIR");
+    QVERIFY2(QFile::exists(defaults + QStringLiteral("/DATEN/services.db")), qPrintable(defaults));
+    QCOMPARE(ProgramFolder::seed(defaults, m_folder->path()), QStringList());
+    ScriptedFileDialogs dialogs;
+    qint32 tickedNr = 0;
+    QList<qint32> before;
+    {
+        TDatenmodul data;
+        QVERIFY(data.DataModuleCreate(m_folder->path()));
+        TfrmSuchdiensteAuswahl view(data, *m_settings, TfrmSuchdiensteAuswahl::Host {});
+        view.SetSubmissionKind(false); // the manual list holds most of the shipped services
+        QVERIFY(view.model()->rowCount() > 1);
+        for (int row = 0; row < view.model()->rowCount(); ++row) {
+            const QModelIndex tick = view.model()->index(row, ServiceTableModel::Ausgewaehlt);
+            if (tick.data(Qt::CheckStateRole).toInt() == Qt::Unchecked) {
+                QVERIFY(view.model()->setData(tick, Qt::Checked, Qt::CheckStateRole));
+                tickedNr = data.viewRecord(row).nr();
+                break;
+            }
+        }
+        QVERIFY(tickedNr > 0);
+        for (int i = 0; i < data.tableRowCount(); ++i) {
+            if (data.tableRecord(i).boolean(ServiceField::Ausgewaehlt))
+                before << data.tableRecord(i).nr();
+        }
+        dialogs.answer(m_folder->filePath(QStringLiteral("mine.suc")));
+        view.saveSelection();
+        view.deselectAll();
+        QVERIFY(!data.recordByNr(tickedNr)->boolean(ServiceField::Ausgewaehlt));
+    }
+    QCOMPARE(QFileInfo(m_folder->filePath(QStringLiteral("mine.suc"))).size(), qint64(SelectionBlock::kSize));
+    TDatenmodul reopened;
+    QVERIFY(reopened.DataModuleCreate(m_folder->path()));
+    QVERIFY(!reopened.recordByNr(tickedNr)->boolean(ServiceField::Ausgewaehlt)); // stored at once
+    TfrmSuchdiensteAuswahl view(reopened, *m_settings, TfrmSuchdiensteAuswahl::Host {});
+    dialogs.answer(m_folder->filePath(QStringLiteral("mine.suc")));
+    view.loadSelection();
+    QList<qint32> after;
+    for (int i = 0; i < reopened.tableRowCount(); ++i) {
+        if (reopened.tableRecord(i).boolean(ServiceField::Ausgewaehlt))
+            after << reopened.tableRecord(i).nr();
+    }
+    QCOMPARE(after, before);
+    QVERIFY(after.contains(tickedNr));
 }
 
 QTEST_MAIN(TestServiceSelection)
