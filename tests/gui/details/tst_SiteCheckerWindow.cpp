@@ -2,6 +2,8 @@
 // window it opens: rows, details pane and the coloured overall line.
 #include "core/project/TSdProjectData.h"
 #include "core/settings/TRegistryEintraege.h"
+#include "gui/app/HelpSystem.h"
+#include "gui/app/HelpViewer.h"
 #include "gui/details/TfrmKenndaten.h"
 #include "gui/evaluation/TfrmAuswertung.h"
 #include "gui/metatags/TfrmFetchURL.h"
@@ -111,11 +113,13 @@ private slots:
     void reachablePageOpensEvaluation();
     void failedFetchSetsAddressError_data();
     void failedFetchSetsAddressError();
+    void cancelSetsAddressError();
     void emptyAddressFetchesNothing();
     void evaluationRowsAndStatus_data();
     void evaluationRowsAndStatus();
     void webTextsStayPlainText();
     void evaluationMnemonics();
+    void evaluationHelp();
 };
 
 void tst_SiteCheckerWindow::buttonIsOn()
@@ -197,6 +201,41 @@ void tst_SiteCheckerWindow::failedFetchSetsAddressError()
     QVERIFY(seen.opened);
     QCOMPARE(seen.title, QStringLiteral("Fine"));
     QVERIFY(!f.project.URLFehler());
+}
+
+void tst_SiteCheckerWindow::cancelSetsAddressError()
+{
+    HttpTestServer server;
+    QVERIFY(server.isListening());
+    Reply stall;
+    stall.stall = true;
+    server.setReply("/stall", stall);
+    Fixture f;
+    ScriptedMessages messages;
+    f.url()->setText(server.url(QStringLiteral("/stall")));
+    bool cancelled = false;
+    auto* timer = new QTimer(f.editor.get());
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, f.editor.get(), [&cancelled, timer] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* fetch = qobject_cast<TfrmFetchURL*>(w);
+            if (fetch && fetch->isVisible()) {
+                timer->stop();
+                cancelled = true;
+                fetch->btnAbbruch()->click();
+                return;
+            }
+        }
+    });
+    timer->start();
+    SeenEvaluation seen;
+    closeEvaluationWhenShown(seen, f.editor.get());
+    f.checker()->click();
+    QVERIFY(cancelled);
+    QVERIFY(!seen.opened);
+    QVERIFY(f.project.URLFehler());
+    QCOMPARE(messages.shown().size(), 1);
+    QCOMPARE(messages.shown().at(0).kind, Messages::Kind::Error);
 }
 
 void tst_SiteCheckerWindow::emptyAddressFetchesNothing()
@@ -296,6 +335,18 @@ void tst_SiteCheckerWindow::evaluationMnemonics()
     const QStringList clashes
         = MnemonicCheck::clashes(window.objectName(), MnemonicCheck::dialogTexts(&window));
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+}
+
+void tst_SiteCheckerWindow::evaluationHelp()
+{
+    for (const char* lang : { "en", "de", "fr" })
+        QVERIFY2(HelpViewer::pageExists(QLatin1String(lang), QStringLiteral("585.html")), lang);
+    TfrmAuswertung window(QStringLiteral("t"), -1, QString(), QString());
+    HelpSystem::instance().setRecordOnly(true);
+    HelpSystem::instance().requests.clear();
+    window.btnHilfe()->click();
+    HelpSystem::instance().setRecordOnly(false);
+    QCOMPARE(HelpSystem::instance().requests, QStringList { QStringLiteral("topic 585") });
 }
 
 QTEST_MAIN(tst_SiteCheckerWindow)
