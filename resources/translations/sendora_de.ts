@@ -1519,6 +1519,29 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     </message>
 </context>
 <context>
+    <name>TfrmAuswertung</name>
+    <message>
+        <source>Ranking</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Here is the evaluation of your website. You can decide whether it is ready for submission or not.</source>
+        <translation>Hier ist die Bewertung Ihrer Website. Sie können entscheiden, ob sie für die Anmeldung bereit ist oder nicht.</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Wertung</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDetailErklaerung</name>
     <message>
         <source>Click here to view more information on this topic.</source>

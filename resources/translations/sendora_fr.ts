@@ -1520,6 +1520,29 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     </message>
 </context>
 <context>
+    <name>TfrmAuswertung</name>
+    <message>
+        <source>Ranking</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>Here is the evaluation of your website. You can decide whether it is ready for submission or not.</source>
+        <translation>Voici l’évaluation de votre site web. Vous pouvez décider s’il est prêt à être soumis ou non.</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDetailErklaerung</name>
     <message>
         <source>Click here to view more information on this topic.</source>

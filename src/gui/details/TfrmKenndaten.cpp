@@ -1,6 +1,7 @@
 #include "gui/details/TfrmKenndaten.h"
 
 #include "core/details/CodeTables.h"
+#include "core/details/SiteChecker.h"
 #include "core/details/SiteValidation.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Platform.h"
@@ -13,6 +14,8 @@
 #include "gui/details/CodeListControls.h"
 #include "gui/details/THistoryEdit.h"
 #include "gui/details/TSdKategorien.h"
+#include "gui/evaluation/TfrmAuswertung.h"
+#include "gui/metatags/TfrmFetchURL.h"
 #include "gui/metatags/TfrmKeywords.h"
 #include "gui/platform/InputSignals.h"
 #include "gui/platform/LimitedPlainTextEdit.h"
@@ -344,8 +347,6 @@ void TfrmKenndaten::createSections()
     m_siteChecker = new QPushButton(this);
     m_siteChecker->setObjectName(QStringLiteral("btnURLPruefen"));
     connect(m_siteChecker, &QPushButton::clicked, this, &TfrmKenndaten::checkSite);
-    // Off until the page check and its evaluation window are in place.
-    m_siteChecker->setEnabled(false);
     m_keyButton = new QToolButton(this);
     m_keyButton->setObjectName(QStringLiteral("btnkeywoerter"));
     m_keyButton->setProperty("Tag", kKeyButtonTag);
@@ -924,7 +925,32 @@ void TfrmKenndaten::editKeywords()
         project->SetGeaendert(true);
 }
 
-void TfrmKenndaten::checkSite() { }
+void TfrmKenndaten::checkSite()
+{
+    if (!(m_host.project ? m_host.project() : nullptr))
+        return;
+    const QString url = m_url->text();
+    const QPointer<TfrmKenndaten> self(this);
+    bool fetchedOnce = false;
+    const SiteChecker::Fetcher fetch = [&](const QString& address, QStringList* lines) {
+        fetchedOnce = true;
+        return fetchWithWindow(false, address, QString(), QString(), lines, m_settings, this);
+    };
+    bool urlFehler = false;
+    const std::optional<SiteChecker::PageFacts> facts = SiteChecker::check(url, urlFehler, fetch);
+    // The fetch waited in an event loop: the editor or the project may be gone now.
+    if (!self || !fetchedOnce)
+        return;
+    TSdProjectData* project = m_host.project ? m_host.project() : nullptr;
+    if (!project)
+        return;
+    project->SetURLFehler(urlFehler);
+    if (!facts)
+        return;
+    TfrmAuswertung evaluation(facts->title, facts->refreshDelay, facts->keywords,
+                              facts->description, this);
+    evaluation.exec();
+}
 
 // --- language ------------------------------------------------------------------------------------
 

@@ -1,0 +1,353 @@
+// The Site Checker of the details editor against a local server, and the evaluation
+// window it opens: rows, details pane and the coloured overall line.
+#include "core/project/TSdProjectData.h"
+#include "core/settings/TRegistryEintraege.h"
+#include "gui/app/HelpSystem.h"
+#include "gui/app/HelpViewer.h"
+#include "gui/details/TfrmKenndaten.h"
+#include "gui/evaluation/TfrmAuswertung.h"
+#include "gui/metatags/TfrmFetchURL.h"
+#include "support/HttpTestServer.h"
+#include "support/MnemonicCheck.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestFolder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+using Reply = HttpTestServer::Reply;
+
+namespace {
+
+struct Fixture
+{
+    TestFolder folder;
+    TRegistryEintraege settings { folder.path() };
+    TSdProjectData project;
+    std::unique_ptr<TfrmKenndaten> editor;
+
+    Fixture()
+    {
+        TfrmKenndaten::Host host;
+        host.project = [this] { return &project; };
+        host.statusText = [](const QString&) {};
+        host.describe = [](const QString&) {};
+        host.currentModule = [] { return 1; };
+        host.showDetailsModule = [] {};
+        editor = std::make_unique<TfrmKenndaten>(settings, std::move(host));
+        editor->ApplyLanguage(1);
+        editor->resize(800, 520);
+        editor->show();
+    }
+    QPushButton* checker() const
+    {
+        return editor->findChild<QPushButton*>(QStringLiteral("btnURLPruefen"));
+    }
+    QLineEdit* url() const { return editor->findChild<QLineEdit*>(QStringLiteral("URLEdit")); }
+};
+
+// What an evaluation window showed while it was open.
+struct SeenEvaluation
+{
+    bool opened = false;
+    bool modal = false;
+    QString title;
+    QString keywords;
+    QString description;
+    int refreshDelay = 0;
+};
+
+// Watches for the evaluation window, records it and closes it with OK.
+void closeEvaluationWhenShown(SeenEvaluation& seen, QObject* context)
+{
+    auto* timer = new QTimer(context);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, context, [&seen, timer] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* evaluation = qobject_cast<TfrmAuswertung*>(w);
+            if (!evaluation || !evaluation->isVisible())
+                continue;
+            seen.opened = true;
+            seen.modal = evaluation->isModal();
+            const auto& elements = evaluation->result().elements;
+            seen.title = elements.at(0).text;
+            seen.keywords = elements.at(1).text;
+            seen.description = elements.at(2).text;
+            seen.refreshDelay = evaluation->result().refreshDelay;
+            timer->stop();
+            evaluation->btnOK()->click();
+            return;
+        }
+    });
+    timer->start();
+}
+
+quint16 refusedPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+} // namespace
+
+class tst_SiteCheckerWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buttonIsOn();
+    void reachablePageOpensEvaluation();
+    void failedFetchSetsAddressError_data();
+    void failedFetchSetsAddressError();
+    void cancelSetsAddressError();
+    void emptyAddressFetchesNothing();
+    void evaluationRowsAndStatus_data();
+    void evaluationRowsAndStatus();
+    void webTextsStayPlainText();
+    void evaluationMnemonics();
+    void evaluationHelp();
+};
+
+void tst_SiteCheckerWindow::buttonIsOn()
+{
+    Fixture f;
+    QVERIFY(f.checker());
+    QVERIFY(f.checker()->isEnabled());
+}
+
+void tst_SiteCheckerWindow::reachablePageOpensEvaluation()
+{
+    HttpTestServer server;
+    QVERIFY(server.isListening());
+    server.setReply("/site",
+                    Reply::ok("<html><head><title id=x>My <b>Shop</b> page</title>"
+                              "<meta name=\"keywords\" content=\"shoes, boots, socks\">"
+                              "<meta name=\"description\" content=\"We sell shoes.\">"
+                              "</head><body>x</body></html>"));
+    Fixture f;
+    ScriptedMessages messages;
+    f.project.SetURLFehler(true);
+    f.url()->setText(server.url(QStringLiteral("/site")));
+    SeenEvaluation seen;
+    closeEvaluationWhenShown(seen, f.editor.get());
+    f.checker()->click();
+    QVERIFY(seen.opened);
+    QVERIFY(seen.modal);
+    QCOMPARE(seen.title, QStringLiteral("My <b>Shop</b> page"));
+    QCOMPARE(seen.keywords, QStringLiteral("shoes, boots, socks"));
+    QCOMPARE(seen.description, QStringLiteral("We sell shoes."));
+    QCOMPARE(seen.refreshDelay, -1);
+    QVERIFY(!f.project.URLFehler());
+    QVERIFY(messages.shown().isEmpty());
+}
+
+void tst_SiteCheckerWindow::failedFetchSetsAddressError_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("expectedCode");
+    QTest::newRow("404") << false << QStringLiteral("Error code: 404 (Not Found).");
+    QTest::newRow("refused port") << true << QString();
+}
+
+void tst_SiteCheckerWindow::failedFetchSetsAddressError()
+{
+    QFETCH(bool, refused);
+    QFETCH(QString, expectedCode);
+    HttpTestServer server;
+    QVERIFY(server.isListening());
+    server.setReply("/missing", Reply::withStatus(404, "Not Found", "<title>Gone</title>"));
+    Fixture f;
+    ScriptedMessages messages;
+    QString address = server.url(QStringLiteral("/missing"));
+    if (refused) {
+        const quint16 port = refusedPort();
+        QVERIFY(port != 0);
+        address = QStringLiteral("http://127.0.0.1:%1/").arg(port);
+    }
+    f.url()->setText(address);
+    SeenEvaluation seen;
+    closeEvaluationWhenShown(seen, f.editor.get());
+    f.checker()->click();
+    QVERIFY(!seen.opened);
+    QVERIFY(f.project.URLFehler());
+    QCOMPARE(messages.shown().size(), 1);
+    QCOMPARE(messages.shown().at(0).kind, Messages::Kind::Error);
+    const QString text = messages.shown().at(0).text;
+    QVERIFY2(text.startsWith(QStringLiteral("Data could not be retrieved!\rError code: ")),
+             qPrintable(text));
+    if (!expectedCode.isEmpty())
+        QVERIFY2(text.endsWith(expectedCode), qPrintable(text));
+
+    // A later successful run clears the flag again.
+    server.setReply("/ok", Reply::ok("<title>Fine</title>"));
+    f.url()->setText(server.url(QStringLiteral("/ok")));
+    messages.clear();
+    closeEvaluationWhenShown(seen, f.editor.get());
+    f.checker()->click();
+    QVERIFY(seen.opened);
+    QCOMPARE(seen.title, QStringLiteral("Fine"));
+    QVERIFY(!f.project.URLFehler());
+}
+
+void tst_SiteCheckerWindow::cancelSetsAddressError()
+{
+    HttpTestServer server;
+    QVERIFY(server.isListening());
+    Reply stall;
+    stall.stall = true;
+    server.setReply("/stall", stall);
+    Fixture f;
+    ScriptedMessages messages;
+    f.url()->setText(server.url(QStringLiteral("/stall")));
+    bool cancelled = false;
+    auto* timer = new QTimer(f.editor.get());
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, f.editor.get(), [&cancelled, timer] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* fetch = qobject_cast<TfrmFetchURL*>(w);
+            if (fetch && fetch->isVisible()) {
+                timer->stop();
+                cancelled = true;
+                fetch->btnAbbruch()->click();
+                return;
+            }
+        }
+    });
+    timer->start();
+    SeenEvaluation seen;
+    closeEvaluationWhenShown(seen, f.editor.get());
+    f.checker()->click();
+    QVERIFY(cancelled);
+    QVERIFY(!seen.opened);
+    QVERIFY(f.project.URLFehler());
+    QCOMPARE(messages.shown().size(), 1);
+    QCOMPARE(messages.shown().at(0).kind, Messages::Kind::Error);
+}
+
+void tst_SiteCheckerWindow::emptyAddressFetchesNothing()
+{
+    Fixture f;
+    ScriptedMessages messages;
+    f.project.SetURLFehler(true);
+    f.url()->clear();
+    f.checker()->click();
+    QCOMPARE(messages.shown().size(), 1);
+    QCOMPARE(messages.shown().at(0).kind, Messages::Kind::Information);
+    // Nothing was checked: the flag keeps its value.
+    QVERIFY(f.project.URLFehler());
+}
+
+void tst_SiteCheckerWindow::evaluationRowsAndStatus_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("refresh");
+    QTest::addColumn<QStringList>("titleRow");
+    QTest::addColumn<QStringList>("refreshRow");
+    QTest::addColumn<QString>("statusStart");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("foreground");
+
+    QTest::newRow("worked example, no refresh")
+        << QStringLiteral("Welcome to My Homepage") << -1 << QStringList { "Title", "OK", "98.33%" }
+        << QStringList { "Refresh", "OK", "100.00%" } << QStringLiteral("Overall assessment: ")
+        << QColor(Qt::red) << QColor(Qt::white);
+    QTest::newRow("index title, quick refresh")
+        << QStringLiteral("index.html") << 5 << QStringList { "Title", "Error!", "0.00%" }
+        << QStringList { "Refresh", "Error!", "0.00%" } << QStringLiteral("Overall assessment: ")
+        << QColor(Qt::red) << QColor(Qt::white);
+}
+
+void tst_SiteCheckerWindow::evaluationRowsAndStatus()
+{
+    QFETCH(QString, title);
+    QFETCH(int, refresh);
+    QFETCH(QStringList, titleRow);
+    QFETCH(QStringList, refreshRow);
+    QFETCH(QString, statusStart);
+    QFETCH(QColor, background);
+    QFETCH(QColor, foreground);
+
+    TfrmAuswertung window(title, refresh, QStringLiteral("shoes, boots"), QString());
+    QCOMPARE(window.objectName(), QStringLiteral("tfrmauswertung"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Ranking"));
+    QCOMPARE(window.helpContext(), TfrmAuswertung::kHelpContext);
+    QVERIFY(!window.btnAbbruch()->isVisibleTo(&window));
+    QTreeWidget* list = window.resultList();
+    QCOMPARE(list->topLevelItemCount(), 4);
+    auto row = [list](int i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        return QStringList { item->text(0), item->text(1), item->text(2) };
+    };
+    QCOMPARE(row(0), titleRow);
+    QCOMPARE(row(3), refreshRow);
+    QCOMPARE(row(1).at(0), QStringLiteral("Keywords"));
+    QCOMPARE(row(2).at(0), QStringLiteral("Description"));
+    QCOMPARE(row(2).at(1), QStringLiteral("Error!"));
+    QVERIFY(window.statusLine()->text().startsWith(statusStart));
+    QCOMPARE(window.statusLine()->text(), window.result().statusText);
+    QCOMPARE(window.statusLine()->palette().color(QPalette::Window), background);
+    QCOMPARE(window.statusLine()->palette().color(QPalette::WindowText), foreground);
+
+    // Clicking a row fills the details pane with its status, comment and text.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect rect = list->visualItemRect(list->topLevelItem(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    const QString details = window.detailsBox()->toPlainText();
+    QVERIFY2(details.contains(QStringLiteral("Status")), qPrintable(details));
+    QVERIFY2(details.contains(QStringLiteral("Comment")), qPrintable(details));
+    QVERIFY2(details.contains(titleRow.at(1)), qPrintable(details));
+    QVERIFY2(details.contains(QStringLiteral("Current title")), qPrintable(details));
+    QVERIFY2(details.contains(title), qPrintable(details));
+    QVERIFY2(
+        details.contains(window.result().elements.at(0).comment.section(QLatin1Char('\r'), 0, 0)),
+        qPrintable(details));
+}
+
+void tst_SiteCheckerWindow::webTextsStayPlainText()
+{
+    const QString title = QStringLiteral("<b>Bold</b> & <i>co</i>");
+    TfrmAuswertung window(title, -1, QStringLiteral("<script>x</script>"), QString());
+    window.showDetails(0);
+    QVERIFY(window.detailsBox()->toPlainText().contains(title));
+    window.showDetails(1);
+    QVERIFY(window.detailsBox()->toPlainText().contains(QStringLiteral("<script>x</script>")));
+    QCOMPARE(window.statusLine()->textFormat(), Qt::PlainText);
+}
+
+void tst_SiteCheckerWindow::evaluationMnemonics()
+{
+    TfrmAuswertung window(QStringLiteral("t"), -1, QString(), QString());
+    const QStringList clashes
+        = MnemonicCheck::clashes(window.objectName(), MnemonicCheck::dialogTexts(&window));
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+}
+
+void tst_SiteCheckerWindow::evaluationHelp()
+{
+    for (const char* lang : { "en", "de", "fr" })
+        QVERIFY2(HelpViewer::pageExists(QLatin1String(lang), QStringLiteral("585.html")), lang);
+    TfrmAuswertung window(QStringLiteral("t"), -1, QString(), QString());
+    HelpSystem::instance().setRecordOnly(true);
+    HelpSystem::instance().requests.clear();
+    window.btnHilfe()->click();
+    HelpSystem::instance().setRecordOnly(false);
+    QCOMPARE(HelpSystem::instance().requests, QStringList { QStringLiteral("topic 585") });
+}
+
+QTEST_MAIN(tst_SiteCheckerWindow)
+#include "tst_SiteCheckerWindow.moc"
