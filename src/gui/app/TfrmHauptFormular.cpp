@@ -182,10 +182,19 @@ void TfrmHauptFormular::createSelectionView()
     host.project = [this] { return currentProject(); };
     host.language = [this] { return m_storage.language(); };
     m_auswahl = new TfrmSuchdiensteAuswahl(*m_datenmodul, m_settings, host, panel);
+    m_auswahl->setSubmissionStart(this);
     m_auswahl->model()->setLocale(TdmStorage::localeFor(m_storage.language()));
     m_selectionPlaceholder->hide();
     panel->layout()->addWidget(m_auswahl);
     m_exportCmd->setEnabled(true);
+}
+
+// --- submit commands -------------------------------------------------------------------------
+
+void TfrmHauptFormular::runAutomaticSubmission(bool fromAssistant)
+{
+    Q_UNUSED(fromAssistant);
+    // The automatic submit command comes with the progress window.
 }
 
 void TfrmHauptFormular::exportExecute()
@@ -928,6 +937,11 @@ void TfrmHauptFormular::programOptionsClosed()
     }
     TfrmInfoFenster::setPosition(m_settings.infoFensterPos);
     placeInfoWindow();
+}
+
+void TfrmHauptFormular::runManualSubmission()
+{
+    // The manual submit command comes with the submission browser.
 }
 
 void TfrmHauptFormular::updateManagerFinished()

@@ -2,6 +2,7 @@
 
 #include "core/app/ProjectCommands.h"
 #include "core/project/TStatusbericht.h"
+#include "core/services/SubmissionStart.h"
 #include "core/update/TAktuelleVersionInfo.h"
 #include "gui/app/TfrmSd.h"
 
@@ -29,7 +30,10 @@ class TSdProjectContainer;
 // The main window: the module button column, the light-blue client area with one module
 // panel at a time, the status bar, the menus, and the project commands (carried out by
 // ProjectCommands, which asks its questions through the platform interfaces).
-class TfrmHauptFormular final : public QMainWindow, public TfrmSd, private ProjectCommands::Host
+class TfrmHauptFormular final : public QMainWindow,
+                                public TfrmSd,
+                                private ProjectCommands::Host,
+                                private SubmissionStart
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfrmHauptFormular)
@@ -83,6 +87,12 @@ public:
     // the program without any question.
     void updateManagerFinished();
 
+    // The automatic submit command ("&Submit"); the assistant starts it with the short
+    // check of the details.
+    void runAutomaticSubmission(bool fromAssistant);
+    // The manual submit command ("&Start Submission assistant").
+    void runManualSubmission();
+
 Q_SIGNALS:
     // The window is closing for good: the program's shutdown follows.
     void closing();
@@ -106,6 +116,10 @@ private:
     void defaultProjectCreated() override;
     void recentFilesChanged() override;
     void closeWindow() override;
+
+    // SubmissionStart: the selection view's submit page.
+    void submitAutomatic() override { runAutomaticSubmission(false); }
+    void submitManual() override { runManualSubmission(); }
 
     void createLayout();
     void createActions();
