@@ -357,6 +357,7 @@ void TvtPostIt::Start(const TEnginesToSend& jobs)
     ++m_run;
     m_jobCount = int(jobs.size());
     m_results.clear();
+    m_jobIndexes.clear();
     m_startedCount = 0;
     m_activeCount = 0;
     m_cancelled = false;
@@ -404,6 +405,7 @@ void TvtPostIt::startWorker(const TOneEngine& job)
     settings.replyFolder = ReplyFolder(job.ProjectTitle);
 
     auto* worker = new TWebThread(job, settings, m_run);
+    m_jobIndexes.insert(worker->item(), m_startedCount);
     connect(worker, &TWebThread::started, this, &TvtPostIt::OnStartThread, Qt::QueuedConnection);
     connect(worker, &TWebThread::chunk, this, &TvtPostIt::OnDataProgress, Qt::QueuedConnection);
     connect(worker, &TWebThread::ended, this, [this, worker] { jobDone(worker); });

@@ -5,6 +5,7 @@
 #include "core/submit/SubmissionJob.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -85,6 +86,10 @@ public:
     static int LiveWorkerCount();
     // The results of the current run, in the order in which they were reported.
     QList<const TStatusberichtItem*> Results() const;
+    // The position in the job list of the current run of the job that result (as handed
+    // out by OnStartThread, OnDataProgress and OnPostComplete) belongs to; -1 for a
+    // result of another run.
+    int JobIndex(const TStatusberichtItem* result) const { return m_jobIndexes.value(result, -1); }
 
 Q_SIGNALS:
     // After each reported job; set *CanContinue to false to end the run.
@@ -127,5 +132,6 @@ private:
     quint64 m_run = 0;
     QDate m_runDate;
     std::vector<std::unique_ptr<TStatusberichtItem>> m_results;
+    QHash<const TStatusberichtItem*, int> m_jobIndexes; // of the current run
     QEventLoop* m_slotWait = nullptr; // Start's wait for a free worker slot
 };
