@@ -108,6 +108,7 @@ private:
     std::array<int, kSlotCount> m_busy {};
     std::array<bool, kSlotCount> m_deactivated {};
     std::array<qint64, kSlotCount> m_received {};
+    std::array<QString, kSlotCount> m_services {}; // the whole name each slot shows
 
     QLabel* m_lblSuccess = nullptr;
     QLabel* m_lblFailure = nullptr;

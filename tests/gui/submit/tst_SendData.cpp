@@ -4,6 +4,7 @@
 
 #include "../../core/services/ServiceFixture.h"
 
+#include "core/app/TdmStorage.h"
 #include "core/platform/HttpClient.h"
 #include "core/project/TSdProjectData.h"
 #include "core/project/TStatusbericht.h"
@@ -18,6 +19,7 @@
 #include "support/TestFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -114,6 +116,7 @@ private Q_SLOTS:
     void barShowsTheRunningTotal();
     void cancelAndStartAgain();
     void closingRefusedWhileRunning();
+    void screenshots();
 };
 
 void TestSendData::slotsFollowTheThreadSetting_data()
@@ -389,6 +392,53 @@ void TestSendData::closingRefusedWhileRunning()
     QCOMPARE(f.currentRun.Count(), 1);
     // Once the run is over the window can be left.
     QVERIFY(window.close());
+}
+
+// Pictures of the window in the middle of a run in each language, for the
+// documentation; only when SENDORA_SHOT_DIR names a folder.
+void TestSendData::screenshots()
+{
+    const QString shots = qEnvironmentVariable("SENDORA_SHOT_DIR");
+    if (shots.isEmpty())
+        QSKIP("SENDORA_SHOT_DIR is not set");
+    const char* codes[] = {"", "en", "de", "fr"};
+    TdmStorage storage;
+    for (int language : {int(TdmStorage::English), int(TdmStorage::German), int(TdmStorage::French)}) {
+        storage.setLanguage(language);
+        ScriptedMessages messages;
+        ScriptedWaitIndicator wait;
+        const QStringList names {QStringLiteral("IndexNow (global endpoint)"), QStringLiteral("Ping-o-Matic (web form)"),
+                                 QStringLiteral("blo.gs ping"), QStringLiteral("Microsoft Bing (IndexNow)"),
+                                 QStringLiteral("Yandex (IndexNow)"), QStringLiteral("Seznam.cz (IndexNow)"),
+                                 QStringLiteral("Naver (IndexNow)"), QStringLiteral("Yep (IndexNow)"),
+                                 QStringLiteral("Internet Archive (IndexNow)")};
+        QList<Service> services;
+        for (int i = 0; i < names.size(); ++i)
+            services.append({names[i], i == 2 ? QStringLiteral("/gone") : QStringLiteral("/drip")});
+        Fixture f(services, 5);
+        f.settings.timeOut = 30;
+        HttpTestServer::Reply drip = HttpTestServer::Reply::withStatus(200, "OK", QByteArray(30000, 'x'));
+        drip.dripBytes = 1500;
+        drip.dripIntervalMs = 60;
+        f.server.setReply("/drip", drip);
+        f.server.setReply("/gone", HttpTestServer::Reply::withStatus(404, "Not Found"));
+        SubmissionRun& run = f.prepare();
+        TfrmSendData window(run, f.settings);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bool saved = false;
+        connect(&run, &SubmissionRun::resultRecorded, &window, [&] {
+            if (saved || run.Successes() + run.Failures() < 3)
+                return;
+            saved = true;
+            QTimer::singleShot(250, &window, [&] {
+                window.grab().save(QDir(shots).filePath(QStringLiteral("tfrmsenddata_%1.png").arg(QLatin1String(codes[language]))));
+            });
+        });
+        window.startButton()->click();
+        QVERIFY(saved);
+    }
+    storage.setLanguage(TdmStorage::English);
 }
 
 QTEST_MAIN(TestSendData)
