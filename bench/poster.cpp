@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -209,6 +210,27 @@ void print(const char* name, double value, const char* unit)
     std::printf("%s %.3f %s\n", name, value, unit);
 }
 
+// CPU seconds so far of this process's threads whose name starts with prefix.
+double threadCpuSeconds(const char* prefix)
+{
+    double total = 0;
+    const long ticks = ::sysconf(_SC_CLK_TCK);
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith(prefix))
+            continue;
+        QFile stat(tasks.filePath(tid + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        // Fields 14 and 15 of the line (utime, stime); the list starts at field 3.
+        total += double(fields.value(11).toLongLong() + fields.value(12).toLongLong()) / double(ticks);
+    }
+    return total;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -267,6 +289,8 @@ int main(int argc, char** argv)
     const double posterCpuBefore = cpuSeconds(RUSAGE_SELF);
     const double posterMainCpuBefore = cpuSeconds(RUSAGE_THREAD);
     const long posterSwitchesBefore = contextSwitches(RUSAGE_SELF);
+    const double networkCpuBefore = threadCpuSeconds("sendora-net");
+    const double storageCpuBefore = threadCpuSeconds("sendora-store");
     QElapsedTimer wall;
     wall.start();
     poster.Start(jobs);
@@ -276,8 +300,23 @@ int main(int argc, char** argv)
     const double posterCpu = cpuSeconds(RUSAGE_SELF) - posterCpuBefore;
     const double posterMainCpu = cpuSeconds(RUSAGE_THREAD) - posterMainCpuBefore;
     const long posterSwitches = contextSwitches(RUSAGE_SELF) - posterSwitchesBefore;
+    const double networkCpu = threadCpuSeconds("sendora-net") - networkCpuBefore;
+    const double storageCpu = threadCpuSeconds("sendora-store") - storageCpuBefore;
     while (TvtPostIt::LiveWorkerCount() > 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+
+    // BENCH_POSTER_ONLY=1 stops here (for profiling the poster alone).
+    if (qEnvironmentVariableIntValue("BENCH_POSTER_ONLY") == 1) {
+        ::close(stop[1]);
+        ::waitpid(server, nullptr, 0);
+        print("poster_wall_ratio", posterWall / ideal, "x");
+        print("poster_cpu", posterCpu, "s");
+        print("poster_cpu_main_thread", posterMainCpu, "s");
+        print("poster_cpu_network_threads", networkCpu, "s");
+        print("poster_cpu_storage_thread", storageCpu, "s");
+        print("poster_context_switches", double(posterSwitches), "switches");
+        return 0;
+    }
 
     // The lean hand-out on the same URLs.
     const std::string leanFolder = QString(folder.path() + QStringLiteral("/handout")).toStdString();
@@ -332,6 +371,8 @@ int main(int argc, char** argv)
     print("poster_wall_ratio", posterWall / ideal, "x");
     print("poster_cpu", posterCpu, "s");
     print("poster_cpu_main_thread", posterMainCpu, "s");
+    print("poster_cpu_network_threads", networkCpu, "s");
+    print("poster_cpu_storage_thread", storageCpu, "s");
     print("poster_context_switches", double(posterSwitches), "switches");
     print("handout_stored", leanStored, "jobs");
     print("handout_wall", leanWall, "s");
