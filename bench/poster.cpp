@@ -15,9 +15,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -210,6 +212,50 @@ void print(const char* name, double value, const char* unit)
     std::printf("%s %.3f %s\n", name, value, unit);
 }
 
+// 24 requests to a server that takes the connections and never answers: the CPU the
+// poster spends over 5 s of waiting (with a time-out of 60 s, nothing ends meanwhile).
+double stalledRun(const QString& folder)
+{
+    const int listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (listenFd < 0 || ::bind(listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || ::listen(listenFd, 64) != 0
+        || ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return -1;
+    TEnginesToSend jobs;
+    for (int i = 0; i < kThreads; ++i) {
+        TOneEngine job;
+        job.Name = QStringLiteral("stalled%1").arg(i);
+        job.URL = QStringLiteral("http://127.0.0.1:%1/add?n=%2").arg(ntohs(address.sin_port)).arg(i);
+        job.PostData = QStringLiteral("XXX");
+        job.ReplyFile = job.Name + QStringLiteral(".html");
+        job.ProjectTitle = QStringLiteral("Stalled");
+        jobs.append(job);
+    }
+    TvtPostIt poster;
+    poster.SetStorageDirectory(folder + QStringLiteral("/stalled"));
+    poster.SetMaxThreads(kThreads);
+    poster.SetTimeOut(60);
+    poster.Start(jobs);
+    const auto waitMs = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    waitMs(300); // the requests go out
+    const double before = cpuSeconds(RUSAGE_SELF);
+    waitMs(5000);
+    const double spent = cpuSeconds(RUSAGE_SELF) - before;
+    poster.Stop();
+    while (TvtPostIt::LiveWorkerCount() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    ::close(listenFd);
+    return spent;
+}
+
 // CPU seconds so far of this process's threads whose name starts with prefix.
 double threadCpuSeconds(const char* prefix)
 {
@@ -385,5 +431,7 @@ int main(int argc, char** argv)
     print("curl_context_switches", double(curlSwitches), "switches");
     print("cpu_ratio_poster_to_curl", curlCpu > 0 ? posterCpu / curlCpu : 0.0, "x");
     print("cpu_ratio_handout_to_curl", curlCpu > 0 ? leanCpu / curlCpu : 0.0, "x");
+    const double stalledCpu = stalledRun(folder.path());
+    print("stalled_cpu_5s", stalledCpu, "s");
     return done == kJobs && failed == 0 && leanStored == kJobs ? 0 : 1;
 }
