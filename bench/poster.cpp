@@ -212,9 +212,8 @@ void print(const char* name, double value, const char* unit)
     std::printf("%s %.3f %s\n", name, value, unit);
 }
 
-// 24 requests to a server that takes the connections and never answers: the CPU the
-// poster spends over 5 s of waiting (with a time-out of 60 s, nothing ends meanwhile).
-double stalledRun(const QString& folder)
+// A listening socket on 127.0.0.1 with a free port; -1 on failure.
+int listenOnLoopback(int backlog, int& port)
 {
     const int listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address {};
@@ -222,14 +221,29 @@ double stalledRun(const QString& folder)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
     if (listenFd < 0 || ::bind(listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
-        || ::listen(listenFd, 64) != 0
-        || ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        || ::listen(listenFd, backlog) != 0
+        || ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        if (listenFd >= 0)
+            ::close(listenFd);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return listenFd;
+}
+
+// 24 requests to a server that takes the connections and never answers: the CPU the
+// poster spends over 5 s of waiting (with a time-out of 60 s, nothing ends meanwhile).
+double stalledRun(const QString& folder)
+{
+    int port = 0;
+    const int listenFd = listenOnLoopback(64, port);
+    if (listenFd < 0)
         return -1;
     TEnginesToSend jobs;
     for (int i = 0; i < kThreads; ++i) {
         TOneEngine job;
         job.Name = QStringLiteral("stalled%1").arg(i);
-        job.URL = QStringLiteral("http://127.0.0.1:%1/add?n=%2").arg(ntohs(address.sin_port)).arg(i);
+        job.URL = QStringLiteral("http://127.0.0.1:%1/add?n=%2").arg(port).arg(i);
         job.PostData = QStringLiteral("XXX");
         job.ReplyFile = job.Name + QStringLiteral(".html");
         job.ProjectTitle = QStringLiteral("Stalled");
@@ -281,14 +295,9 @@ double threadCpuSeconds(const char* prefix)
 
 int main(int argc, char** argv)
 {
-    const int listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (listenFd < 0 || ::bind(listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
-        || ::listen(listenFd, 256) != 0
-        || ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    int port = 0;
+    const int listenFd = listenOnLoopback(256, port);
+    if (listenFd < 0) {
         std::perror("server socket");
         return 1;
     }
@@ -302,7 +311,6 @@ int main(int argc, char** argv)
     }
     ::close(stop[0]);
     ::close(listenFd);
-    const int port = ntohs(address.sin_port);
 
     QCoreApplication app(argc, argv);
     HttpClient::globalInit();

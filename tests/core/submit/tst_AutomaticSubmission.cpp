@@ -2,6 +2,7 @@
 // where it leads the user, and what it leaves behind (ticks, reports, requests sent).
 
 #include "../services/ServiceFixture.h"
+#include "CompleteDetails.h"
 
 #include "core/app/TGlobaleVariablen.h"
 #include "core/platform/HttpClient.h"
@@ -56,20 +57,6 @@ public:
     void showStatusReport() override { ++statusReports; }
 };
 
-TProjektDetails completeDetails()
-{
-    TProjektDetails d;
-    for (int i = 0; i < TProjektDetails::FieldCount; ++i) {
-        const D f = D(i);
-        if (TProjektDetails::isIntegerField(f))
-            d.SetInteger(f, 0);
-        else
-            d.SetText(f, QStringLiteral("x"));
-    }
-    d.SetAge(30);
-    d.SetURL(QStringLiteral("https://www.example.com/"));
-    return d;
-}
 
 struct Fixture
 {
@@ -119,6 +106,7 @@ struct Fixture
         settings.pfadRTFSchablone = QString::fromLocal8Bit(qgetenv("SENDORA_SOURCE_DIR"))
             + QStringLiteral("/resources/templates/schablone.rtf");
         project.ProjektDetails() = completeDetails();
+        project.ProjektDetails().SetURL(QStringLiteral("https://www.example.com/"));
     }
 
     bool open()

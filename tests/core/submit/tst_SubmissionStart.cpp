@@ -2,6 +2,7 @@
 // and the completeness check of the details.
 
 #include "../services/ServiceFixture.h"
+#include "CompleteDetails.h"
 
 #include "core/project/TStatusbericht.h"
 #include "core/services/TDatenmodul.h"
@@ -88,20 +89,6 @@ QList<qint32> viewNumbers(const TDatenmodul& data)
     return numbers;
 }
 
-TProjektDetails completeDetails()
-{
-    TProjektDetails d;
-    for (int i = 0; i < TProjektDetails::FieldCount; ++i) {
-        const D f = D(i);
-        if (TProjektDetails::isIntegerField(f))
-            d.SetInteger(f, 0);
-        else
-            d.SetText(f, QStringLiteral("x"));
-    }
-    d.SetAKeywords(QStringLiteral("k"));
-    d.SetAge(30);
-    return d;
-}
 
 } // namespace
 
