@@ -107,15 +107,16 @@ struct RunSettings
 };
 
 // One run, shared by the poster on the user-interface thread and the threads that
-// carry out its requests. The threads append records and wake the user-interface
-// thread once per batch; the poster takes the whole batch there.
-class RunChannel : public std::enable_shared_from_this<RunChannel>
+// carry out its requests. The threads append records and wake the poster once per
+// batch; the poster takes the whole batch on its thread.
+class RunChannel
 {
 public:
-    RunChannel(quint64 id, RunSettings settings, TEnginesToSend jobs)
+    RunChannel(quint64 id, RunSettings settings, TEnginesToSend jobs, TvtPostIt* poster)
         : id(id)
         , settings(std::move(settings))
         , jobs(std::move(jobs))
+        , m_poster(poster)
     {
     }
 
@@ -123,39 +124,29 @@ public:
     const RunSettings settings;
     const TEnginesToSend jobs;
     std::atomic<bool> cancelled { false };
-    QPointer<TvtPostIt> poster; // user-interface thread only
 
-    // From any thread. Records of a run whose poster is gone are dropped.
+    // From any thread. Records of a run whose poster is gone, or has started another
+    // run, are dropped.
     void push(std::vector<Record>& batch)
     {
         if (batch.empty())
             return;
-        bool wake = false;
-        {
-            std::lock_guard lock(m_mutex);
-            if (!m_attached) {
-                batch.clear();
-                return;
-            }
-            if (m_records.empty())
-                m_records.swap(batch);
-            else
-                m_records.insert(m_records.end(), std::make_move_iterator(batch.begin()),
-                                 std::make_move_iterator(batch.end()));
+        std::lock_guard lock(m_mutex);
+        if (!m_poster) {
             batch.clear();
-            wake = !m_wakePending;
+            return;
+        }
+        if (m_records.empty())
+            m_records.swap(batch);
+        else
+            m_records.insert(m_records.end(), std::make_move_iterator(batch.begin()),
+                             std::make_move_iterator(batch.end()));
+        batch.clear();
+        if (!m_wakePending) {
             m_wakePending = true;
-            // Posted while the run is attached: its poster, and so the application,
-            // still exist.
-            if (wake && QCoreApplication::instance()) {
-                QMetaObject::invokeMethod(
-                    QCoreApplication::instance(),
-                    [weak = weak_from_this()] {
-                        if (const std::shared_ptr<RunChannel> self = weak.lock())
-                            self->deliver();
-                    },
-                    Qt::QueuedConnection);
-            }
+            // Posted while the lock keeps the poster from going away. The call carries
+            // no data: the records wait here, behind the lock.
+            QMetaObject::invokeMethod(m_poster, "takeRecords", Qt::QueuedConnection);
         }
     }
 
@@ -166,32 +157,31 @@ public:
         push(batch);
     }
 
-    // On the user-interface thread, when the poster goes: nothing more is delivered.
+    // On the user-interface thread: the records that have arrived.
+    std::vector<Record> take()
+    {
+        std::vector<Record> records;
+        std::lock_guard lock(m_mutex);
+        records.swap(m_records);
+        m_wakePending = false;
+        return records;
+    }
+
+    // On the user-interface thread, when the poster goes or starts another run: the
+    // requests still out are aborted, and nothing more is delivered.
     void detach()
     {
         cancelled.store(true);
         std::lock_guard lock(m_mutex);
-        m_attached = false;
+        m_poster = nullptr;
         m_records.clear();
     }
 
 private:
-    void deliver()
-    {
-        std::vector<Record> records;
-        {
-            std::lock_guard lock(m_mutex);
-            records.swap(m_records);
-            m_wakePending = false;
-        }
-        if (poster && !records.empty())
-            poster->deliver(*this, records);
-    }
-
     std::mutex m_mutex;
+    TvtPostIt* m_poster; // guarded by m_mutex; null once detached
     std::vector<Record> m_records; // guarded by m_mutex
     bool m_wakePending = false; // guarded by m_mutex
-    bool m_attached = true; // guarded by m_mutex
 };
 
 // The reply page of one job, created and written on the storage thread.
@@ -844,7 +834,7 @@ void TvtPostIt::Start(const TEnginesToSend& jobs)
         throw SdError(tr("Couldnot start, old jobs are still active! Use Stop method to interrupt."));
     // An earlier, cancelled run whose requests are still out reports no more.
     if (m_channel)
-        m_channel->poster = nullptr;
+        m_channel->detach();
     ++m_run;
     m_jobCount = int(jobs.size());
     m_results.clear();
@@ -867,8 +857,7 @@ void TvtPostIt::Start(const TEnginesToSend& jobs)
     // Records are only made for what somebody listens to.
     settings.watchStarts = isSignalConnected(QMetaMethod::fromSignal(&TvtPostIt::OnStartThread));
     settings.watchChunks = isSignalConnected(QMetaMethod::fromSignal(&TvtPostIt::OnDataProgress));
-    m_channel = std::make_shared<RunChannel>(m_run, std::move(settings), jobs);
-    m_channel->poster = this;
+    m_channel = std::make_shared<RunChannel>(m_run, std::move(settings), jobs, this);
     m_utcOffsetMsecs = qint64(QDateTime::currentDateTime().offsetFromUtc()) * 1000;
 
     // The reply folders of the run are formed and made once, not once per job.
@@ -942,6 +931,17 @@ void TvtPostIt::handOut(int job)
         }
     }
     PosterDetail::Engine::instance().leastBusy().post({ m_channel, job, folder });
+}
+
+void TvtPostIt::takeRecords()
+{
+    if (!m_channel)
+        return;
+    // The run stays alive while its records are handed out, whatever the slots do.
+    const std::shared_ptr<RunChannel> channel = m_channel;
+    std::vector<Record> records = channel->take();
+    if (!records.empty())
+        deliver(*channel, records);
 }
 
 void TvtPostIt::deliver(const RunChannel& channel, std::vector<Record>& records)

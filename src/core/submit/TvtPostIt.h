@@ -118,8 +118,8 @@ Q_SIGNALS:
     void OnStartThread(TStatusberichtItem* WebResult);
 
 private:
-    friend class PosterDetail::RunChannel;
-
+    // Takes the records the threads have made since the last call.
+    Q_INVOKABLE void takeRecords();
     void handOut(int job);
     void deliver(const PosterDetail::RunChannel& channel, std::vector<PosterDetail::Record>& records);
     void jobEnded(PosterDetail::Record& record);
