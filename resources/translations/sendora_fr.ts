@@ -4708,5 +4708,9 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <source>Couldnot start, old jobs are still active! Use Stop method to interrupt.</source>
         <translation>Démarrage impossible, d&apos;anciennes tâches sont encore actives ! Utilisez la méthode Stop pour les interrompre.</translation>
     </message>
+    <message>
+        <source>The reply page &quot;%1&quot; cannot be written: %2</source>
+        <translation>Impossible d&apos;écrire la page de réponse « %1 » : %2</translation>
+    </message>
 </context>
 </TS>

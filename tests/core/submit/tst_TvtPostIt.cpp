@@ -48,6 +48,7 @@ private slots:
     void stress();
     void endsOfOneTurnInOrder();
     void chunksOnlyForListeners();
+    void replyPageNotStored();
 };
 
 namespace {
@@ -679,6 +680,34 @@ void TestTvtPostIt::chunksOnlyForListeners()
     QVERIFY(lengths.size() >= 2);
     QCOMPARE(std::accumulate(lengths.cbegin(), lengths.cend(), qint64(0)), 40);
     QCOMPARE(TvtPostIt::ChunkRecordsMade() - before, quint64(lengths.size()));
+}
+
+// The reply arrives but its page cannot be stored (the folder has turned into a file):
+// the service's answer stands, the message says what is missing, and no path is given.
+void TestTvtPostIt::replyPageNotStored()
+{
+    HttpTestServer server;
+    Reply late = Reply::ok("late page");
+    late.delayMs = 400;
+    server.setReply("/late", late);
+    TestFolder folder;
+    TvtPostIt poster;
+    poster.SetStorageDirectory(folder.path() + "store");
+    poster.SetDirType(-1);
+    Run run(poster);
+    poster.Start({ job("late", server.url("/late")) });
+    const QString replyFolder = poster.ReplyFolder("My Site");
+    QVERIFY(QDir(replyFolder).removeRecursively());
+    QFile blocker(replyFolder.chopped(1));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(QTest::qWaitFor([&] { return run.completed > 0; }, 20000));
+    const TStatusberichtDetails& details = run.results.first()->Details();
+    QCOMPARE(details.Fehlercode(), 200);
+    QVERIFY2(details.Fehlermeldung().startsWith("OK (The reply page"), qPrintable(details.Fehlermeldung()));
+    QVERIFY2(details.Fehlermeldung().contains("cannot be created"), qPrintable(details.Fehlermeldung()));
+    QVERIFY(details.PfadAntwortSeite().isEmpty());
+    QCOMPARE(server.requestCount(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestTvtPostIt)
