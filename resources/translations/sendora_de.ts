@@ -2256,6 +2256,11 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <comment>IDS_MnuIndexNow</comment>
         <translation>&amp;IndexNow</translation>
     </message>
+    <message>
+        <source>New versions available! Would you like to start Update Manager now (recommended)?</source>
+        <comment>IDS_NeueVersionen</comment>
+        <translation>Neue Versionen verfügbar! Möchten Sie den Update-Manager jetzt starten (empfohlen)?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHistEdit</name>
@@ -4486,6 +4491,16 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <source>Installation utility is being started. %1 is therefore being terminated. After successful installation of the new version, start program as usual via the applications menu of your desktop (%2)</source>
         <comment>IDS_SetupStarting</comment>
         <translation>Das Installationsprogramm wird gestartet. %1 wird daher beendet. Starten Sie das Programm nach erfolgreicher Installation der neuen Version wie gewohnt über das Anwendungsmenü Ihres Desktops (%2)</translation>
+    </message>
+    <message>
+        <source>The file received has %1 bytes instead of the announced %2 bytes.</source>
+        <comment>IDS_SizeMismatch</comment>
+        <translation>Die empfangene Datei hat %1 Byte statt der angekündigten %2 Byte.</translation>
+    </message>
+    <message>
+        <source>The installation of the update has been cancelled.<byte value="xd"/>The downloaded file stays in %1.</source>
+        <comment>IDS_InstallCancelled</comment>
+        <translation>Die Installation des Updates wurde abgebrochen.<byte value="xd"/>Die heruntergeladene Datei bleibt in %1.</translation>
     </message>
 </context>
 <context>

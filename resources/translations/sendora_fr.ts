@@ -2257,6 +2257,11 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <comment>IDS_MnuIndexNow</comment>
         <translation>&amp;IndexNow</translation>
     </message>
+    <message>
+        <source>New versions available! Would you like to start Update Manager now (recommended)?</source>
+        <comment>IDS_NeueVersionen</comment>
+        <translation>Nouvelles versions disponibles ! Voulez-vous lancer le gestionnaire de mises à jour maintenant (recommandé) ?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHistEdit</name>
@@ -4487,6 +4492,16 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <source>Installation utility is being started. %1 is therefore being terminated. After successful installation of the new version, start program as usual via the applications menu of your desktop (%2)</source>
         <comment>IDS_SetupStarting</comment>
         <translation>L&apos;utilitaire d&apos;installation va être lancé. %1 va donc être fermé. Une fois la nouvelle version installée, lancez le programme comme d&apos;habitude depuis le menu des applications de votre bureau (%2)</translation>
+    </message>
+    <message>
+        <source>The file received has %1 bytes instead of the announced %2 bytes.</source>
+        <comment>IDS_SizeMismatch</comment>
+        <translation>Le fichier reçu compte %1 octets au lieu des %2 octets annoncés.</translation>
+    </message>
+    <message>
+        <source>The installation of the update has been cancelled.<byte value="xd"/>The downloaded file stays in %1.</source>
+        <comment>IDS_InstallCancelled</comment>
+        <translation>L&apos;installation de la mise à jour a été annulée.<byte value="xd"/>Le fichier téléchargé reste dans %1.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,7 @@ class TfrmMetaTags;
 class TfrmSuchdiensteAuswahl;
 class ModulePlaceholder;
 class TSdProjectContainer;
+class UpdateCheck;
 
 // The main window: the module button column, the light-blue client area with one module
 // panel at a time, the status bar, the menus, and the project commands (carried out by
@@ -87,6 +88,13 @@ public:
     // the program without any question.
     void updateManagerFinished();
 
+    // "Update Manager": the wizard, modal; a started setup or program update ends the
+    // program afterwards.
+    void updateManagerExecute();
+    // The silent look for updates of the start-up runs in the background.
+    bool updateCheckRunning() const;
+    static QString newVersionsQuestion();
+
     // The automatic submit command ("&Submit"); the assistant starts it with the short
     // check of the details.
     void runAutomaticSubmission(bool fromAssistant);
@@ -147,6 +155,8 @@ private:
     QString programFolder() const;
     void createSelectionView();
     void exportExecute();
+    void startUpdateCheck();
+    void updateCheckFinished(bool updatesAvailable);
 
     QAction* newAction(const char* objectName, QKeySequence shortcut = {});
 
@@ -157,6 +167,7 @@ private:
     std::unique_ptr<ProjectCommands> m_commands;
     std::unique_ptr<TStatusbericht> m_currentRunReport;
     TAktuelleVersionInfo m_versionInfo;
+    UpdateCheck* m_updateCheck = nullptr;
     QString m_captionFileName;
     int m_currentModule = 0;
     int m_busyDepth = 0;

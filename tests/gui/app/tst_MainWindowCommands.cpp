@@ -207,10 +207,11 @@ void TestMainWindowCommands::menuEntries()
 
 void TestMainWindowCommands::laterWindowsAreDisabled()
 {
-    for (const char* name : {"UpdateManagerCmd", "AssistentCmd", "ProgrammOptionenCmd"})
+    for (const char* name : {"AssistentCmd", "ProgrammOptionenCmd"})
         QVERIFY2(!action(name)->isEnabled(), name);
-    // The status report's commands and the export have their windows.
-    for (const char* name : {"StatusDruckenCmd", "StatusRTFBerichtCmd", "SuchdiensteExportierenCmd"})
+    // The status report's commands, the export and the update manager have their windows.
+    for (const char* name : {"StatusDruckenCmd", "StatusRTFBerichtCmd", "SuchdiensteExportierenCmd",
+                             "UpdateManagerCmd"})
         QVERIFY2(action(name)->isEnabled(), name);
     // Every other entry of the menus can be chosen.
     const QStringList later {"UpdateManagerCmd", "AssistentCmd",
