@@ -4542,4 +4542,245 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <translation>Start nicht möglich, alte Aufträge sind noch aktiv! Unterbrechen Sie sie mit der Methode Stop.</translation>
     </message>
 </context>
+<context>
+    <name>tfrmoptionendlg</name>
+    <message>
+        <source>Your system settings contain no proxy settings.</source>
+        <comment>IDS_KeinSystemProxy</comment>
+        <translation>Ihre Systemeinstellungen enthalten keine Proxy-Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The options could not be saved: %1</source>
+        <comment>IDS_SpeichernFehler</comment>
+        <translation>Die Optionen konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment>IDS_Caption</comment>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Gen&amp;eral</source>
+        <comment>IDS_TabAllgemein</comment>
+        <translation>All&amp;gemein</translation>
+    </message>
+    <message>
+        <source>&amp;Warnings &amp;&amp; Messages</source>
+        <comment>IDS_TabHinweise</comment>
+        <translation>&amp;Warnungen &amp;&amp; Meldungen</translation>
+    </message>
+    <message>
+        <source>Prox&amp;y</source>
+        <comment>IDS_TabProxy</comment>
+        <translation>Pro&amp;xy</translation>
+    </message>
+    <message>
+        <source>&amp;Info window</source>
+        <comment>IDS_TabInfoFenster</comment>
+        <translation>&amp;Infofenster</translation>
+    </message>
+    <message>
+        <source>&amp;Paths</source>
+        <comment>IDS_TabPfade</comment>
+        <translation>&amp;Pfade</translation>
+    </message>
+    <message>
+        <source>Transfer settings</source>
+        <comment>IDS_Transfer</comment>
+        <translation>Übertragungseinstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Max. number of simultaneous connections (1-24):</source>
+        <comment>IDS_Threads</comment>
+        <translation>&amp;Max. Anzahl gleichzeitiger Verbindungen (1-24):</translation>
+    </message>
+    <message>
+        <source>Time-out in seconds:</source>
+        <comment>IDS_TimeOut</comment>
+        <translation>Zeitüberschreitung in Sekunden:</translation>
+    </message>
+    <message>
+        <source>Program start</source>
+        <comment>IDS_Programmstart</comment>
+        <translation>Programmstart</translation>
+    </message>
+    <message>
+        <source>Display &amp;Tip of the day</source>
+        <comment>IDS_TDT</comment>
+        <translation>&amp;Tipp des Tages anzeigen</translation>
+    </message>
+    <message>
+        <source>Show O&amp;ne-Minute-Wizard </source>
+        <comment>IDS_Assi</comment>
+        <translation>Ei&amp;n-Minuten-Assistenten anzeigen</translation>
+    </message>
+    <message>
+        <source>Search for updates &amp;automatically</source>
+        <comment>IDS_AutoUpdates</comment>
+        <translation>Automatisch nach &amp;Updates suchen</translation>
+    </message>
+    <message>
+        <source>Auto-fill</source>
+        <comment>IDS_AutoFill</comment>
+        <translation>Auto-Vervollständigen</translation>
+    </message>
+    <message>
+        <source>N&amp;umber of list entries:</source>
+        <comment>IDS_AnzAutoV</comment>
+        <translation>Anzahl der &amp;Listeneinträge:</translation>
+    </message>
+    <message>
+        <source>Number of &amp;displayed drop-down entries:</source>
+        <comment>IDS_DropDownAnzAutoV</comment>
+        <translation>Anzahl angezeigter &amp;Dropdown-Einträge:</translation>
+    </message>
+    <message>
+        <source>Select messages to be displayed. Messages are classified into three categories. </source>
+        <comment>IDS_HinweiseText</comment>
+        <translation>Wählen Sie die Meldungen aus, die angezeigt werden sollen. Die Meldungen sind in drei Gruppen eingeteilt. </translation>
+    </message>
+    <message>
+        <source>Ac&amp;tivate all</source>
+        <comment>IDS_AlleAktivieren</comment>
+        <translation>Alle a&amp;ktivieren</translation>
+    </message>
+    <message>
+        <source>De&amp;activate all</source>
+        <comment>IDS_AlleDeaktivieren</comment>
+        <translation>Alle &amp;deaktivieren</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <comment>IDS_Proxy</comment>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Use proxy &amp;server</source>
+        <comment>IDS_ProxyVerwenden</comment>
+        <translation>Proxyserver &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>Pro&amp;xy:</source>
+        <comment>IDS_ProxyServer</comment>
+        <translation>Proxy-&amp;Server:</translation>
+    </message>
+    <message>
+        <source>Proxy por&amp;t:</source>
+        <comment>IDS_ProxyPort</comment>
+        <translation>Proxy-Por&amp;t:</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <comment>IDS_ProxyUser</comment>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>Passwor&amp;d:</source>
+        <comment>IDS_ProxyKennwort</comment>
+        <translation>&amp;Kennwort:</translation>
+    </message>
+    <message>
+        <source>Use system settin&amp;gs</source>
+        <comment>IDS_SystemEinstellungen</comment>
+        <translation>S&amp;ystemeinstellungen verwenden</translation>
+    </message>
+    <message>
+        <source>Info window</source>
+        <comment>IDS_InfoFenster</comment>
+        <translation>Infofenster</translation>
+    </message>
+    <message>
+        <source>Show i&amp;nfo window</source>
+        <comment>IDS_InfoAnzeigen</comment>
+        <translation>I&amp;nfofenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Info window is &amp;mouse-sensitive</source>
+        <comment>IDS_MausSensitiv</comment>
+        <translation>Infofenster reagiert auf die &amp;Maus</translation>
+    </message>
+    <message>
+        <source>Info window is &amp;focus-sensitive</source>
+        <comment>IDS_FokusSensitiv</comment>
+        <translation>Infofenster reagiert auf den &amp;Fokus</translation>
+    </message>
+    <message>
+        <source>Click box to determine position of info window.</source>
+        <comment>IDS_Position</comment>
+        <translation>Klicken Sie auf ein Feld, um die Position des Infofensters festzulegen.</translation>
+    </message>
+    <message>
+        <source>HTML reply pages of search engines</source>
+        <comment>IDS_HTMLSeiten</comment>
+        <translation>HTML-Antwortseiten der Suchdienste</translation>
+    </message>
+    <message>
+        <source>&amp;Root directory:</source>
+        <comment>IDS_StammHTML</comment>
+        <translation>&amp;Stammverzeichnis:</translation>
+    </message>
+    <message>
+        <source>RTF status report</source>
+        <comment>IDS_RTFBericht</comment>
+        <translation>RTF-Statusbericht</translation>
+    </message>
+    <message>
+        <source>Roo&amp;t directory:</source>
+        <comment>IDS_StammRTF</comment>
+        <translation>Stamm&amp;verzeichnis:</translation>
+    </message>
+    <message>
+        <source>Path for RTF te&amp;mplates:</source>
+        <comment>IDS_Schablone</comment>
+        <translation>Pfad für RTF-Vor&amp;lagen:</translation>
+    </message>
+    <message>
+        <source>&lt;Date&gt;</source>
+        <comment>IDS_Datum</comment>
+        <translation>&lt;Datum&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Projectname&gt;</source>
+        <comment>IDS_Projektname</comment>
+        <translation>&lt;Projektname&gt;</translation>
+    </message>
+    <message>
+        <source>Determine program options for Sendora!</source>
+        <comment>IDS_Beschreibung</comment>
+        <translation>Legen Sie die Programmoptionen von Sendora! fest.</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <comment>IDS_GruppeHinweise</comment>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <comment>IDS_GruppeTipps</comment>
+        <translation>Tipps</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <comment>IDS_GruppeWarnungen</comment>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Select template for RTF report</source>
+        <comment>IDS_SchabloneWaehlen</comment>
+        <translation>Vorlage für RTF-Bericht auswählen</translation>
+    </message>
+    <message>
+        <source>RTF files (*.RTF)|*.RTF|Text files (*.TXT)|*.TXT|All files|*.*</source>
+        <comment>IDS_SchabloneFilter</comment>
+        <translation>RTF-Dateien (*.RTF)|*.RTF|Textdateien (*.TXT)|*.TXT|Alle Dateien|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>tfrmselectdirectory</name>
+    <message>
+        <source>Select directory</source>
+        <comment>IDS_Title</comment>
+        <translation>Verzeichnis auswählen</translation>
+    </message>
+</context>
 </TS>

@@ -4543,4 +4543,245 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <translation>Démarrage impossible, d&apos;anciennes tâches sont encore actives ! Utilisez la méthode Stop pour les interrompre.</translation>
     </message>
 </context>
+<context>
+    <name>tfrmoptionendlg</name>
+    <message>
+        <source>Your system settings contain no proxy settings.</source>
+        <comment>IDS_KeinSystemProxy</comment>
+        <translation>Vos paramètres système ne contiennent aucun paramètre de proxy.</translation>
+    </message>
+    <message>
+        <source>The options could not be saved: %1</source>
+        <comment>IDS_SpeichernFehler</comment>
+        <translation>Les options n&apos;ont pas pu être enregistrées : %1</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment>IDS_Caption</comment>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Gen&amp;eral</source>
+        <comment>IDS_TabAllgemein</comment>
+        <translation>&amp;Général</translation>
+    </message>
+    <message>
+        <source>&amp;Warnings &amp;&amp; Messages</source>
+        <comment>IDS_TabHinweise</comment>
+        <translation>Avertissements &amp;&amp; &amp;messages</translation>
+    </message>
+    <message>
+        <source>Prox&amp;y</source>
+        <comment>IDS_TabProxy</comment>
+        <translation>Prox&amp;y</translation>
+    </message>
+    <message>
+        <source>&amp;Info window</source>
+        <comment>IDS_TabInfoFenster</comment>
+        <translation>Fenêtre d&apos;&amp;info</translation>
+    </message>
+    <message>
+        <source>&amp;Paths</source>
+        <comment>IDS_TabPfade</comment>
+        <translation>&amp;Chemins</translation>
+    </message>
+    <message>
+        <source>Transfer settings</source>
+        <comment>IDS_Transfer</comment>
+        <translation>Paramètres de transfert</translation>
+    </message>
+    <message>
+        <source>&amp;Max. number of simultaneous connections (1-24):</source>
+        <comment>IDS_Threads</comment>
+        <translation>Nom&amp;bre max. de connexions simultanées (1-24) :</translation>
+    </message>
+    <message>
+        <source>Time-out in seconds:</source>
+        <comment>IDS_TimeOut</comment>
+        <translation>Délai d&apos;attente en secondes :</translation>
+    </message>
+    <message>
+        <source>Program start</source>
+        <comment>IDS_Programmstart</comment>
+        <translation>Démarrage du programme</translation>
+    </message>
+    <message>
+        <source>Display &amp;Tip of the day</source>
+        <comment>IDS_TDT</comment>
+        <translation>Afficher l&apos;astuce du &amp;jour</translation>
+    </message>
+    <message>
+        <source>Show O&amp;ne-Minute-Wizard </source>
+        <comment>IDS_Assi</comment>
+        <translation>Afficher l&apos;assistant &amp;une minute</translation>
+    </message>
+    <message>
+        <source>Search for updates &amp;automatically</source>
+        <comment>IDS_AutoUpdates</comment>
+        <translation>Rechercher les mises à jour au&amp;tomatiquement</translation>
+    </message>
+    <message>
+        <source>Auto-fill</source>
+        <comment>IDS_AutoFill</comment>
+        <translation>Saisie automatique</translation>
+    </message>
+    <message>
+        <source>N&amp;umber of list entries:</source>
+        <comment>IDS_AnzAutoV</comment>
+        <translation>Nombre d&apos;e&amp;ntrées de liste :</translation>
+    </message>
+    <message>
+        <source>Number of &amp;displayed drop-down entries:</source>
+        <comment>IDS_DropDownAnzAutoV</comment>
+        <translation>Nombre d&apos;entrées affichées dans la &amp;liste déroulante :</translation>
+    </message>
+    <message>
+        <source>Select messages to be displayed. Messages are classified into three categories. </source>
+        <comment>IDS_HinweiseText</comment>
+        <translation>Sélectionnez les messages à afficher. Les messages sont classés en trois catégories. </translation>
+    </message>
+    <message>
+        <source>Ac&amp;tivate all</source>
+        <comment>IDS_AlleAktivieren</comment>
+        <translation>&amp;Tout activer</translation>
+    </message>
+    <message>
+        <source>De&amp;activate all</source>
+        <comment>IDS_AlleDeaktivieren</comment>
+        <translation>Tout désacti&amp;ver</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <comment>IDS_Proxy</comment>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Use proxy &amp;server</source>
+        <comment>IDS_ProxyVerwenden</comment>
+        <translation>Utiliser un &amp;serveur proxy</translation>
+    </message>
+    <message>
+        <source>Pro&amp;xy:</source>
+        <comment>IDS_ProxyServer</comment>
+        <translation>Pro&amp;xy :</translation>
+    </message>
+    <message>
+        <source>Proxy por&amp;t:</source>
+        <comment>IDS_ProxyPort</comment>
+        <translation>Po&amp;rt du proxy :</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <comment>IDS_ProxyUser</comment>
+        <translation>Nom d&apos;&amp;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Passwor&amp;d:</source>
+        <comment>IDS_ProxyKennwort</comment>
+        <translation>Mot de pass&amp;e :</translation>
+    </message>
+    <message>
+        <source>Use system settin&amp;gs</source>
+        <comment>IDS_SystemEinstellungen</comment>
+        <translation>Utiliser les &amp;paramètres système</translation>
+    </message>
+    <message>
+        <source>Info window</source>
+        <comment>IDS_InfoFenster</comment>
+        <translation>Fenêtre d&apos;info</translation>
+    </message>
+    <message>
+        <source>Show i&amp;nfo window</source>
+        <comment>IDS_InfoAnzeigen</comment>
+        <translation>Afficher la &amp;fenêtre d&apos;info</translation>
+    </message>
+    <message>
+        <source>Info window is &amp;mouse-sensitive</source>
+        <comment>IDS_MausSensitiv</comment>
+        <translation>Fenêtre d&apos;info sensible à la &amp;souris</translation>
+    </message>
+    <message>
+        <source>Info window is &amp;focus-sensitive</source>
+        <comment>IDS_FokusSensitiv</comment>
+        <translation>Fenêtre d&apos;info sensible au foc&amp;us</translation>
+    </message>
+    <message>
+        <source>Click box to determine position of info window.</source>
+        <comment>IDS_Position</comment>
+        <translation>Cliquez sur une case pour définir la position de la fenêtre d&apos;info.</translation>
+    </message>
+    <message>
+        <source>HTML reply pages of search engines</source>
+        <comment>IDS_HTMLSeiten</comment>
+        <translation>Pages de réponse HTML des moteurs de recherche</translation>
+    </message>
+    <message>
+        <source>&amp;Root directory:</source>
+        <comment>IDS_StammHTML</comment>
+        <translation>&amp;Répertoire racine :</translation>
+    </message>
+    <message>
+        <source>RTF status report</source>
+        <comment>IDS_RTFBericht</comment>
+        <translation>Rapport d&apos;état RTF</translation>
+    </message>
+    <message>
+        <source>Roo&amp;t directory:</source>
+        <comment>IDS_StammRTF</comment>
+        <translation>Réper&amp;toire racine :</translation>
+    </message>
+    <message>
+        <source>Path for RTF te&amp;mplates:</source>
+        <comment>IDS_Schablone</comment>
+        <translation>Chemin des modè&amp;les RTF :</translation>
+    </message>
+    <message>
+        <source>&lt;Date&gt;</source>
+        <comment>IDS_Datum</comment>
+        <translation>&lt;Date&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Projectname&gt;</source>
+        <comment>IDS_Projektname</comment>
+        <translation>&lt;Nom du projet&gt;</translation>
+    </message>
+    <message>
+        <source>Determine program options for Sendora!</source>
+        <comment>IDS_Beschreibung</comment>
+        <translation>Définissez les options du programme Sendora !</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <comment>IDS_GruppeHinweise</comment>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <comment>IDS_GruppeTipps</comment>
+        <translation>Astuces</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <comment>IDS_GruppeWarnungen</comment>
+        <translation>Avertissements</translation>
+    </message>
+    <message>
+        <source>Select template for RTF report</source>
+        <comment>IDS_SchabloneWaehlen</comment>
+        <translation>Sélectionner le modèle du rapport RTF</translation>
+    </message>
+    <message>
+        <source>RTF files (*.RTF)|*.RTF|Text files (*.TXT)|*.TXT|All files|*.*</source>
+        <comment>IDS_SchabloneFilter</comment>
+        <translation>Fichiers RTF (*.RTF)|*.RTF|Fichiers texte (*.TXT)|*.TXT|Tous les fichiers|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>tfrmselectdirectory</name>
+    <message>
+        <source>Select directory</source>
+        <comment>IDS_Title</comment>
+        <translation>Sélectionner un répertoire</translation>
+    </message>
+</context>
 </TS>

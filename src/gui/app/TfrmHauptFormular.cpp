@@ -30,6 +30,7 @@
 #include "gui/platform/OpenWebAddress.h"
 #include "gui/submit/TfrmIndexNow.h"
 #include "gui/update/TfrmUPManager.h"
+#include "gui/settings/tfrmoptionendlg.h"
 #include "core/update/ProcessStarter.h"
 #include "core/update/TDatenmodulTableStore.h"
 #include "core/update/UpdateCheck.h"
@@ -295,8 +296,9 @@ void TfrmHauptFormular::createActions()
     connect(m_rtfReportCmd, &QAction::triggered, this, &TfrmHauptFormular::rtfReportExecute);
 
     // Their windows come with later work: present, but not to be chosen yet.
-    for (QAction* pending : {m_assistantCmd, m_exportCmd, m_optionsCmd})
+    for (QAction* pending : {m_assistantCmd, m_exportCmd})
         pending->setEnabled(false);
+    connect(m_optionsCmd, &QAction::triggered, this, &TfrmHauptFormular::programOptionsExecute);
     connect(m_updateManagerCmd, &QAction::triggered, this, &TfrmHauptFormular::updateManagerExecute);
     // The export needs the service database; it is enabled with the selection view.
     connect(m_exportCmd, &QAction::triggered, this, &TfrmHauptFormular::exportExecute);
@@ -930,6 +932,14 @@ void TfrmHauptFormular::defaultProjectCreated()
 void TfrmHauptFormular::closeWindow()
 {
     close();
+}
+
+void TfrmHauptFormular::programOptionsExecute()
+{
+    QPointer<tfrmoptionendlg> dialog = new tfrmoptionendlg(m_settings, this);
+    dialog->exec();
+    delete dialog;
+    programOptionsClosed();
 }
 
 void TfrmHauptFormular::programOptionsClosed()

@@ -81,6 +81,9 @@ public:
     // Whether sd.ini held a position for the window (start-up then does not centre it).
     bool hasStoredPlacement() const { return m_storedPlacement; }
 
+    // "&Program options": the options dialog, modal, then the info window as the
+    // settings now ask.
+    void programOptionsExecute();
     // What follows the options dialog: the info window as the settings now ask.
     void programOptionsClosed();
 

@@ -207,11 +207,11 @@ void TestMainWindowCommands::menuEntries()
 
 void TestMainWindowCommands::laterWindowsAreDisabled()
 {
-    for (const char* name : {"AssistentCmd", "ProgrammOptionenCmd"})
+    for (const char* name : {"AssistentCmd"})
         QVERIFY2(!action(name)->isEnabled(), name);
     // The status report's commands, the export and the update manager have their windows.
     for (const char* name : {"StatusDruckenCmd", "StatusRTFBerichtCmd", "SuchdiensteExportierenCmd",
-                             "UpdateManagerCmd"})
+                             "UpdateManagerCmd", "ProgrammOptionenCmd"})
         QVERIFY2(action(name)->isEnabled(), name);
     // Every other entry of the menus can be chosen.
     const QStringList later {"UpdateManagerCmd", "AssistentCmd",
