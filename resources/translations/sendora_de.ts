@@ -1519,6 +1519,184 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     </message>
 </context>
 <context>
+    <name>TfrmAssistent</name>
+    <message>
+        <source>One-Minute Assistant</source>
+        <comment>IDS_Caption</comment>
+        <translation>Ein-Minuten-Assistent</translation>
+    </message>
+    <message>
+        <source>Welcome to Sendora!</source>
+        <comment>IDS_Willkommen</comment>
+        <translation>Willkommen bei Sendora!</translation>
+    </message>
+    <message>
+        <source>This assistant guides you through the process of entering all required website data needed for successful submission.</source>
+        <comment>IDS_Text1a</comment>
+        <translation>Dieser Assistent führt Sie durch die Eingabe aller Website-Daten, die für eine erfolgreiche Anmeldung nötig sind.</translation>
+    </message>
+    <message>
+        <source>This assistant enables you to submit your website immediately to all spider search engines (not directories).</source>
+        <comment>IDS_Text1b</comment>
+        <translation>Mit diesem Assistenten melden Sie Ihre Website sofort bei allen Spider-Suchmaschinen an (nicht bei Verzeichnissen).</translation>
+    </message>
+    <message>
+        <source>Attention: Some search services require more detailed information than is currently entered. Please return to the details form to complete information.</source>
+        <comment>IDS_Text1c</comment>
+        <translation>Achtung: Einige Suchdienste verlangen ausführlichere Angaben als die hier erfassten. Bitte ergänzen Sie diese anschließend im Formular der Website-Daten.</translation>
+    </message>
+    <message>
+        <source>Start automatic submission immediately.</source>
+        <comment>IDS_CBStart</comment>
+        <translation>Automatische Anmeldung sofort starten.</translation>
+    </message>
+    <message>
+        <source>Details of website</source>
+        <comment>IDS_Website</comment>
+        <translation>Angaben zur Website</translation>
+    </message>
+    <message>
+        <source>Enter the details of the website you wish to submit.</source>
+        <comment>IDS_Text2</comment>
+        <translation>Geben Sie die Daten der Website ein, die Sie anmelden möchten.</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <comment>IDS_Titel</comment>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;URL:</source>
+        <comment>IDS_Url</comment>
+        <translation>&amp;URL:</translation>
+    </message>
+    <message>
+        <source>&amp;Description (short):</source>
+        <comment>IDS_Beschr</comment>
+        <translation>&amp;Beschreibung (kurz):</translation>
+    </message>
+    <message>
+        <source>Description (&amp;long):</source>
+        <comment>IDS_BeschrLang</comment>
+        <translation>Beschreibung (&amp;lang):</translation>
+    </message>
+    <message>
+        <source>Personal details</source>
+        <comment>IDS_Person</comment>
+        <translation>Persönliche Angaben</translation>
+    </message>
+    <message>
+        <source>Enter your personal details</source>
+        <comment>IDS_Text3</comment>
+        <translation>Geben Sie Ihre persönlichen Daten ein</translation>
+    </message>
+    <message>
+        <source>&amp;First name:</source>
+        <comment>IDS_Vorname</comment>
+        <translation>&amp;Vorname:</translation>
+    </message>
+    <message>
+        <source>&amp;Last name:</source>
+        <comment>IDS_Nachname</comment>
+        <translation>&amp;Nachname:</translation>
+    </message>
+    <message>
+        <source>Addre&amp;ss:</source>
+        <comment>IDS_Strasse</comment>
+        <translation>&amp;Straße:</translation>
+    </message>
+    <message>
+        <source>&amp;Zip/postal code:</source>
+        <comment>IDS_Postleitzahl</comment>
+        <translation>&amp;PLZ:</translation>
+    </message>
+    <message>
+        <source>&amp;City/town:</source>
+        <comment>IDS_Ort</comment>
+        <translation>&amp;Ort:</translation>
+    </message>
+    <message>
+        <source>&amp;Email:</source>
+        <comment>IDS_EMail</comment>
+        <translation>&amp;E-Mail:</translation>
+    </message>
+    <message>
+        <source>C&amp;ompany:</source>
+        <comment>IDS_Firma</comment>
+        <translation>&amp;Firma:</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>IDS_Bereit</comment>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Sendora! is ready to start submission.</source>
+        <comment>IDS_Text4a</comment>
+        <translation>Sendora! ist bereit, die Anmeldung zu starten.</translation>
+    </message>
+    <message>
+        <source>Continue with submission, or return to the website details form to complete your entries (recommended).</source>
+        <comment>IDS_Text4b</comment>
+        <translation>Fahren Sie mit der Anmeldung fort, oder kehren Sie zum Formular der Website-Daten zurück, um Ihre Angaben zu vervollständigen (empfohlen).</translation>
+    </message>
+    <message>
+        <source>If you continue, your website will only be submitted to spider search engines (not directories). Alternatively, you can return to the details form, and complete website details to submit to both, spider search engines and directories. </source>
+        <comment>IDS_Text4c</comment>
+        <translation>Wenn Sie fortfahren, wird Ihre Website nur bei Spider-Suchmaschinen angemeldet (nicht bei Verzeichnissen). Sie können stattdessen zum Formular zurückkehren und die Website-Daten vervollständigen, um sie bei Spider-Suchmaschinen und Verzeichnissen anzumelden. </translation>
+    </message>
+    <message>
+        <source>You can also submit your website manually to search services that do not support automatic submission. </source>
+        <comment>IDS_Text4d</comment>
+        <translation>Sie können Ihre Website auch manuell bei Suchdiensten anmelden, die keine automatische Anmeldung unterstützen. </translation>
+    </message>
+    <message>
+        <source>If you click &quot;Abort&quot; all entered data will be deleted! </source>
+        <comment>IDS_Text4e</comment>
+        <translation>Wenn Sie auf &quot;Abbrechen&quot; klicken, werden alle eingegebenen Daten verworfen! </translation>
+    </message>
+    <message>
+        <source>Start Automatic Submission immediately</source>
+        <comment>IDS_RBStart</comment>
+        <translation>Automatische Anmeldung sofort starten</translation>
+    </message>
+    <message>
+        <source>Save changes and return to main program</source>
+        <comment>IDS_RBZurueck</comment>
+        <translation>Änderungen übernehmen, zurück zum Hauptprogramm</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Previous</source>
+        <comment>IDS_Zurueck</comment>
+        <translation>&lt; &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <comment>IDS_Abbrechen</comment>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <comment>IDS_Fertig</comment>
+        <translation>&amp;Fertig stellen</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>IDS_Weiter</comment>
+        <translation>&amp;Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>Please wait ...</source>
+        <comment>IDS_BitteWarten</comment>
+        <translation>Bitte warten ...</translation>
+    </message>
+    <message>
+        <source>Preparing transfer, please wait ...</source>
+        <comment>IDS_Vorbereiten</comment>
+        <translation>Übertragung wird vorbereitet, bitte warten ...</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAuswertung</name>
     <message>
         <source>Ranking</source>

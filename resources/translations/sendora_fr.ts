@@ -1520,6 +1520,184 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     </message>
 </context>
 <context>
+    <name>TfrmAssistent</name>
+    <message>
+        <source>One-Minute Assistant</source>
+        <comment>IDS_Caption</comment>
+        <translation>Assistant une minute</translation>
+    </message>
+    <message>
+        <source>Welcome to Sendora!</source>
+        <comment>IDS_Willkommen</comment>
+        <translation>Bienvenue dans Sendora !</translation>
+    </message>
+    <message>
+        <source>This assistant guides you through the process of entering all required website data needed for successful submission.</source>
+        <comment>IDS_Text1a</comment>
+        <translation>Cet assistant vous guide dans la saisie de toutes les données du site nécessaires à une inscription réussie.</translation>
+    </message>
+    <message>
+        <source>This assistant enables you to submit your website immediately to all spider search engines (not directories).</source>
+        <comment>IDS_Text1b</comment>
+        <translation>Cet assistant vous permet d&apos;inscrire immédiatement votre site auprès de tous les moteurs de recherche à robot (pas les annuaires).</translation>
+    </message>
+    <message>
+        <source>Attention: Some search services require more detailed information than is currently entered. Please return to the details form to complete information.</source>
+        <comment>IDS_Text1c</comment>
+        <translation>Attention : certains services de recherche exigent des informations plus détaillées que celles saisies ici. Veuillez les compléter ensuite dans le formulaire des données du site.</translation>
+    </message>
+    <message>
+        <source>Start automatic submission immediately.</source>
+        <comment>IDS_CBStart</comment>
+        <translation>Lancer immédiatement l&apos;inscription automatique.</translation>
+    </message>
+    <message>
+        <source>Details of website</source>
+        <comment>IDS_Website</comment>
+        <translation>Données du site</translation>
+    </message>
+    <message>
+        <source>Enter the details of the website you wish to submit.</source>
+        <comment>IDS_Text2</comment>
+        <translation>Saisissez les données du site que vous souhaitez inscrire.</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <comment>IDS_Titel</comment>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>&amp;URL:</source>
+        <comment>IDS_Url</comment>
+        <translation>&amp;URL :</translation>
+    </message>
+    <message>
+        <source>&amp;Description (short):</source>
+        <comment>IDS_Beschr</comment>
+        <translation>&amp;Description (courte) :</translation>
+    </message>
+    <message>
+        <source>Description (&amp;long):</source>
+        <comment>IDS_BeschrLang</comment>
+        <translation>Description (&amp;longue) :</translation>
+    </message>
+    <message>
+        <source>Personal details</source>
+        <comment>IDS_Person</comment>
+        <translation>Données personnelles</translation>
+    </message>
+    <message>
+        <source>Enter your personal details</source>
+        <comment>IDS_Text3</comment>
+        <translation>Saisissez vos données personnelles</translation>
+    </message>
+    <message>
+        <source>&amp;First name:</source>
+        <comment>IDS_Vorname</comment>
+        <translation>P&amp;rénom :</translation>
+    </message>
+    <message>
+        <source>&amp;Last name:</source>
+        <comment>IDS_Nachname</comment>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>Addre&amp;ss:</source>
+        <comment>IDS_Strasse</comment>
+        <translation>A&amp;dresse :</translation>
+    </message>
+    <message>
+        <source>&amp;Zip/postal code:</source>
+        <comment>IDS_Postleitzahl</comment>
+        <translation>&amp;Code postal :</translation>
+    </message>
+    <message>
+        <source>&amp;City/town:</source>
+        <comment>IDS_Ort</comment>
+        <translation>&amp;Ville :</translation>
+    </message>
+    <message>
+        <source>&amp;Email:</source>
+        <comment>IDS_EMail</comment>
+        <translation>&amp;E-mail :</translation>
+    </message>
+    <message>
+        <source>C&amp;ompany:</source>
+        <comment>IDS_Firma</comment>
+        <translation>S&amp;ociété :</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>IDS_Bereit</comment>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Sendora! is ready to start submission.</source>
+        <comment>IDS_Text4a</comment>
+        <translation>Sendora ! est prêt à lancer l&apos;inscription.</translation>
+    </message>
+    <message>
+        <source>Continue with submission, or return to the website details form to complete your entries (recommended).</source>
+        <comment>IDS_Text4b</comment>
+        <translation>Poursuivez l&apos;inscription, ou revenez au formulaire des données du site pour compléter vos saisies (recommandé).</translation>
+    </message>
+    <message>
+        <source>If you continue, your website will only be submitted to spider search engines (not directories). Alternatively, you can return to the details form, and complete website details to submit to both, spider search engines and directories. </source>
+        <comment>IDS_Text4c</comment>
+        <translation>Si vous poursuivez, votre site ne sera inscrit qu&apos;auprès des moteurs de recherche à robot (pas des annuaires). Vous pouvez aussi revenir au formulaire et compléter les données du site pour l&apos;inscrire auprès des moteurs à robot et des annuaires. </translation>
+    </message>
+    <message>
+        <source>You can also submit your website manually to search services that do not support automatic submission. </source>
+        <comment>IDS_Text4d</comment>
+        <translation>Vous pouvez aussi inscrire votre site manuellement auprès des services de recherche qui ne prennent pas en charge l&apos;inscription automatique. </translation>
+    </message>
+    <message>
+        <source>If you click &quot;Abort&quot; all entered data will be deleted! </source>
+        <comment>IDS_Text4e</comment>
+        <translation>Si vous cliquez sur « Abandonner », toutes les données saisies seront perdues ! </translation>
+    </message>
+    <message>
+        <source>Start Automatic Submission immediately</source>
+        <comment>IDS_RBStart</comment>
+        <translation>Lancer immédiatement l&apos;inscription automatique</translation>
+    </message>
+    <message>
+        <source>Save changes and return to main program</source>
+        <comment>IDS_RBZurueck</comment>
+        <translation>Enregistrer les modifications et revenir au programme principal</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Previous</source>
+        <comment>IDS_Zurueck</comment>
+        <translation>&lt; &amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <comment>IDS_Abbrechen</comment>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <comment>IDS_Fertig</comment>
+        <translation>&amp;Terminer</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>IDS_Weiter</comment>
+        <translation>&amp;Suivant &gt;</translation>
+    </message>
+    <message>
+        <source>Please wait ...</source>
+        <comment>IDS_BitteWarten</comment>
+        <translation>Veuillez patienter ...</translation>
+    </message>
+    <message>
+        <source>Preparing transfer, please wait ...</source>
+        <comment>IDS_Vorbereiten</comment>
+        <translation>Préparation du transfert, veuillez patienter ...</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAuswertung</name>
     <message>
         <source>Ranking</source>

@@ -31,6 +31,7 @@
 #include "gui/submit/TfrmIndexNow.h"
 #include "gui/update/TfrmUPManager.h"
 #include "gui/settings/tfrmoptionendlg.h"
+#include "gui/app/TfrmAssistent.h"
 #include "core/update/ProcessStarter.h"
 #include "core/update/TDatenmodulTableStore.h"
 #include "core/update/UpdateCheck.h"
@@ -296,8 +297,9 @@ void TfrmHauptFormular::createActions()
     connect(m_rtfReportCmd, &QAction::triggered, this, &TfrmHauptFormular::rtfReportExecute);
 
     // Their windows come with later work: present, but not to be chosen yet.
-    for (QAction* pending : {m_assistantCmd, m_exportCmd})
+    for (QAction* pending : {m_exportCmd})
         pending->setEnabled(false);
+    connect(m_assistantCmd, &QAction::triggered, this, &TfrmHauptFormular::assistantExecute);
     connect(m_optionsCmd, &QAction::triggered, this, &TfrmHauptFormular::programOptionsExecute);
     connect(m_updateManagerCmd, &QAction::triggered, this, &TfrmHauptFormular::updateManagerExecute);
     // The export needs the service database; it is enabled with the selection view.
@@ -934,6 +936,11 @@ void TfrmHauptFormular::closeWindow()
     close();
 }
 
+void TfrmHauptFormular::assistantExecute()
+{
+    TfrmAssistent::run(*this, m_settings);
+}
+
 void TfrmHauptFormular::programOptionsExecute()
 {
     QPointer<tfrmoptionendlg> dialog = new tfrmoptionendlg(m_settings, this);
@@ -1102,6 +1109,13 @@ void TfrmHauptFormular::runShowSteps()
         if (m_settings.autoUpdatesSuche)
             startUpdateCheck();
         m_commands->newProject();
+        // The assistant opens once the window stands, so its answers go into the
+        // project the start-up has just made (and are not replaced by it).
+        if (m_settings.assi)
+            QTimer::singleShot(0, this, [this] {
+                if (!m_closed)
+                    assistantExecute();
+            });
     } catch (const std::exception&) {
         Platform::messages().error(
             QCoreApplication::translate("Startup", "Error no. %1 - application is being closed!",

@@ -81,6 +81,9 @@ public:
     // Whether sd.ini held a position for the window (start-up then does not centre it).
     bool hasStoredPlacement() const { return m_storedPlacement; }
 
+    // "Open &One-Minute Assistant": the assistant, its answers into the project, and the
+    // submission to the spider search engines when asked for.
+    void assistantExecute();
     // "&Program options": the options dialog, modal, then the info window as the
     // settings now ask.
     void programOptionsExecute();
