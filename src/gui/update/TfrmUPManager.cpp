@@ -113,7 +113,11 @@ TfrmUPManager::TfrmUPManager(TRegistryEintraege& settings, TAktuelleVersionInfo&
     retranslateUi();
 }
 
-TfrmUPManager::~TfrmUPManager() = default;
+TfrmUPManager::~TfrmUPManager()
+{
+    for (const QList<Step*>& steps : m_steps)
+        qDeleteAll(steps);
+}
 
 QWidget* TfrmUPManager::createPage(int page, const char* objectName)
 {
