@@ -15,8 +15,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -209,9 +212,8 @@ void print(const char* name, double value, const char* unit)
     std::printf("%s %.3f %s\n", name, value, unit);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// A listening socket on 127.0.0.1 with a free port; -1 on failure.
+int listenOnLoopback(int backlog, int& port)
 {
     const int listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address {};
@@ -219,8 +221,83 @@ int main(int argc, char** argv)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
     if (listenFd < 0 || ::bind(listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
-        || ::listen(listenFd, 256) != 0
+        || ::listen(listenFd, backlog) != 0
         || ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        if (listenFd >= 0)
+            ::close(listenFd);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return listenFd;
+}
+
+// 24 requests to a server that takes the connections and never answers: the CPU the
+// poster spends over 5 s of waiting (with a time-out of 60 s, nothing ends meanwhile).
+double stalledRun(const QString& folder)
+{
+    int port = 0;
+    const int listenFd = listenOnLoopback(64, port);
+    if (listenFd < 0)
+        return -1;
+    TEnginesToSend jobs;
+    for (int i = 0; i < kThreads; ++i) {
+        TOneEngine job;
+        job.Name = QStringLiteral("stalled%1").arg(i);
+        job.URL = QStringLiteral("http://127.0.0.1:%1/add?n=%2").arg(port).arg(i);
+        job.PostData = QStringLiteral("XXX");
+        job.ReplyFile = job.Name + QStringLiteral(".html");
+        job.ProjectTitle = QStringLiteral("Stalled");
+        jobs.append(job);
+    }
+    TvtPostIt poster;
+    poster.SetStorageDirectory(folder + QStringLiteral("/stalled"));
+    poster.SetMaxThreads(kThreads);
+    poster.SetTimeOut(60);
+    poster.Start(jobs);
+    const auto waitMs = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    waitMs(300); // the requests go out
+    const double before = cpuSeconds(RUSAGE_SELF);
+    waitMs(5000);
+    const double spent = cpuSeconds(RUSAGE_SELF) - before;
+    poster.Stop();
+    while (TvtPostIt::LiveWorkerCount() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    ::close(listenFd);
+    return spent;
+}
+
+// CPU seconds so far of this process's threads whose name starts with prefix.
+double threadCpuSeconds(const char* prefix)
+{
+    double total = 0;
+    const long ticks = ::sysconf(_SC_CLK_TCK);
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith(prefix))
+            continue;
+        QFile stat(tasks.filePath(tid + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        // Fields 14 and 15 of the line (utime, stime); the list starts at field 3.
+        total += double(fields.value(11).toLongLong() + fields.value(12).toLongLong()) / double(ticks);
+    }
+    return total;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int port = 0;
+    const int listenFd = listenOnLoopback(256, port);
+    if (listenFd < 0) {
         std::perror("server socket");
         return 1;
     }
@@ -234,7 +311,6 @@ int main(int argc, char** argv)
     }
     ::close(stop[0]);
     ::close(listenFd);
-    const int port = ntohs(address.sin_port);
 
     QCoreApplication app(argc, argv);
     HttpClient::globalInit();
@@ -267,6 +343,8 @@ int main(int argc, char** argv)
     const double posterCpuBefore = cpuSeconds(RUSAGE_SELF);
     const double posterMainCpuBefore = cpuSeconds(RUSAGE_THREAD);
     const long posterSwitchesBefore = contextSwitches(RUSAGE_SELF);
+    const double networkCpuBefore = threadCpuSeconds("sendora-net");
+    const double storageCpuBefore = threadCpuSeconds("sendora-store");
     QElapsedTimer wall;
     wall.start();
     poster.Start(jobs);
@@ -276,8 +354,23 @@ int main(int argc, char** argv)
     const double posterCpu = cpuSeconds(RUSAGE_SELF) - posterCpuBefore;
     const double posterMainCpu = cpuSeconds(RUSAGE_THREAD) - posterMainCpuBefore;
     const long posterSwitches = contextSwitches(RUSAGE_SELF) - posterSwitchesBefore;
+    const double networkCpu = threadCpuSeconds("sendora-net") - networkCpuBefore;
+    const double storageCpu = threadCpuSeconds("sendora-store") - storageCpuBefore;
     while (TvtPostIt::LiveWorkerCount() > 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+
+    // BENCH_POSTER_ONLY=1 stops here (for profiling the poster alone).
+    if (qEnvironmentVariableIntValue("BENCH_POSTER_ONLY") == 1) {
+        ::close(stop[1]);
+        ::waitpid(server, nullptr, 0);
+        print("poster_wall_ratio", posterWall / ideal, "x");
+        print("poster_cpu", posterCpu, "s");
+        print("poster_cpu_main_thread", posterMainCpu, "s");
+        print("poster_cpu_network_threads", networkCpu, "s");
+        print("poster_cpu_storage_thread", storageCpu, "s");
+        print("poster_context_switches", double(posterSwitches), "switches");
+        return 0;
+    }
 
     // The lean hand-out on the same URLs.
     const std::string leanFolder = QString(folder.path() + QStringLiteral("/handout")).toStdString();
@@ -332,6 +425,8 @@ int main(int argc, char** argv)
     print("poster_wall_ratio", posterWall / ideal, "x");
     print("poster_cpu", posterCpu, "s");
     print("poster_cpu_main_thread", posterMainCpu, "s");
+    print("poster_cpu_network_threads", networkCpu, "s");
+    print("poster_cpu_storage_thread", storageCpu, "s");
     print("poster_context_switches", double(posterSwitches), "switches");
     print("handout_stored", leanStored, "jobs");
     print("handout_wall", leanWall, "s");
@@ -344,5 +439,7 @@ int main(int argc, char** argv)
     print("curl_context_switches", double(curlSwitches), "switches");
     print("cpu_ratio_poster_to_curl", curlCpu > 0 ? posterCpu / curlCpu : 0.0, "x");
     print("cpu_ratio_handout_to_curl", curlCpu > 0 ? leanCpu / curlCpu : 0.0, "x");
+    const double stalledCpu = stalledRun(folder.path());
+    print("stalled_cpu_5s", stalledCpu, "s");
     return done == kJobs && failed == 0 && leanStored == kJobs ? 0 : 1;
 }

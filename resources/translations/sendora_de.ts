@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>AutomaticSubmission</name>
+    <message>
+        <source>If you prefer to keep certain information private, Enter &apos;---&apos; in the respective field.</source>
+        <comment>IDS_Private</comment>
+        <translation>Wenn Sie bestimmte Angaben nicht preisgeben möchten, geben Sie in das jeweilige Feld &apos;---&apos; ein.</translation>
+    </message>
+    <message>
+        <source>Current URL could not be accessed during last test. Continue submission?</source>
+        <comment>IDS_URLFehler</comment>
+        <translation>Die aktuelle URL war beim letzten Test nicht erreichbar. Anmeldung fortsetzen?</translation>
+    </message>
+    <message>
+        <source>You have activated %1 threads! Activate 1 to 24 threads. Go to &apos;Tools/Program options&apos;.)</source>
+        <comment>IDS_Threads</comment>
+        <translation>Sie haben %1 Threads aktiviert! Aktivieren Sie 1 bis 24 Threads. Gehen Sie zu &apos;Extras/Programmoptionen&apos;.)</translation>
+    </message>
+    <message>
+        <source>Entered URL is invalid. Enter URL in format &apos;%1&apos;.</source>
+        <comment>IDS_URLUngueltig</comment>
+        <translation>Die eingegebene URL ist ungültig. Geben Sie die URL im Format &apos;%1&apos; ein.</translation>
+    </message>
+    <message>
+        <source>Select at least one search service before submission!</source>
+        <comment>IDS_KeineZeilen</comment>
+        <translation>Wählen Sie vor der Anmeldung mindestens einen Suchdienst aus!</translation>
+    </message>
+    <message>
+        <source>Fill in every field of the assistant before the submission can start.</source>
+        <comment>IDS_AssistentUnvollstaendig</comment>
+        <translation>Füllen Sie alle Felder des Assistenten aus, bevor die Anmeldung beginnen kann.</translation>
+    </message>
+    <message>
+        <source>Complete all form fields in the details form before submission! Complete forms now.</source>
+        <comment>IDS_Unvollstaendig</comment>
+        <translation>Füllen Sie vor der Anmeldung alle Felder des Kenndaten-Formulars aus! Formulare jetzt vervollständigen.</translation>
+    </message>
+    <message>
+        <source>No search service for automatic submission selected!</source>
+        <comment>IDS_KeineAutomatischen</comment>
+        <translation>Kein Suchdienst für die automatische Anmeldung ausgewählt!</translation>
+    </message>
+    <message>
+        <source>You have selected %1 search service(s) for submission.</source>
+        <comment>IDS_Anzahl</comment>
+        <translation>Sie haben %1 Suchdienst(e) für die Anmeldung ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Make sure you are connected to the Internet! If you are not connected, connect now and then click &apos;OK&apos;.</source>
+        <comment>IDS_Verbindung</comment>
+        <translation>Stellen Sie sicher, dass Sie mit dem Internet verbunden sind! Wenn Sie nicht verbunden sind, stellen Sie jetzt die Verbindung her und klicken Sie dann auf &apos;OK&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>Common</name>
     <message>
         <source>[Untitled]</source>
@@ -1363,6 +1416,11 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     <message>
         <source>Resetting search service database. Please wait ...</source>
         <translation>Suchdienst-Datenbank wird zurückgesetzt. Bitte warten ...</translation>
+    </message>
+    <message>
+        <source>The current selection of search services could not be saved to %1 (%2). Nothing has been submitted.</source>
+        <comment>IDS_SnapshotFailed</comment>
+        <translation>Die aktuelle Auswahl der Suchdienste konnte nicht in %1 gespeichert werden (%2). Es wurde nichts angemeldet.</translation>
     </message>
 </context>
 <context>
@@ -3646,6 +3704,129 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSendData</name>
+    <message>
+        <source>Submit</source>
+        <comment>IDS_Caption</comment>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Thread %1 deactivated</source>
+        <comment>IDS_12</comment>
+        <translation>Thread %1 deaktiviert</translation>
+    </message>
+    <message>
+        <source>Thread %1 ready</source>
+        <comment>IDS_13</comment>
+        <translation>Thread %1 bereit</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>IDS_2</comment>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <comment>IDS_1</comment>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <comment>IDS_Exit</comment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>IDS_Help</comment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Activated threads:</source>
+        <comment>IDS_Panel1</comment>
+        <translation>Aktivierte Threads:</translation>
+    </message>
+    <message>
+        <source>Active threads: %1</source>
+        <comment>IDS_10</comment>
+        <translation>Aktive Threads: %1</translation>
+    </message>
+    <message>
+        <source>Simultaneous threads:</source>
+        <comment>IDS_Panel2</comment>
+        <translation>Gleichzeitige Threads:</translation>
+    </message>
+    <message>
+        <source>Simultaneous threads: %1</source>
+        <comment>IDS_11</comment>
+        <translation>Gleichzeitige Threads: %1</translation>
+    </message>
+    <message>
+        <source>Last message:</source>
+        <comment>IDS_Panel3</comment>
+        <translation>Letzte Meldung:</translation>
+    </message>
+    <message>
+        <source>Last message: %1</source>
+        <comment>IDS_7</comment>
+        <translation>Letzte Meldung: %1</translation>
+    </message>
+    <message>
+        <source>Start automatic submission of your website to the selected services.</source>
+        <comment>IDS_14</comment>
+        <translation>Automatische Anmeldung Ihrer Website bei den ausgewählten Suchdiensten starten.</translation>
+    </message>
+    <message>
+        <source>Successful submissions:</source>
+        <comment>IDS_Erfolgreich</comment>
+        <translation>Erfolgreiche Anmeldungen:</translation>
+    </message>
+    <message>
+        <source>Failed submissions:</source>
+        <comment>IDS_Fehlgeschlagen</comment>
+        <translation>Fehlgeschlagene Anmeldungen:</translation>
+    </message>
+    <message>
+        <source>Successful submissions: %1</source>
+        <comment>IDS_8</comment>
+        <translation>Erfolgreiche Anmeldungen: %1</translation>
+    </message>
+    <message>
+        <source>Failed submissions: %1</source>
+        <comment>IDS_9</comment>
+        <translation>Fehlgeschlagene Anmeldungen: %1</translation>
+    </message>
+    <message>
+        <source>You have activated %1 threads! Activate 1 to 24 threads. Go to &apos;Tools/Program options&apos;.)</source>
+        <comment>IDS_15</comment>
+        <translation>Sie haben %1 Threads aktiviert! Aktivieren Sie 1 bis 24 Threads. Gehen Sie zu &apos;Extras/Programmoptionen&apos;.)</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <comment>IDS_16</comment>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>It might occur that the progress indicator does not show any progress, even if there is no problem.</source>
+        <comment>IDS_3</comment>
+        <translation>Es kann vorkommen, dass die Fortschrittsanzeige keinen Fortschritt zeigt, obwohl kein Problem vorliegt.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel transfer?</source>
+        <comment>IDS_4</comment>
+        <translation>Möchten Sie die Übertragung wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>(Click &apos;YES&apos; to cancel transfer. Cancellation might take several minutes. Click &apos;Cancel&apos; again to cancel transfer immediately.)</source>
+        <comment>IDS_5</comment>
+        <translation>(Klicken Sie auf &apos;JA&apos;, um die Übertragung abzubrechen. Der Abbruch kann einige Minuten dauern. Klicken Sie erneut auf &apos;Abbrechen&apos;, um die Übertragung sofort abzubrechen.)</translation>
+    </message>
+    <message>
+        <source>Transfer completed!</source>
+        <comment>IDS_17</comment>
+        <translation>Übertragung abgeschlossen!</translation>
     </message>
 </context>
 <context>

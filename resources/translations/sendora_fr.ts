@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>AutomaticSubmission</name>
+    <message>
+        <source>If you prefer to keep certain information private, Enter &apos;---&apos; in the respective field.</source>
+        <comment>IDS_Private</comment>
+        <translation>Si vous préférez garder certaines informations confidentielles, saisissez &apos;---&apos; dans le champ concerné.</translation>
+    </message>
+    <message>
+        <source>Current URL could not be accessed during last test. Continue submission?</source>
+        <comment>IDS_URLFehler</comment>
+        <translation>L&apos;URL actuelle n&apos;a pas pu être atteinte lors du dernier test. Poursuivre l&apos;inscription ?</translation>
+    </message>
+    <message>
+        <source>You have activated %1 threads! Activate 1 to 24 threads. Go to &apos;Tools/Program options&apos;.)</source>
+        <comment>IDS_Threads</comment>
+        <translation>Vous avez activé %1 threads ! Activez de 1 à 24 threads. Allez dans &apos;Outils/Options du programme&apos;.)</translation>
+    </message>
+    <message>
+        <source>Entered URL is invalid. Enter URL in format &apos;%1&apos;.</source>
+        <comment>IDS_URLUngueltig</comment>
+        <translation>L&apos;URL saisie n&apos;est pas valide. Saisissez l&apos;URL au format &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Select at least one search service before submission!</source>
+        <comment>IDS_KeineZeilen</comment>
+        <translation>Sélectionnez au moins un service de recherche avant l&apos;inscription !</translation>
+    </message>
+    <message>
+        <source>Fill in every field of the assistant before the submission can start.</source>
+        <comment>IDS_AssistentUnvollstaendig</comment>
+        <translation>Remplissez tous les champs de l&apos;assistant avant de pouvoir lancer l&apos;inscription.</translation>
+    </message>
+    <message>
+        <source>Complete all form fields in the details form before submission! Complete forms now.</source>
+        <comment>IDS_Unvollstaendig</comment>
+        <translation>Remplissez tous les champs du formulaire des données avant l&apos;inscription ! Compléter les formulaires maintenant.</translation>
+    </message>
+    <message>
+        <source>No search service for automatic submission selected!</source>
+        <comment>IDS_KeineAutomatischen</comment>
+        <translation>Aucun service de recherche sélectionné pour l&apos;inscription automatique !</translation>
+    </message>
+    <message>
+        <source>You have selected %1 search service(s) for submission.</source>
+        <comment>IDS_Anzahl</comment>
+        <translation>Vous avez sélectionné %1 service(s) de recherche pour l&apos;inscription.</translation>
+    </message>
+    <message>
+        <source>Make sure you are connected to the Internet! If you are not connected, connect now and then click &apos;OK&apos;.</source>
+        <comment>IDS_Verbindung</comment>
+        <translation>Assurez-vous d&apos;être connecté à Internet ! Si vous n&apos;êtes pas connecté, connectez-vous maintenant, puis cliquez sur &apos;OK&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>Common</name>
     <message>
         <source>[Untitled]</source>
@@ -1364,6 +1417,11 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     <message>
         <source>Resetting search service database. Please wait ...</source>
         <translation>Réinitialisation de la base des services de recherche. Veuillez patienter ...</translation>
+    </message>
+    <message>
+        <source>The current selection of search services could not be saved to %1 (%2). Nothing has been submitted.</source>
+        <comment>IDS_SnapshotFailed</comment>
+        <translation>La sélection actuelle des services de recherche n&apos;a pas pu être enregistrée dans %1 (%2). Rien n&apos;a été soumis.</translation>
     </message>
 </context>
 <context>
@@ -3647,6 +3705,129 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     <message>
         <source>&amp;Help</source>
         <translation>Ai&amp;de</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSendData</name>
+    <message>
+        <source>Submit</source>
+        <comment>IDS_Caption</comment>
+        <translation>Soumettre</translation>
+    </message>
+    <message>
+        <source>Thread %1 deactivated</source>
+        <comment>IDS_12</comment>
+        <translation>Thread %1 désactivé</translation>
+    </message>
+    <message>
+        <source>Thread %1 ready</source>
+        <comment>IDS_13</comment>
+        <translation>Thread %1 prêt</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>IDS_2</comment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <comment>IDS_1</comment>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <comment>IDS_Exit</comment>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>IDS_Help</comment>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>Activated threads:</source>
+        <comment>IDS_Panel1</comment>
+        <translation>Threads activés :</translation>
+    </message>
+    <message>
+        <source>Active threads: %1</source>
+        <comment>IDS_10</comment>
+        <translation>Threads actifs : %1</translation>
+    </message>
+    <message>
+        <source>Simultaneous threads:</source>
+        <comment>IDS_Panel2</comment>
+        <translation>Threads simultanés :</translation>
+    </message>
+    <message>
+        <source>Simultaneous threads: %1</source>
+        <comment>IDS_11</comment>
+        <translation>Threads simultanés : %1</translation>
+    </message>
+    <message>
+        <source>Last message:</source>
+        <comment>IDS_Panel3</comment>
+        <translation>Dernier message :</translation>
+    </message>
+    <message>
+        <source>Last message: %1</source>
+        <comment>IDS_7</comment>
+        <translation>Dernier message : %1</translation>
+    </message>
+    <message>
+        <source>Start automatic submission of your website to the selected services.</source>
+        <comment>IDS_14</comment>
+        <translation>Lancer l&apos;inscription automatique de votre site auprès des services sélectionnés.</translation>
+    </message>
+    <message>
+        <source>Successful submissions:</source>
+        <comment>IDS_Erfolgreich</comment>
+        <translation>Inscriptions réussies :</translation>
+    </message>
+    <message>
+        <source>Failed submissions:</source>
+        <comment>IDS_Fehlgeschlagen</comment>
+        <translation>Inscriptions échouées :</translation>
+    </message>
+    <message>
+        <source>Successful submissions: %1</source>
+        <comment>IDS_8</comment>
+        <translation>Inscriptions réussies : %1</translation>
+    </message>
+    <message>
+        <source>Failed submissions: %1</source>
+        <comment>IDS_9</comment>
+        <translation>Inscriptions échouées : %1</translation>
+    </message>
+    <message>
+        <source>You have activated %1 threads! Activate 1 to 24 threads. Go to &apos;Tools/Program options&apos;.)</source>
+        <comment>IDS_15</comment>
+        <translation>Vous avez activé %1 threads ! Activez de 1 à 24 threads. Allez dans &apos;Outils/Options du programme&apos;.)</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <comment>IDS_16</comment>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>It might occur that the progress indicator does not show any progress, even if there is no problem.</source>
+        <comment>IDS_3</comment>
+        <translation>Il peut arriver que l&apos;indicateur de progression n&apos;affiche aucune progression, même s&apos;il n&apos;y a aucun problème.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel transfer?</source>
+        <comment>IDS_4</comment>
+        <translation>Voulez-vous vraiment annuler le transfert ?</translation>
+    </message>
+    <message>
+        <source>(Click &apos;YES&apos; to cancel transfer. Cancellation might take several minutes. Click &apos;Cancel&apos; again to cancel transfer immediately.)</source>
+        <comment>IDS_5</comment>
+        <translation>(Cliquez sur &apos;OUI&apos; pour annuler le transfert. L&apos;annulation peut prendre plusieurs minutes. Cliquez à nouveau sur &apos;Annuler&apos; pour annuler le transfert immédiatement.)</translation>
+    </message>
+    <message>
+        <source>Transfer completed!</source>
+        <comment>IDS_17</comment>
+        <translation>Transfert terminé !</translation>
     </message>
 </context>
 <context>

@@ -87,22 +87,15 @@ struct HttpClient::Transfer
         auto* self = static_cast<Transfer*>(user);
         const size_t bytes = size * count;
         self->lastActivity = Clock::now();
-        const QByteArray line = QByteArray(data, qsizetype(bytes)).trimmed();
-        if (line.startsWith("HTTP/")) {
-            // A new response begins (after a redirect or an interim 100 reply).
-            self->result->headers.clear();
-            const QList<QByteArray> parts = line.split(' ');
-            self->result->statusCode = parts.value(1).toInt();
-            const qsizetype reasonAt = line.indexOf(' ', line.indexOf(' ') + 1);
-            self->result->reasonPhrase =
-                reasonAt < 0 ? QString() : QString::fromLatin1(line.mid(reasonAt + 1).trimmed());
+        switch (takeHeaderLine(data, bytes, *self->result)) {
+        case HeaderLine::StatusLine:
             self->reach(Stage::ResponseHeaderStarted);
-        } else if (line.isEmpty()) {
+            break;
+        case HeaderLine::End:
             self->reach(Stage::ResponseHeaderReceived);
-        } else {
-            const qsizetype colon = line.indexOf(':');
-            if (colon > 0)
-                self->result->headers.append({ line.left(colon).trimmed(), line.mid(colon + 1).trimmed() });
+            break;
+        case HeaderLine::Field:
+            break;
         }
         return bytes;
     }
@@ -164,6 +157,131 @@ void HttpClient::globalInit()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+struct HttpClient::EasyOptions
+{
+    QByteArray url;
+    QByteArray proxyHost;
+    QByteArray proxyUser;
+    QByteArray proxyPassword;
+    QByteArray user;
+    QByteArray password;
+    std::unique_ptr<curl_slist, SlistDeleter> headers;
+};
+
+void HttpClient::EasyOptionsDeleter::operator()(EasyOptions* options) const
+{
+    delete options;
+}
+
+HttpClient::EasyOptionsPtr HttpClient::applyOptions(void* easy, const Request& request, char* errorBuffer)
+{
+    CURL* h = static_cast<CURL*>(easy);
+    EasyOptionsPtr o(new EasyOptions);
+    o->url = request.url.trimmed().toUtf8();
+    curl_easy_setopt(h, CURLOPT_URL, o->url.constData());
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(h, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, long(request.maxRedirects));
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeoutMs));
+
+    o->proxyHost = request.proxy.host.toUtf8();
+    o->proxyUser = request.proxy.user.toUtf8();
+    o->proxyPassword = request.proxy.password.toUtf8();
+    // An empty proxy also switches off the http_proxy environment variables.
+    curl_easy_setopt(h, CURLOPT_PROXY, o->proxyHost.constData());
+    if (!o->proxyHost.isEmpty()) {
+        const long port = request.proxy.port.toLong();
+        if (port > 0 && port < 65536)
+            curl_easy_setopt(h, CURLOPT_PROXYPORT, port);
+        if (!o->proxyUser.isEmpty()) {
+            curl_easy_setopt(h, CURLOPT_PROXYUSERNAME, o->proxyUser.constData());
+            curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, o->proxyPassword.constData());
+        }
+    }
+
+    o->user = request.user.toUtf8();
+    o->password = request.password.toUtf8();
+    if (!o->user.isEmpty()) {
+        curl_easy_setopt(h, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+        curl_easy_setopt(h, CURLOPT_USERNAME, o->user.constData());
+        curl_easy_setopt(h, CURLOPT_PASSWORD, o->password.constData());
+    }
+    if (!request.userAgent.isEmpty())
+        curl_easy_setopt(h, CURLOPT_USERAGENT, request.userAgent.constData());
+    if (!request.referer.isEmpty())
+        curl_easy_setopt(h, CURLOPT_REFERER, request.referer.constData());
+
+    curl_slist* rawHeaders = nullptr;
+    auto addHeader = [&rawHeaders](const QByteArray& line) {
+        rawHeaders = curl_slist_append(rawHeaders, line.constData());
+    };
+    if (!request.accept.isEmpty())
+        addHeader("Accept: " + request.accept);
+    if (request.method == Method::Post) {
+        curl_easy_setopt(h, CURLOPT_POST, 1L);
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.constData());
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+        addHeader("Content-Type: "
+                  + (request.contentType.isEmpty()
+                         ? QByteArrayLiteral("application/x-www-form-urlencoded")
+                         : request.contentType));
+        addHeader("Expect:"); // no 100-continue round trip
+    }
+    for (const Header& header : request.headers)
+        addHeader(header.first + ": " + header.second);
+    o->headers.reset(rawHeaders);
+    if (rawHeaders)
+        curl_easy_setopt(h, CURLOPT_HTTPHEADER, rawHeaders);
+    return o;
+}
+
+HttpClient::HeaderLine HttpClient::takeHeaderLine(const char* data, size_t size, Result& result)
+{
+    const QByteArray line = QByteArray(data, qsizetype(size)).trimmed();
+    if (line.startsWith("HTTP/")) {
+        // A new response begins (after a redirect or an interim 100 reply).
+        result.headers.clear();
+        const QList<QByteArray> parts = line.split(' ');
+        result.statusCode = parts.value(1).toInt();
+        const qsizetype reasonAt = line.indexOf(' ', line.indexOf(' ') + 1);
+        result.reasonPhrase = reasonAt < 0 ? QString() : QString::fromLatin1(line.mid(reasonAt + 1).trimmed());
+        return HeaderLine::StatusLine;
+    }
+    if (line.isEmpty())
+        return HeaderLine::End;
+    const qsizetype colon = line.indexOf(':');
+    if (colon > 0)
+        result.headers.append({ line.left(colon).trimmed(), line.mid(colon + 1).trimmed() });
+    return HeaderLine::Field;
+}
+
+void HttpClient::finishResult(void* easy, int curlCode, const char* errorBuffer, Result& result)
+{
+    CURL* h = static_cast<CURL*>(easy);
+    long status = 0;
+    if (curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status > 0)
+        result.statusCode = int(status);
+    char* effective = nullptr;
+    if (curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+        result.finalUrl = QString::fromUtf8(effective);
+
+    CURLcode code = CURLcode(curlCode);
+    if (code == CURLE_ABORTED_BY_CALLBACK && result.timedOut && !result.aborted)
+        code = CURLE_OPERATION_TIMEDOUT;
+    result.curlCode = int(code);
+    result.completed = code == CURLE_OK;
+    if (!result.completed) {
+        if (result.timedOut || result.aborted || !errorBuffer || errorBuffer[0] == '\0')
+            result.errorText = QString::fromUtf8(curl_easy_strerror(code));
+        else
+            result.errorText = QString::fromUtf8(errorBuffer).trimmed();
+    }
+}
+
 HttpClient::Result HttpClient::perform(const Request& request)
 {
     globalInit();
@@ -215,17 +333,7 @@ HttpClient::Result HttpClient::perform(const Request& request)
     CURL* h = handle;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
-    const QByteArray url = request.url.trimmed().toUtf8();
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(h, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, long(request.maxRedirects));
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeoutMs));
-
+    const EasyOptionsPtr options = applyOptions(h, request, errorBuffer);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Transfer::onWrite);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
@@ -241,76 +349,11 @@ HttpClient::Result HttpClient::perform(const Request& request)
         curl_easy_setopt(h, CURLOPT_DEBUGDATA, &transfer);
     }
 
-    const QByteArray proxyHost = request.proxy.host.toUtf8();
-    const QByteArray proxyUser = request.proxy.user.toUtf8();
-    const QByteArray proxyPassword = request.proxy.password.toUtf8();
-    // An empty proxy also switches off the http_proxy environment variables.
-    curl_easy_setopt(h, CURLOPT_PROXY, proxyHost.constData());
-    if (!proxyHost.isEmpty()) {
-        const long port = request.proxy.port.toLong();
-        if (port > 0 && port < 65536)
-            curl_easy_setopt(h, CURLOPT_PROXYPORT, port);
-        if (!proxyUser.isEmpty()) {
-            curl_easy_setopt(h, CURLOPT_PROXYUSERNAME, proxyUser.constData());
-            curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, proxyPassword.constData());
-        }
-    }
-
-    const QByteArray user = request.user.toUtf8();
-    const QByteArray password = request.password.toUtf8();
-    if (!user.isEmpty()) {
-        curl_easy_setopt(h, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
-        curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
-    }
-    if (!request.userAgent.isEmpty())
-        curl_easy_setopt(h, CURLOPT_USERAGENT, request.userAgent.constData());
-    if (!request.referer.isEmpty())
-        curl_easy_setopt(h, CURLOPT_REFERER, request.referer.constData());
-
-    curl_slist* rawHeaders = nullptr;
-    auto addHeader = [&rawHeaders](const QByteArray& line) {
-        rawHeaders = curl_slist_append(rawHeaders, line.constData());
-    };
-    if (!request.accept.isEmpty())
-        addHeader("Accept: " + request.accept);
-    if (request.method == Method::Post) {
-        curl_easy_setopt(h, CURLOPT_POST, 1L);
-        curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.constData());
-        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
-        addHeader("Content-Type: "
-                  + (request.contentType.isEmpty()
-                         ? QByteArrayLiteral("application/x-www-form-urlencoded")
-                         : request.contentType));
-        addHeader("Expect:"); // no 100-continue round trip
-    }
-    for (const Header& header : request.headers)
-        addHeader(header.first + ": " + header.second);
-    std::unique_ptr<curl_slist, SlistDeleter> headerList(rawHeaders);
-    if (rawHeaders)
-        curl_easy_setopt(h, CURLOPT_HTTPHEADER, rawHeaders);
-
     transfer.lastActivity = Clock::now();
     CURLcode code = curl_easy_perform(h);
 
-    long status = 0;
-    if (curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status > 0)
-        result.statusCode = int(status);
-    char* effective = nullptr;
-    if (curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
-        result.finalUrl = QString::fromUtf8(effective);
-
-    if (code == CURLE_ABORTED_BY_CALLBACK && result.timedOut && !result.aborted)
-        code = CURLE_OPERATION_TIMEDOUT;
-    result.curlCode = int(code);
-    result.completed = code == CURLE_OK;
-    if (!result.completed) {
-        if (result.timedOut || result.aborted || errorBuffer[0] == '\0')
-            result.errorText = QString::fromUtf8(curl_easy_strerror(code));
-        else
-            result.errorText = QString::fromUtf8(errorBuffer).trimmed();
-    } else {
+    finishResult(h, int(code), errorBuffer, result);
+    if (result.completed)
         transfer.reach(Stage::Finished);
-    }
     return result;
 }

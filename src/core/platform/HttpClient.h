@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class QIODevice;
 class TRegistryEintraege;
@@ -108,6 +109,26 @@ public:
     bool abortRequested() const { return m_abort.load(); }
 
     Result perform(const Request& request);
+
+    // --- building blocks shared with transfers driven by a libcurl multi handle -------
+    // The strings and header list that libcurl points to while a request runs.
+    struct EasyOptions;
+    struct EasyOptionsDeleter
+    {
+        void operator()(EasyOptions* options) const;
+    };
+    using EasyOptionsPtr = std::unique_ptr<EasyOptions, EasyOptionsDeleter>;
+    // Sets every option of request on the easy handle easy (a CURL*) except the write,
+    // header and progress callbacks; the returned object must outlive the transfer.
+    // errorBuffer (CURL_ERROR_SIZE bytes) receives libcurl's message.
+    static EasyOptionsPtr applyOptions(void* easy, const Request& request, char* errorBuffer);
+    enum class HeaderLine { StatusLine, End, Field };
+    // Takes one header line of a response into result: a status line starts a new
+    // response (after a redirect or an interim reply) and clears the headers.
+    static HeaderLine takeHeaderLine(const char* data, size_t size, Result& result);
+    // Fills status, final address, completion and error text of a finished transfer
+    // (curlCode a CURLcode; a transfer ended for silence counts as timed out).
+    static void finishResult(void* easy, int curlCode, const char* errorBuffer, Result& result);
 
 private:
     struct Transfer;

@@ -58,10 +58,14 @@ SubmissionRun::SubmissionRun(TSdProjectData& project, TDatenmodul& data,
     connect(m_poster, &TvtPostIt::OnPostComplete, this, [this](TStatusberichtItem* result) {
         RecordResult(*result, m_project.Status(), m_currentRunReport);
         m_project.SetGeaendert(true);
-        if (ResultCodes::countsAsSuccessInProgress(result->Details().Fehlercode()))
+        if (ResultCodes::countsAsSuccessInProgress(result->Details().Fehlercode())) {
             ++m_successes;
-        else
+            const int job = JobOf(result);
+            if (job >= 0)
+                m_succeeded[job] = true;
+        } else {
             ++m_failures;
+        }
         Q_EMIT resultRecorded(*result);
     });
     connect(m_poster, &TvtPostIt::OnPostThreadsChange, this,
@@ -98,13 +102,18 @@ void SubmissionRun::ConfigurePoster(TvtPostIt& poster, const TRegistryEintraege&
     poster.SetUseEmbeddedPrgsDlg(false);
 }
 
-int SubmissionRun::Prepare()
+int SubmissionRun::Prepare(Snapshot snapshot)
 {
     m_data.PostPendingEdit();
-    // A snapshot that cannot be written only means the ticks are not put back later.
-    m_data.SaveSelectionSnapshot();
+    if (snapshot == Snapshot::Take) {
+        QString error;
+        if (!m_data.SaveSelectionSnapshot(&error))
+            throw SdError(SnapshotFailedText(m_data.snapshotPath(), error));
+    }
     m_currentRunReport.Clear();
     m_jobs.clear();
+    m_succeeded.clear();
+    m_sending.clear();
     WaitScope wait(Tr::tr("Preparing transfer, please wait ..."));
     TEnginesArray services = GatherServices(m_data, m_project.Status());
     const TProjektDetails& details = m_project.ProjektDetails();
@@ -120,7 +129,32 @@ int SubmissionRun::Prepare()
         }
     }
     BuildJobList(m_jobs, TKenndatenDetails { &details }, services, m_settings.indexNowKeys);
+    m_succeeded = QList<bool>(m_jobs.size(), false);
     return int(m_jobs.size()) + m_refused;
+}
+
+QString SubmissionRun::SnapshotFailedText(const QString& path, const QString& error)
+{
+    return Tr::tr("The current selection of search services could not be saved to %1 (%2). "
+                  "Nothing has been submitted.",
+                  "IDS_SnapshotFailed")
+        .arg(path, error);
+}
+
+TEnginesToSend SubmissionRun::JobsToSend() const
+{
+    TEnginesToSend jobs;
+    for (qsizetype i = 0; i < m_jobs.size(); ++i) {
+        if (!m_succeeded.value(i))
+            jobs.append(m_jobs.at(i));
+    }
+    return jobs;
+}
+
+int SubmissionRun::JobOf(const TStatusberichtItem* result) const
+{
+    const int sent = m_poster->JobIndex(result);
+    return sent >= 0 && sent < m_sending.size() ? m_sending.at(sent) : -1;
 }
 
 void SubmissionRun::refuse(const TDetailEngine& service, const QString& reason)
@@ -146,16 +180,25 @@ void SubmissionRun::Run()
         return;
     m_running = true;
     m_cancelled = false;
-    m_successes = 0;
+    // Jobs that succeeded in an earlier, cancelled run stay counted and are not sent
+    // again; the others are sent and counted anew.
     m_failures = m_refused;
-    if (m_jobs.isEmpty()) {
+    m_sending.clear();
+    TEnginesToSend jobs;
+    for (qsizetype i = 0; i < m_jobs.size(); ++i) {
+        if (!m_succeeded.at(i)) {
+            m_sending.append(int(i));
+            jobs.append(m_jobs.at(i));
+        }
+    }
+    if (jobs.isEmpty()) {
         m_running = false;
         Q_EMIT runEnded();
         return;
     }
     const QPointer<SubmissionRun> self(this);
     m_handingOut = true;
-    m_poster->Start(m_jobs);
+    m_poster->Start(jobs);
     if (!self)
         return;
     m_handingOut = false;
@@ -205,11 +248,16 @@ bool SubmissionRun::Finish()
     return written;
 }
 
+void SubmissionRun::PutTicksBack()
+{
+    WaitScope wait(Tr::tr("Resetting search service database. Please wait ..."));
+    m_data.LoadSelectionSnapshot();
+}
+
 bool SubmissionRun::Execute()
 {
     if (Prepare() == 0) {
-        WaitScope wait(Tr::tr("Resetting search service database. Please wait ..."));
-        m_data.LoadSelectionSnapshot();
+        PutTicksBack();
         return false;
     }
     Run();

@@ -34,16 +34,28 @@ public:
     // global settings.
     static void ConfigurePoster(TvtPostIt& poster, const TRegistryEintraege& settings);
 
-    // Writes the selection snapshot, empties the current-run report, gathers the ticked
-    // services of the view and builds their jobs. A service that needs the site's IndexNow
-    // key while its host has none is not sent: it is recorded at once as a failure with
-    // a message that says how to set a key up. Returns the number of jobs, those refused
-    // included.
-    int Prepare();
+    enum class Snapshot { Take, AlreadyTaken };
+    // Writes the selection snapshot (unless the caller has just done so), empties the
+    // current-run report, gathers the ticked services of the view and builds their jobs.
+    // A service that needs the site's IndexNow key while its host has none is not sent:
+    // it is recorded at once as a failure with a message that says how to set a key up.
+    // Returns the number of jobs, those refused included. Throws SdError, before anything
+    // else has changed, when the snapshot cannot be written: without it the ticks could
+    // not be put back after the run.
+    int Prepare(Snapshot snapshot = Snapshot::Take);
+    // The message of a snapshot that could not be written.
+    static QString SnapshotFailedText(const QString& path, const QString& error);
     const TEnginesToSend& Jobs() const { return m_jobs; }
 
+    // The prepared jobs that have no successful result yet, in job-list order: what the
+    // next Run sends.
+    TEnginesToSend JobsToSend() const;
+
     // Sends the prepared jobs and returns when every started job has reported (after
-    // Cancel: when the aborted requests have come back as well).
+    // Cancel: when the aborted requests have come back as well). A Run after a cancelled
+    // one sends only the jobs that have not succeeded, so no service that accepted the
+    // site gets it twice; the success count goes on and the failures of the jobs sent
+    // again are counted anew.
     void Run();
     // Ends the run: jobs not yet handed out are dropped, running requests are aborted
     // and still report.
@@ -55,6 +67,8 @@ public:
     // and the last-registered dates of the services that succeeded. Returns whether a
     // report file was written.
     bool Finish();
+    // Puts back the ticks of the snapshot, with the wait window meanwhile.
+    void PutTicksBack();
 
     // Prepare, Run and Finish. With no job the snapshot is put back and nothing is sent;
     // returns false then.
@@ -64,6 +78,9 @@ public:
     int Successes() const { return m_successes; }
     // Jobs refused before sending included.
     int Failures() const { return m_failures; }
+    // The position in Jobs() of the job a result of the poster's current run belongs
+    // to; -1 for none.
+    int JobOf(const TStatusberichtItem* result) const;
     int RefusedBeforeSending() const { return m_refused; }
 
 Q_SIGNALS:
@@ -83,6 +100,8 @@ private:
     QString m_programFolder;
     TvtPostIt* m_poster = nullptr;
     TEnginesToSend m_jobs;
+    QList<bool> m_succeeded; // per job of m_jobs
+    QList<int> m_sending; // positions in m_jobs of the jobs handed to the poster
     QEventLoop* m_endWait = nullptr;
     bool m_running = false;
     bool m_handingOut = false;

@@ -9,8 +9,10 @@
 #include "core/submit/ResultCodes.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 #include <array>
+#include <vector>
 
 using F = ServiceField;
 using D = TProjektDetails::Field;
@@ -60,38 +62,52 @@ TEnginesArray GatherServices(TDatenmodul& data, TStatusbericht& projectReport)
     }
     data.PostPendingEdit();
 
-    // Posting a row does not rebuild the view, so both passes see the same rows.
+    // The rows are copied out before the first edit: the view may be filtered on
+    // NurManuell, and a rebuilt view would drop a row the moment it is moved to the
+    // manual list, shifting every row after it.
+    std::vector<TServiceRecord> rows;
+    rows.reserve(size_t(data.rowCount()));
+    for (int row = 0; row < data.rowCount(); ++row)
+        rows.push_back(data.viewRecord(row));
+
+    // Moves a service to the manual list; false when the table refused the change.
     bool moved = false;
-    int count = 0;
-    for (int row = 0; row < data.rowCount(); ++row) {
-        const TServiceRecord record = data.viewRecord(row);
-        if (isPassedOver(record))
-            continue;
+    const auto moveToManual = [&data, &moved](const TServiceRecord& record) {
+        const int row = data.viewRowOf(record.nr());
+        if (row < 0)
+            return true; // no longer in this view: nothing left to move
         try {
-            if (!isSubmittableAutomatically(record)) {
-                data.setRowValue(row, F::NurManuell, true);
-                moved = true;
-            } else if (record.boolean(F::Ausgewaehlt)) {
-                ++count;
-            }
+            data.setRowValue(row, F::NurManuell, true);
+            moved = true;
+            return true;
         } catch (const SdError&) {
             data.Cancel();
+            return false;
+        }
+    };
+
+    QSet<qint32> notMoved;
+    int count = 0;
+    for (const TServiceRecord& record : rows) {
+        if (isPassedOver(record))
+            continue;
+        if (!isSubmittableAutomatically(record)) {
+            if (!moveToManual(record))
+                notMoved.insert(record.nr());
+        } else if (record.boolean(F::Ausgewaehlt)) {
+            ++count;
         }
     }
 
     engines.reserve(count);
-    for (int row = 0; row < data.rowCount(); ++row) {
-        const TServiceRecord record = data.viewRecord(row);
+    for (const TServiceRecord& record : rows) {
         if (isPassedOver(record))
             continue;
         if (!isSubmittableAutomatically(record)) {
-            // Only a row whose change failed in the first pass comes here.
-            addDatabaseErrorEntry(projectReport, record);
-            try {
-                data.setRowValue(row, F::NurManuell, true);
-                moved = true;
-            } catch (const SdError&) {
-                data.Cancel();
+            // A row whose move failed in the first pass gets an entry and one more try.
+            if (notMoved.contains(record.nr())) {
+                addDatabaseErrorEntry(projectReport, record);
+                moveToManual(record);
             }
             continue;
         }

@@ -5,21 +5,32 @@
 #include "core/submit/SubmissionJob.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QEventLoop;
-class TWebThread;
 
-// Sends a list of submission jobs over HTTP with a bounded pool of worker threads, one
-// request per worker, stores each reply page below StorageDirectory and hands out one
-// result per job through OnPostComplete. Lives on the user-interface thread; all its
-// signals are emitted there. The results stay owned by the poster until the next Start.
+namespace PosterDetail {
+class RunChannel;
+struct Record;
+} // namespace PosterDetail
+
+// Sends a list of submission jobs over HTTP, never more than MaxThreads requests in
+// flight, stores each reply page below StorageDirectory and hands out one result per job
+// through OnPostComplete. The requests run on a small fixed set of network threads, each
+// driving one libcurl multi handle; reply pages are written by a storage thread. What
+// they report reaches the user-interface thread in one batch per loop turn, where the
+// poster raises its signals in the order the events happened. Lives on the
+// user-interface thread; all its signals are emitted there. The results stay owned by
+// the poster until the next Start.
 class TvtPostIt : public QObject
 {
     Q_OBJECT
@@ -30,8 +41,8 @@ public:
     static constexpr int kTimeoutCode = ResultCodes::kTimeOut;
 
     explicit TvtPostIt(QObject* parent = nullptr);
-    // Aborts the requests of the workers still running; they end without delivering
-    // their results and never touch the destroyed poster.
+    // Aborts the requests still running; they end without delivering their results and
+    // never touch the destroyed poster.
     ~TvtPostIt() override;
 
     const QString& Proxy() const { return m_proxy; }
@@ -77,14 +88,23 @@ public:
     // Cancels the run; running requests are aborted and still report their results.
     void Stop();
 
-    bool isRunning() const { return !m_workers.isEmpty(); }
+    // True while jobs of the current run are out and Stop has not been called.
+    bool isRunning() const { return !m_outstanding.isEmpty(); }
     int ActiveCount() const { return m_activeCount; }
     int JobCount() const { return m_jobCount; }
     int StartedCount() const { return m_startedCount; }
-    // Workers of all posters whose thread objects still exist (for tests and shutdown).
+    // Requests of all posters that have not ended yet, also those aborted by Stop or by
+    // a destroyed poster (for tests and shutdown).
     static int LiveWorkerCount();
+    // Chunk records the network threads have made since the program started: none while
+    // nothing listens to OnDataProgress (for tests).
+    static quint64 ChunkRecordsMade();
     // The results of the current run, in the order in which they were reported.
     QList<const TStatusberichtItem*> Results() const;
+    // The position in the job list of the current run of the job that result (as handed
+    // out by OnStartThread, OnDataProgress and OnPostComplete) belongs to; -1 for a
+    // result of another run.
+    int JobIndex(const TStatusberichtItem* result) const { return m_jobIndexes.value(result, -1); }
 
 Q_SIGNALS:
     // After each reported job; set *CanContinue to false to end the run.
@@ -98,11 +118,13 @@ Q_SIGNALS:
     void OnStartThread(TStatusberichtItem* WebResult);
 
 private:
-    friend class TWebThread;
+    friend class PosterDetail::RunChannel;
 
-    void startWorker(const TOneEngine& job);
-    void jobDone(TWebThread* worker);
+    void handOut(int job);
+    void deliver(const PosterDetail::RunChannel& channel, std::vector<PosterDetail::Record>& records);
+    void jobEnded(PosterDetail::Record& record);
     void wakeStart();
+    void detachRun();
 
     QString m_proxy;
     QString m_proxyPort;
@@ -122,10 +144,16 @@ private:
     int m_activeCount = 0;
     bool m_cancelled = false;
     bool m_completedRaised = false;
-    QList<QPointer<TWebThread>> m_workers; // of this run; not owned: a worker deletes itself
-    QList<QPointer<TWebThread>> m_live; // every worker not yet ended, also after Stop
+    QSet<int> m_outstanding; // jobs of this run handed out and not ended; cleared by Stop
+    std::shared_ptr<PosterDetail::RunChannel> m_channel; // of the current run
     quint64 m_run = 0;
     QDate m_runDate;
     std::vector<std::unique_ptr<TStatusberichtItem>> m_results;
+    // The items of the jobs handed out and not ended, by job; they travel with
+    // OnStartThread and OnDataProgress and become the results.
+    std::unordered_map<int, std::unique_ptr<TStatusberichtItem>> m_pending;
+    QHash<const TStatusberichtItem*, int> m_jobIndexes; // of the current run
+    QHash<QString, QString> m_replyFolders; // by project title; empty: cannot be made
+    qint64 m_utcOffsetMsecs = 0; // of local time, taken when the run starts
     QEventLoop* m_slotWait = nullptr; // Start's wait for a free worker slot
 };

@@ -27,6 +27,7 @@
 #include "gui/services/TfrmSuchdiensteAuswahl.h"
 #include "core/app/TGlobaleVariablen.h"
 #include "gui/report/TfrmStatusbericht.h"
+#include "gui/submit/TfrmSendData.h"
 #include "gui/platform/OpenWebAddress.h"
 #include "gui/submit/TfrmIndexNow.h"
 #include "gui/update/TfrmUPManager.h"
@@ -200,8 +201,41 @@ void TfrmHauptFormular::createSelectionView()
 
 void TfrmHauptFormular::runAutomaticSubmission(bool fromAssistant)
 {
-    Q_UNUSED(fromAssistant);
-    // The automatic submit command comes with the progress window.
+    TSdProjectData* project = currentProject();
+    if (!m_datenmodul || !project)
+        return;
+    // The checks read the project: what the details editor shows goes into it first.
+    copyFormToProject(*project);
+    AutomaticSubmission command(*project, *m_datenmodul, m_settings, *m_currentRunReport,
+                                programFolder(), *this);
+    command.execute(fromAssistant);
+}
+
+void TfrmHauptFormular::showMissingDetail(DetailsSection section, QLatin1StringView control)
+{
+    switchToDetailsModule();
+    m_kenndaten->ShowSection(int(section));
+    if (auto* input = m_kenndaten->findChild<QWidget*>(QString(control)))
+        input->setFocus(Qt::OtherFocusReason);
+}
+
+bool TfrmHauptFormular::runProgressWindow(SubmissionRun& run)
+{
+    return TfrmSendData::execute(run, m_settings, this);
+}
+
+void TfrmHauptFormular::refreshView()
+{
+    if (m_auswahl) {
+        m_auswahl->RefreshCounters();
+        m_auswahl->update();
+    }
+    updateServiceCount();
+}
+
+void TfrmHauptFormular::showStatusReport()
+{
+    switchModule(StatusReport);
 }
 
 void TfrmHauptFormular::exportExecute()

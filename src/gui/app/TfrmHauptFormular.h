@@ -3,6 +3,7 @@
 #include "core/app/ProjectCommands.h"
 #include "core/project/TStatusbericht.h"
 #include "core/services/SubmissionStart.h"
+#include "core/submit/AutomaticSubmission.h"
 #include "core/update/TAktuelleVersionInfo.h"
 #include "gui/app/TfrmSd.h"
 
@@ -34,7 +35,8 @@ class UpdateCheck;
 class TfrmHauptFormular final : public QMainWindow,
                                 public TfrmSd,
                                 private ProjectCommands::Host,
-                                private SubmissionStart
+                                private SubmissionStart,
+                                private AutomaticSubmission::Host
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfrmHauptFormular)
@@ -134,6 +136,12 @@ private:
     // SubmissionStart: the selection view's submit page.
     void submitAutomatic() override { runAutomaticSubmission(false); }
     void submitManual() override { runManualSubmission(); }
+
+    // AutomaticSubmission::Host
+    void showMissingDetail(DetailsSection section, QLatin1StringView control) override;
+    bool runProgressWindow(SubmissionRun& run) override;
+    void refreshView() override;
+    void showStatusReport() override;
 
     void createLayout();
     void createActions();

@@ -6,6 +6,7 @@
 
 #include "core/app/TGlobaleVariablen.h"
 #include "core/platform/HttpClient.h"
+#include "core/platform/SdError.h"
 #include "core/platform/TDateTime.h"
 #include "core/project/TSdProjectData.h"
 #include "core/project/TStatusbericht.h"
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void wholeRun();
     void datesRefused();
     void cancelledRun();
+    void cancelledRunStartedAgain();
+    void snapshotNotWritten();
     void nothingToSend();
 };
 
@@ -297,6 +300,91 @@ void TestSubmissionRun::cancelledRun()
     QVERIFY(f.server.requestCount() <= 3);
     QVERIFY(TvtPostIt::LiveWorkerCount() <= 3);
     QTRY_COMPARE_WITH_TIMEOUT(TvtPostIt::LiveWorkerCount(), 0, 20000);
+}
+
+// After a cancellation the next Run sends what has not succeeded: a service that took
+// the site is not sent it a second time, the aborted ones are, and the counts add up.
+void TestSubmissionRun::cancelledRunStartedAgain()
+{
+    ScriptedMessages messages;
+    ScriptedWaitIndicator wait;
+    QList<Service> services;
+    for (int i = 1; i <= 6; ++i)
+        services.append({i, QStringLiteral("Service %1").arg(i), true,
+                         i % 2 ? QStringLiteral("/fast") : QStringLiteral("/slow")});
+    RunFixture f(services);
+    f.server.setReply("/fast", HttpTestServer::Reply::withStatus(200, "OK", "fine"));
+    HttpTestServer::Reply slow = HttpTestServer::Reply::withStatus(200, "OK", "late");
+    slow.delayMs = 20000;
+    f.server.setReply("/slow", slow);
+    f.settings.timeOut = 60;
+    f.settings.globAnzThreads = 2;
+    QVERIFY(f.open());
+
+    SubmissionRun run(f.project, f.data, f.settings, f.currentRun, f.folder.path());
+    QCOMPARE(run.Prepare(), 6);
+    // Cancel once two slow requests hang and both fast ones before them have answered.
+    const auto connection = connect(&run, &SubmissionRun::resultRecorded, &run, [&run] {
+        if (run.Successes() == 2)
+            QTimer::singleShot(50, &run, &SubmissionRun::Cancel);
+    });
+    run.Run();
+    disconnect(connection);
+    QVERIFY(run.Cancelled());
+    const int firstSuccesses = run.Successes();
+    QCOMPARE(firstSuccesses, 2);
+    const int firstRequests = f.server.requestCount();
+    QCOMPARE(run.JobsToSend().size(), 6 - firstSuccesses);
+
+    // Now every service answers at once.
+    f.server.setReply("/slow", HttpTestServer::Reply::withStatus(200, "OK", "fine"));
+    run.Run();
+    QVERIFY(!run.Cancelled());
+    QCOMPARE(run.Successes(), 6);
+    QCOMPARE(run.Failures(), 0);
+    QVERIFY(run.JobsToSend().isEmpty());
+
+    // Each service got exactly one request that it answered with success.
+    QMap<QByteArray, int> requests;
+    for (const HttpTestServer::Received& r : f.server.received())
+        ++requests[r.body.left(r.body.indexOf('&'))];
+    for (int i = 1; i <= 6; i += 2)
+        QCOMPARE(requests.value(QByteArray("id=") + QByteArray::number(i)), 1);
+    QCOMPARE(f.server.requestCount(), firstRequests + (6 - firstSuccesses));
+    QMap<QString, int> successes;
+    for (int i = 0; i < f.currentRun.Count(); ++i) {
+        if (f.currentRun.Items(i)->Details().Fehlercode() == 200)
+            ++successes[f.currentRun.Items(i)->Suchdienst()];
+    }
+    QCOMPARE(successes.size(), 6);
+    for (int count : std::as_const(successes))
+        QCOMPARE(count, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(TvtPostIt::LiveWorkerCount(), 0, 20000);
+}
+
+// Without the snapshot the ticks could not be put back after the run: nothing is
+// prepared, nothing is sent, the reports stay as they were.
+void TestSubmissionRun::snapshotNotWritten()
+{
+    ScriptedMessages messages;
+    ScriptedWaitIndicator wait;
+    RunFixture f({{1, QStringLiteral("Alpha"), true, QStringLiteral("/ok")}});
+    QVERIFY(f.open());
+    QVERIFY(QDir().mkpath(f.data.snapshotPath())); // a folder where the file should go
+    f.currentRun.Add()->SetSuchdienst(QStringLiteral("Previous run"));
+
+    SubmissionRun run(f.project, f.data, f.settings, f.currentRun, f.folder.path());
+    try {
+        run.Prepare();
+        QFAIL("a run was prepared without a snapshot");
+    } catch (const SdError& e) {
+        QVERIFY2(e.text().contains(f.data.snapshotPath()), qPrintable(e.text()));
+    }
+    QVERIFY(run.Jobs().isEmpty());
+    QCOMPARE(f.currentRun.Count(), 1);
+    QVERIFY(!wait.visible());
+    run.Run();
+    QCOMPARE(f.server.requestCount(), 0);
 }
 
 void TestSubmissionRun::nothingToSend()

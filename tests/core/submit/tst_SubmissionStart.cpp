@@ -2,6 +2,7 @@
 // and the completeness check of the details.
 
 #include "../services/ServiceFixture.h"
+#include "CompleteDetails.h"
 
 #include "core/project/TStatusbericht.h"
 #include "core/services/TDatenmodul.h"
@@ -88,20 +89,6 @@ QList<qint32> viewNumbers(const TDatenmodul& data)
     return numbers;
 }
 
-TProjektDetails completeDetails()
-{
-    TProjektDetails d;
-    for (int i = 0; i < TProjektDetails::FieldCount; ++i) {
-        const D f = D(i);
-        if (TProjektDetails::isIntegerField(f))
-            d.SetInteger(f, 0);
-        else
-            d.SetText(f, QStringLiteral("x"));
-    }
-    d.SetAKeywords(QStringLiteral("k"));
-    d.SetAge(30);
-    return d;
-}
 
 } // namespace
 
@@ -113,6 +100,7 @@ private Q_SLOTS:
     void gatherServices();
     void gatherServicesRowThatCannotBeChanged();
     void gatherServicesWithoutDatabase();
+    void gatherServicesFromARebuildingView();
     void checkDetailsComplete_data();
     void checkDetailsComplete();
     void checkDetailsOrder();
@@ -169,6 +157,41 @@ void TestSubmissionStart::gatherServices()
     const TEnginesArray again = GatherServices(data, report);
     QCOMPARE(again.size(), 2);
     QCOMPARE(report.Count(), 0);
+}
+
+// A view filtered on NurManuell that is rebuilt after every posted row (as a grid that
+// refreshes itself would do) loses each moved row at once. The walk must neither skip
+// the row after it nor take a usable row for a broken one.
+void TestSubmissionStart::gatherServicesFromARebuildingView()
+{
+    TestFolder folder;
+    ScriptedMessages messages;
+    createDatabase(folder);
+    TDatenmodul data;
+    QVERIFY(data.DataModuleCreate(folder.path()));
+    data.SetSubmissionMode(1);
+    int rebuilds = 0;
+    connect(&data, &TDatenmodul::rowChanged, &data, [&data, &rebuilds] {
+        ++rebuilds;
+        data.ApplyViewFilter();
+    });
+    TStatusbericht report;
+
+    const TEnginesArray engines = GatherServices(data, report);
+
+    QVERIFY(rebuilds >= 3);
+    QList<qint32> gathered;
+    for (const TDetailEngine& e : engines)
+        gathered << e.Nr;
+    std::sort(gathered.begin(), gathered.end());
+    QCOMPARE(gathered, (QList<qint32> {1, 8}));
+    // Every unusable row moved, none reported as a database error.
+    QVERIFY(isManual(data, 3));
+    QVERIFY(isManual(data, 4));
+    QVERIFY(isManual(data, 5));
+    QVERIFY(!isManual(data, 6));
+    QCOMPARE(report.Count(), 0);
+    QCOMPARE(messages.texts(), QStringList());
 }
 
 void TestSubmissionStart::gatherServicesRowThatCannotBeChanged()

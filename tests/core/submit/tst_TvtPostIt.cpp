@@ -12,9 +12,11 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <numeric>
 
 using Reply = HttpTestServer::Reply;
 
@@ -44,6 +46,8 @@ private slots:
     void cancelMidRun();
     void destroyedMidRun();
     void stress();
+    void endsOfOneTurnInOrder();
+    void chunksOnlyForListeners();
 };
 
 namespace {
@@ -365,6 +369,7 @@ void TestTvtPostIt::threadLimit_data()
     QTest::addColumn<QList<int>>("threads"); // the whole sequence, when it is certain
     QTest::newRow("one at a time") << 1 << 3 << 100 << QList<int>({ 1, 0, 1, 0, 1, 0 });
     QTest::newRow("24 at once") << 24 << 50 << 3000 << QList<int>();
+    QTest::newRow("an odd limit over the network threads") << 3 << 12 << 300 << QList<int>();
 }
 
 void TestTvtPostIt::threadLimit()
@@ -605,6 +610,75 @@ void TestTvtPostIt::stress()
     // notices the client's close), so the limit is checked on the poster's count.
     QVERIFY(*std::max_element(run.threads.cbegin(), run.threads.cend()) <= 24);
     QTRY_COMPARE(TvtPostIt::LiveWorkerCount(), 0);
+}
+
+// Two requests that end while the user-interface thread is busy reach it in one batch:
+// each is reported whole (threads count, result) before the next, in the order they
+// ended, with no loop turn between them.
+void TestTvtPostIt::endsOfOneTurnInOrder()
+{
+    HttpTestServer server;
+    Reply first = Reply::ok("first");
+    first.delayMs = 150;
+    Reply second = Reply::ok("second");
+    second.delayMs = 300;
+    server.setReply("/first", first);
+    server.setReply("/second", second);
+    TestFolder folder;
+    TvtPostIt poster;
+    poster.SetStorageDirectory(folder.path());
+    poster.SetMaxThreads(2);
+    QStringList events;
+    bool turnBetween = false;
+    connect(&poster, &TvtPostIt::OnPostThreadsChange, this,
+            [&](int active, int) { events << QStringLiteral("threads %1").arg(active); });
+    connect(&poster, &TvtPostIt::OnPostComplete, this, [&](TStatusberichtItem* item) {
+        events << item->Suchdienst();
+        if (item->Suchdienst() == QLatin1String("first"))
+            QTimer::singleShot(0, this, [&] { turnBetween = events.last() == QLatin1String("first"); });
+    });
+    poster.Start({ job("first", server.url("/first")), job("second", server.url("/second")) });
+    QCOMPARE(events, QStringList({ "threads 1", "threads 2" }));
+    // Both end while nothing is processed here.
+    for (int waited = 0; TvtPostIt::LiveWorkerCount() > 0 && waited < 10000; waited += 10)
+        QThread::msleep(10);
+    QCOMPARE(TvtPostIt::LiveWorkerCount(), 0);
+    QCOMPARE(events.size(), 2);
+    QTest::qWait(50);
+    QCOMPARE(events, QStringList({ "threads 1", "threads 2", "threads 1", "first", "threads 0", "second" }));
+    QVERIFY(!turnBetween);
+}
+
+// Chunk records are made only while a slot listens to OnDataProgress.
+void TestTvtPostIt::chunksOnlyForListeners()
+{
+    HttpTestServer server;
+    Reply drip = Reply::ok(QByteArray(40, 'd'));
+    drip.dripBytes = 10;
+    drip.dripIntervalMs = 20;
+    server.setReply("/drip", drip);
+    TestFolder folder;
+    TvtPostIt poster;
+    poster.SetStorageDirectory(folder.path());
+    {
+        Run run(poster);
+        const quint64 before = TvtPostIt::ChunkRecordsMade();
+        QVERIFY(run.run({ job("quiet", server.url("/drip")) }));
+        QCOMPARE(run.results.first()->Details().Fehlercode(), 200);
+        QCOMPARE(TvtPostIt::ChunkRecordsMade(), before);
+    }
+    Run run(poster);
+    QList<qint64> lengths;
+    connect(&poster, &TvtPostIt::OnDataProgress, this,
+            [&](TStatusberichtItem*, qint64 announced, qint64 length) {
+                QCOMPARE(announced, 40);
+                lengths << length;
+            });
+    const quint64 before = TvtPostIt::ChunkRecordsMade();
+    QVERIFY(run.run({ job("heard", server.url("/drip")) }));
+    QVERIFY(lengths.size() >= 2);
+    QCOMPARE(std::accumulate(lengths.cbegin(), lengths.cend(), qint64(0)), 40);
+    QCOMPARE(TvtPostIt::ChunkRecordsMade() - before, quint64(lengths.size()));
 }
 
 QTEST_GUILESS_MAIN(TestTvtPostIt)

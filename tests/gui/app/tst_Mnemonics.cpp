@@ -19,6 +19,11 @@
 #include "gui/report/TfrmStatusbericht.h"
 #include "gui/metatags/TfrmOpenURLDlg.h"
 #include "gui/metatags/TfrmTrennzeichen.h"
+#include "gui/submit/TfrmSendData.h"
+#include "core/project/TSdProjectData.h"
+#include "core/project/TStatusbericht.h"
+#include "core/services/TDatenmodul.h"
+#include "core/submit/SubmissionRun.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestFolder.h"
 
@@ -105,6 +110,11 @@ void TestMnemonics::unique()
     }
     found << clashes(QStringLiteral("menu bar"), titles);
 
+    // The progress window shows a run; an unopened database is enough for its texts.
+    TSdProjectData project;
+    TDatenmodul data;
+    TStatusbericht currentRun;
+    SubmissionRun run(project, data, *m_settings, currentRun, m_folder->path());
     const std::function<QWidget*()> dialogs[] = {
         [] { return new TfrmSdDialogfeld; },
         [] { return new TfrmAboutBox; },
@@ -121,6 +131,7 @@ void TestMnemonics::unique()
         [this] { return new TfrmMetaTagsImportieren(*m_settings); },
         [this] { return new TfrmMTExplorer(*m_settings); },
         [this] { return new TfrmMetaTags(*m_settings); },
+        [this, &run] { return new TfrmSendData(run, *m_settings); },
     };
     {
         // The report editor has a menu bar of its own.
