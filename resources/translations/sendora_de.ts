@@ -4900,6 +4900,10 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <source>Couldnot start, old jobs are still active! Use Stop method to interrupt.</source>
         <translation>Start nicht möglich, alte Aufträge sind noch aktiv! Unterbrechen Sie sie mit der Methode Stop.</translation>
     </message>
+    <message>
+        <source>The reply page &quot;%1&quot; cannot be written: %2</source>
+        <translation>Die Antwortseite &quot;%1&quot; kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>tfrmoptionendlg</name>

@@ -4901,6 +4901,10 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <source>Couldnot start, old jobs are still active! Use Stop method to interrupt.</source>
         <translation>Démarrage impossible, d&apos;anciennes tâches sont encore actives ! Utilisez la méthode Stop pour les interrompre.</translation>
     </message>
+    <message>
+        <source>The reply page &quot;%1&quot; cannot be written: %2</source>
+        <translation>La page de réponse « %1 » ne peut pas être écrite : %2</translation>
+    </message>
 </context>
 <context>
     <name>tfrmoptionendlg</name>
