@@ -1,6 +1,8 @@
 #include "core/update/UpdateCheck.h"
 
 #include "core/platform/HttpRequestRunner.h"
+#include "core/platform/Messages.h"
+#include "core/platform/Platform.h"
 #include "core/update/TUpdateManager.h"
 #include "core/update/UpdateInformation.h"
 
@@ -28,12 +30,30 @@ bool UpdateCheck::start(const TAktuelleVersionInfo& versions, const HttpClient::
     return true;
 }
 
+namespace {
+
+// The check runs unseen: what the evaluation would tell the user (a line it cannot use)
+// only means "no updates" here, not a message box at some moment after the start.
+class QuietMessages final : public Messages
+{
+public:
+    Result show(Kind, const QString&, Buttons buttons) override
+    {
+        return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Result::Ok : Result::No;
+    }
+};
+
+} // namespace
+
 void UpdateCheck::evaluate(const HttpClient::Result& result)
 {
     m_runner->deleteLater();
     m_runner = nullptr;
     bool available = false;
     if (result.completed && result.statusCode <= 200) {
+        QuietMessages quiet;
+        Messages& shown = Platform::messages();
+        Platform::setMessages(&quiet);
         try {
             TUpdateInformation information(m_versions);
             QString errorText;
@@ -43,6 +63,7 @@ void UpdateCheck::evaluate(const HttpClient::Result& result)
         } catch (...) {
             available = false;
         }
+        Platform::setMessages(&shown);
     }
     Q_EMIT finished(available);
 }

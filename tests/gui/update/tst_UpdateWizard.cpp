@@ -584,6 +584,8 @@ void TestUpdateWizard::startUpCheckDoesNotDelayStart_data()
     QTest::newRow("server down") << QStringLiteral("down") << false;
     QTest::newRow("server silent") << QStringLiteral("silent") << false;
     QTest::newRow("update available") << QStringLiteral("update") << true;
+    // A line the evaluation refuses (release date 0) shows no box at start-up either.
+    QTest::newRow("unusable line") << QStringLiteral("bad date") << false;
 }
 
 void TestUpdateWizard::startUpCheckDoesNotDelayStart()
@@ -599,6 +601,10 @@ void TestUpdateWizard::startUpCheckDoesNotDelayStart()
         HttpTestServer::Reply stall;
         stall.stall = true;
         http->setReply("/updates/INFO.DAT", stall);
+    } else if (server == QLatin1String("bad date")) {
+        http->setReply("/updates/INFO.DAT",
+                       protectedReply(HttpTestServer::Reply::ok(infoFile({ QStringLiteral(
+                           "SDSE-STD;ENGLISCH;HILFE;VOLL;9.9;1.0;t;d;h.zip;5;0;") }))));
     } else {
         http->setReply("/updates/INFO.DAT",
                        protectedReply(HttpTestServer::Reply::ok(infoFile(
