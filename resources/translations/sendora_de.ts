@@ -1577,6 +1577,184 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     </message>
 </context>
 <context>
+    <name>TfrmAssistent</name>
+    <message>
+        <source>One-Minute Assistant</source>
+        <comment>IDS_Caption</comment>
+        <translation>Ein-Minuten-Assistent</translation>
+    </message>
+    <message>
+        <source>Welcome to Sendora!</source>
+        <comment>IDS_Willkommen</comment>
+        <translation>Willkommen bei Sendora!</translation>
+    </message>
+    <message>
+        <source>This assistant guides you through the process of entering all required website data needed for successful submission.</source>
+        <comment>IDS_Text1a</comment>
+        <translation>Dieser Assistent führt Sie durch die Eingabe aller Website-Daten, die für eine erfolgreiche Anmeldung nötig sind.</translation>
+    </message>
+    <message>
+        <source>This assistant enables you to submit your website immediately to all spider search engines (not directories).</source>
+        <comment>IDS_Text1b</comment>
+        <translation>Mit diesem Assistenten melden Sie Ihre Website sofort bei allen Spider-Suchmaschinen an (nicht bei Verzeichnissen).</translation>
+    </message>
+    <message>
+        <source>Attention: Some search services require more detailed information than is currently entered. Please return to the details form to complete information.</source>
+        <comment>IDS_Text1c</comment>
+        <translation>Achtung: Einige Suchdienste verlangen ausführlichere Angaben als die hier erfassten. Bitte ergänzen Sie diese anschließend im Formular der Website-Daten.</translation>
+    </message>
+    <message>
+        <source>Start automatic submission immediately.</source>
+        <comment>IDS_CBStart</comment>
+        <translation>Automatische Anmeldung sofort starten.</translation>
+    </message>
+    <message>
+        <source>Details of website</source>
+        <comment>IDS_Website</comment>
+        <translation>Angaben zur Website</translation>
+    </message>
+    <message>
+        <source>Enter the details of the website you wish to submit.</source>
+        <comment>IDS_Text2</comment>
+        <translation>Geben Sie die Daten der Website ein, die Sie anmelden möchten.</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <comment>IDS_Titel</comment>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;URL:</source>
+        <comment>IDS_Url</comment>
+        <translation>&amp;URL:</translation>
+    </message>
+    <message>
+        <source>&amp;Description (short):</source>
+        <comment>IDS_Beschr</comment>
+        <translation>&amp;Beschreibung (kurz):</translation>
+    </message>
+    <message>
+        <source>Description (&amp;long):</source>
+        <comment>IDS_BeschrLang</comment>
+        <translation>Beschreibung (&amp;lang):</translation>
+    </message>
+    <message>
+        <source>Personal details</source>
+        <comment>IDS_Person</comment>
+        <translation>Persönliche Angaben</translation>
+    </message>
+    <message>
+        <source>Enter your personal details</source>
+        <comment>IDS_Text3</comment>
+        <translation>Geben Sie Ihre persönlichen Daten ein</translation>
+    </message>
+    <message>
+        <source>&amp;First name:</source>
+        <comment>IDS_Vorname</comment>
+        <translation>&amp;Vorname:</translation>
+    </message>
+    <message>
+        <source>&amp;Last name:</source>
+        <comment>IDS_Nachname</comment>
+        <translation>&amp;Nachname:</translation>
+    </message>
+    <message>
+        <source>Addre&amp;ss:</source>
+        <comment>IDS_Strasse</comment>
+        <translation>&amp;Straße:</translation>
+    </message>
+    <message>
+        <source>&amp;Zip/postal code:</source>
+        <comment>IDS_Postleitzahl</comment>
+        <translation>&amp;PLZ:</translation>
+    </message>
+    <message>
+        <source>&amp;City/town:</source>
+        <comment>IDS_Ort</comment>
+        <translation>&amp;Ort:</translation>
+    </message>
+    <message>
+        <source>&amp;Email:</source>
+        <comment>IDS_EMail</comment>
+        <translation>&amp;E-Mail:</translation>
+    </message>
+    <message>
+        <source>C&amp;ompany:</source>
+        <comment>IDS_Firma</comment>
+        <translation>&amp;Firma:</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>IDS_Bereit</comment>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Sendora! is ready to start submission.</source>
+        <comment>IDS_Text4a</comment>
+        <translation>Sendora! ist bereit, die Anmeldung zu starten.</translation>
+    </message>
+    <message>
+        <source>Continue with submission, or return to the website details form to complete your entries (recommended).</source>
+        <comment>IDS_Text4b</comment>
+        <translation>Fahren Sie mit der Anmeldung fort, oder kehren Sie zum Formular der Website-Daten zurück, um Ihre Angaben zu vervollständigen (empfohlen).</translation>
+    </message>
+    <message>
+        <source>If you continue, your website will only be submitted to spider search engines (not directories). Alternatively, you can return to the details form, and complete website details to submit to both, spider search engines and directories. </source>
+        <comment>IDS_Text4c</comment>
+        <translation>Wenn Sie fortfahren, wird Ihre Website nur bei Spider-Suchmaschinen angemeldet (nicht bei Verzeichnissen). Sie können stattdessen zum Formular zurückkehren und die Website-Daten vervollständigen, um sie bei Spider-Suchmaschinen und Verzeichnissen anzumelden. </translation>
+    </message>
+    <message>
+        <source>You can also submit your website manually to search services that do not support automatic submission. </source>
+        <comment>IDS_Text4d</comment>
+        <translation>Sie können Ihre Website auch manuell bei Suchdiensten anmelden, die keine automatische Anmeldung unterstützen. </translation>
+    </message>
+    <message>
+        <source>If you click &quot;Abort&quot; all entered data will be deleted! </source>
+        <comment>IDS_Text4e</comment>
+        <translation>Wenn Sie auf &quot;Abbrechen&quot; klicken, werden alle eingegebenen Daten verworfen! </translation>
+    </message>
+    <message>
+        <source>Start Automatic Submission immediately</source>
+        <comment>IDS_RBStart</comment>
+        <translation>Automatische Anmeldung sofort starten</translation>
+    </message>
+    <message>
+        <source>Save changes and return to main program</source>
+        <comment>IDS_RBZurueck</comment>
+        <translation>Änderungen übernehmen, zurück zum Hauptprogramm</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Previous</source>
+        <comment>IDS_Zurueck</comment>
+        <translation>&lt; &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <comment>IDS_Abbrechen</comment>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <comment>IDS_Fertig</comment>
+        <translation>&amp;Fertig stellen</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>IDS_Weiter</comment>
+        <translation>&amp;Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>Please wait ...</source>
+        <comment>IDS_BitteWarten</comment>
+        <translation>Bitte warten ...</translation>
+    </message>
+    <message>
+        <source>Preparing transfer, please wait ...</source>
+        <comment>IDS_Vorbereiten</comment>
+        <translation>Übertragung wird vorbereitet, bitte warten ...</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAuswertung</name>
     <message>
         <source>Ranking</source>
@@ -2313,6 +2491,11 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <source>&amp;IndexNow</source>
         <comment>IDS_MnuIndexNow</comment>
         <translation>&amp;IndexNow</translation>
+    </message>
+    <message>
+        <source>New versions available! Would you like to start Update Manager now (recommended)?</source>
+        <comment>IDS_NeueVersionen</comment>
+        <translation>Neue Versionen verfügbar! Möchten Sie den Update-Manager jetzt starten (empfohlen)?</translation>
     </message>
 </context>
 <context>
@@ -4668,6 +4851,16 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <comment>IDS_SetupStarting</comment>
         <translation>Das Installationsprogramm wird gestartet. %1 wird daher beendet. Starten Sie das Programm nach erfolgreicher Installation der neuen Version wie gewohnt über das Anwendungsmenü Ihres Desktops (%2)</translation>
     </message>
+    <message>
+        <source>The file received has %1 bytes instead of the announced %2 bytes.</source>
+        <comment>IDS_SizeMismatch</comment>
+        <translation>Die empfangene Datei hat %1 Byte statt der angekündigten %2 Byte.</translation>
+    </message>
+    <message>
+        <source>The installation of the update has been cancelled.<byte value="xd"/>The downloaded file stays in %1.</source>
+        <comment>IDS_InstallCancelled</comment>
+        <translation>Die Installation des Updates wurde abgebrochen.<byte value="xd"/>Die heruntergeladene Datei bleibt in %1.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmWaitDialog</name>
@@ -4710,6 +4903,247 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     <message>
         <source>The reply page &quot;%1&quot; cannot be written: %2</source>
         <translation>Die Antwortseite „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tfrmoptionendlg</name>
+    <message>
+        <source>Your system settings contain no proxy settings.</source>
+        <comment>IDS_KeinSystemProxy</comment>
+        <translation>Ihre Systemeinstellungen enthalten keine Proxy-Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The options could not be saved: %1</source>
+        <comment>IDS_SpeichernFehler</comment>
+        <translation>Die Optionen konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment>IDS_Caption</comment>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Gen&amp;eral</source>
+        <comment>IDS_TabAllgemein</comment>
+        <translation>All&amp;gemein</translation>
+    </message>
+    <message>
+        <source>&amp;Warnings &amp;&amp; Messages</source>
+        <comment>IDS_TabHinweise</comment>
+        <translation>&amp;Warnungen &amp;&amp; Meldungen</translation>
+    </message>
+    <message>
+        <source>Prox&amp;y</source>
+        <comment>IDS_TabProxy</comment>
+        <translation>Pro&amp;xy</translation>
+    </message>
+    <message>
+        <source>&amp;Info window</source>
+        <comment>IDS_TabInfoFenster</comment>
+        <translation>&amp;Infofenster</translation>
+    </message>
+    <message>
+        <source>&amp;Paths</source>
+        <comment>IDS_TabPfade</comment>
+        <translation>&amp;Pfade</translation>
+    </message>
+    <message>
+        <source>Transfer settings</source>
+        <comment>IDS_Transfer</comment>
+        <translation>Übertragungseinstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Max. number of simultaneous connections (1-24):</source>
+        <comment>IDS_Threads</comment>
+        <translation>&amp;Max. Anzahl gleichzeitiger Verbindungen (1-24):</translation>
+    </message>
+    <message>
+        <source>Time-out in seconds:</source>
+        <comment>IDS_TimeOut</comment>
+        <translation>Zeitüberschreitung in Sekunden:</translation>
+    </message>
+    <message>
+        <source>Program start</source>
+        <comment>IDS_Programmstart</comment>
+        <translation>Programmstart</translation>
+    </message>
+    <message>
+        <source>Display &amp;Tip of the day</source>
+        <comment>IDS_TDT</comment>
+        <translation>&amp;Tipp des Tages anzeigen</translation>
+    </message>
+    <message>
+        <source>Show O&amp;ne-Minute-Wizard </source>
+        <comment>IDS_Assi</comment>
+        <translation>Ei&amp;n-Minuten-Assistenten anzeigen</translation>
+    </message>
+    <message>
+        <source>Search for updates &amp;automatically</source>
+        <comment>IDS_AutoUpdates</comment>
+        <translation>Automatisch nach &amp;Updates suchen</translation>
+    </message>
+    <message>
+        <source>Auto-fill</source>
+        <comment>IDS_AutoFill</comment>
+        <translation>Auto-Vervollständigen</translation>
+    </message>
+    <message>
+        <source>N&amp;umber of list entries:</source>
+        <comment>IDS_AnzAutoV</comment>
+        <translation>Anzahl der &amp;Listeneinträge:</translation>
+    </message>
+    <message>
+        <source>Number of &amp;displayed drop-down entries:</source>
+        <comment>IDS_DropDownAnzAutoV</comment>
+        <translation>Anzahl angezeigter &amp;Dropdown-Einträge:</translation>
+    </message>
+    <message>
+        <source>Select messages to be displayed. Messages are classified into three categories. </source>
+        <comment>IDS_HinweiseText</comment>
+        <translation>Wählen Sie die Meldungen aus, die angezeigt werden sollen. Die Meldungen sind in drei Gruppen eingeteilt. </translation>
+    </message>
+    <message>
+        <source>Ac&amp;tivate all</source>
+        <comment>IDS_AlleAktivieren</comment>
+        <translation>Alle a&amp;ktivieren</translation>
+    </message>
+    <message>
+        <source>De&amp;activate all</source>
+        <comment>IDS_AlleDeaktivieren</comment>
+        <translation>Alle &amp;deaktivieren</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <comment>IDS_Proxy</comment>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Use proxy &amp;server</source>
+        <comment>IDS_ProxyVerwenden</comment>
+        <translation>Proxyserver &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>Pro&amp;xy:</source>
+        <comment>IDS_ProxyServer</comment>
+        <translation>Proxy-&amp;Server:</translation>
+    </message>
+    <message>
+        <source>Proxy por&amp;t:</source>
+        <comment>IDS_ProxyPort</comment>
+        <translation>Proxy-Por&amp;t:</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <comment>IDS_ProxyUser</comment>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>Passwor&amp;d:</source>
+        <comment>IDS_ProxyKennwort</comment>
+        <translation>&amp;Kennwort:</translation>
+    </message>
+    <message>
+        <source>Use system settin&amp;gs</source>
+        <comment>IDS_SystemEinstellungen</comment>
+        <translation>S&amp;ystemeinstellungen verwenden</translation>
+    </message>
+    <message>
+        <source>Info window</source>
+        <comment>IDS_InfoFenster</comment>
+        <translation>Infofenster</translation>
+    </message>
+    <message>
+        <source>Show i&amp;nfo window</source>
+        <comment>IDS_InfoAnzeigen</comment>
+        <translation>I&amp;nfofenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Info window is &amp;mouse-sensitive</source>
+        <comment>IDS_MausSensitiv</comment>
+        <translation>Infofenster reagiert auf die &amp;Maus</translation>
+    </message>
+    <message>
+        <source>Info window is &amp;focus-sensitive</source>
+        <comment>IDS_FokusSensitiv</comment>
+        <translation>Infofenster reagiert auf den &amp;Fokus</translation>
+    </message>
+    <message>
+        <source>Click box to determine position of info window.</source>
+        <comment>IDS_Position</comment>
+        <translation>Klicken Sie auf ein Feld, um die Position des Infofensters festzulegen.</translation>
+    </message>
+    <message>
+        <source>HTML reply pages of search engines</source>
+        <comment>IDS_HTMLSeiten</comment>
+        <translation>HTML-Antwortseiten der Suchdienste</translation>
+    </message>
+    <message>
+        <source>&amp;Root directory:</source>
+        <comment>IDS_StammHTML</comment>
+        <translation>&amp;Stammverzeichnis:</translation>
+    </message>
+    <message>
+        <source>RTF status report</source>
+        <comment>IDS_RTFBericht</comment>
+        <translation>RTF-Statusbericht</translation>
+    </message>
+    <message>
+        <source>Roo&amp;t directory:</source>
+        <comment>IDS_StammRTF</comment>
+        <translation>Stamm&amp;verzeichnis:</translation>
+    </message>
+    <message>
+        <source>Path for RTF te&amp;mplates:</source>
+        <comment>IDS_Schablone</comment>
+        <translation>Pfad für RTF-Vor&amp;lagen:</translation>
+    </message>
+    <message>
+        <source>&lt;Date&gt;</source>
+        <comment>IDS_Datum</comment>
+        <translation>&lt;Datum&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Projectname&gt;</source>
+        <comment>IDS_Projektname</comment>
+        <translation>&lt;Projektname&gt;</translation>
+    </message>
+    <message>
+        <source>Determine program options for Sendora!</source>
+        <comment>IDS_Beschreibung</comment>
+        <translation>Legen Sie die Programmoptionen von Sendora! fest.</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <comment>IDS_GruppeHinweise</comment>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <comment>IDS_GruppeTipps</comment>
+        <translation>Tipps</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <comment>IDS_GruppeWarnungen</comment>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Select template for RTF report</source>
+        <comment>IDS_SchabloneWaehlen</comment>
+        <translation>Vorlage für RTF-Bericht auswählen</translation>
+    </message>
+    <message>
+        <source>RTF files (*.RTF)|*.RTF|Text files (*.TXT)|*.TXT|All files|*.*</source>
+        <comment>IDS_SchabloneFilter</comment>
+        <translation>RTF-Dateien (*.RTF)|*.RTF|Textdateien (*.TXT)|*.TXT|Alle Dateien|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>tfrmselectdirectory</name>
+    <message>
+        <source>Select directory</source>
+        <comment>IDS_Title</comment>
+        <translation>Verzeichnis auswählen</translation>
     </message>
 </context>
 </TS>

@@ -1578,6 +1578,184 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     </message>
 </context>
 <context>
+    <name>TfrmAssistent</name>
+    <message>
+        <source>One-Minute Assistant</source>
+        <comment>IDS_Caption</comment>
+        <translation>Assistant une minute</translation>
+    </message>
+    <message>
+        <source>Welcome to Sendora!</source>
+        <comment>IDS_Willkommen</comment>
+        <translation>Bienvenue dans Sendora !</translation>
+    </message>
+    <message>
+        <source>This assistant guides you through the process of entering all required website data needed for successful submission.</source>
+        <comment>IDS_Text1a</comment>
+        <translation>Cet assistant vous guide dans la saisie de toutes les données du site nécessaires à une inscription réussie.</translation>
+    </message>
+    <message>
+        <source>This assistant enables you to submit your website immediately to all spider search engines (not directories).</source>
+        <comment>IDS_Text1b</comment>
+        <translation>Cet assistant vous permet d&apos;inscrire immédiatement votre site auprès de tous les moteurs de recherche à robot (pas les annuaires).</translation>
+    </message>
+    <message>
+        <source>Attention: Some search services require more detailed information than is currently entered. Please return to the details form to complete information.</source>
+        <comment>IDS_Text1c</comment>
+        <translation>Attention : certains services de recherche exigent des informations plus détaillées que celles saisies ici. Veuillez les compléter ensuite dans le formulaire des données du site.</translation>
+    </message>
+    <message>
+        <source>Start automatic submission immediately.</source>
+        <comment>IDS_CBStart</comment>
+        <translation>Lancer immédiatement l&apos;inscription automatique.</translation>
+    </message>
+    <message>
+        <source>Details of website</source>
+        <comment>IDS_Website</comment>
+        <translation>Données du site</translation>
+    </message>
+    <message>
+        <source>Enter the details of the website you wish to submit.</source>
+        <comment>IDS_Text2</comment>
+        <translation>Saisissez les données du site que vous souhaitez inscrire.</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <comment>IDS_Titel</comment>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>&amp;URL:</source>
+        <comment>IDS_Url</comment>
+        <translation>&amp;URL :</translation>
+    </message>
+    <message>
+        <source>&amp;Description (short):</source>
+        <comment>IDS_Beschr</comment>
+        <translation>&amp;Description (courte) :</translation>
+    </message>
+    <message>
+        <source>Description (&amp;long):</source>
+        <comment>IDS_BeschrLang</comment>
+        <translation>Description (&amp;longue) :</translation>
+    </message>
+    <message>
+        <source>Personal details</source>
+        <comment>IDS_Person</comment>
+        <translation>Données personnelles</translation>
+    </message>
+    <message>
+        <source>Enter your personal details</source>
+        <comment>IDS_Text3</comment>
+        <translation>Saisissez vos données personnelles</translation>
+    </message>
+    <message>
+        <source>&amp;First name:</source>
+        <comment>IDS_Vorname</comment>
+        <translation>P&amp;rénom :</translation>
+    </message>
+    <message>
+        <source>&amp;Last name:</source>
+        <comment>IDS_Nachname</comment>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>Addre&amp;ss:</source>
+        <comment>IDS_Strasse</comment>
+        <translation>A&amp;dresse :</translation>
+    </message>
+    <message>
+        <source>&amp;Zip/postal code:</source>
+        <comment>IDS_Postleitzahl</comment>
+        <translation>&amp;Code postal :</translation>
+    </message>
+    <message>
+        <source>&amp;City/town:</source>
+        <comment>IDS_Ort</comment>
+        <translation>&amp;Ville :</translation>
+    </message>
+    <message>
+        <source>&amp;Email:</source>
+        <comment>IDS_EMail</comment>
+        <translation>&amp;E-mail :</translation>
+    </message>
+    <message>
+        <source>C&amp;ompany:</source>
+        <comment>IDS_Firma</comment>
+        <translation>S&amp;ociété :</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>IDS_Bereit</comment>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Sendora! is ready to start submission.</source>
+        <comment>IDS_Text4a</comment>
+        <translation>Sendora ! est prêt à lancer l&apos;inscription.</translation>
+    </message>
+    <message>
+        <source>Continue with submission, or return to the website details form to complete your entries (recommended).</source>
+        <comment>IDS_Text4b</comment>
+        <translation>Poursuivez l&apos;inscription, ou revenez au formulaire des données du site pour compléter vos saisies (recommandé).</translation>
+    </message>
+    <message>
+        <source>If you continue, your website will only be submitted to spider search engines (not directories). Alternatively, you can return to the details form, and complete website details to submit to both, spider search engines and directories. </source>
+        <comment>IDS_Text4c</comment>
+        <translation>Si vous poursuivez, votre site ne sera inscrit qu&apos;auprès des moteurs de recherche à robot (pas des annuaires). Vous pouvez aussi revenir au formulaire et compléter les données du site pour l&apos;inscrire auprès des moteurs à robot et des annuaires. </translation>
+    </message>
+    <message>
+        <source>You can also submit your website manually to search services that do not support automatic submission. </source>
+        <comment>IDS_Text4d</comment>
+        <translation>Vous pouvez aussi inscrire votre site manuellement auprès des services de recherche qui ne prennent pas en charge l&apos;inscription automatique. </translation>
+    </message>
+    <message>
+        <source>If you click &quot;Abort&quot; all entered data will be deleted! </source>
+        <comment>IDS_Text4e</comment>
+        <translation>Si vous cliquez sur « Abandonner », toutes les données saisies seront perdues ! </translation>
+    </message>
+    <message>
+        <source>Start Automatic Submission immediately</source>
+        <comment>IDS_RBStart</comment>
+        <translation>Lancer immédiatement l&apos;inscription automatique</translation>
+    </message>
+    <message>
+        <source>Save changes and return to main program</source>
+        <comment>IDS_RBZurueck</comment>
+        <translation>Enregistrer les modifications et revenir au programme principal</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Previous</source>
+        <comment>IDS_Zurueck</comment>
+        <translation>&lt; &amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <comment>IDS_Abbrechen</comment>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <comment>IDS_Fertig</comment>
+        <translation>&amp;Terminer</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>IDS_Weiter</comment>
+        <translation>&amp;Suivant &gt;</translation>
+    </message>
+    <message>
+        <source>Please wait ...</source>
+        <comment>IDS_BitteWarten</comment>
+        <translation>Veuillez patienter ...</translation>
+    </message>
+    <message>
+        <source>Preparing transfer, please wait ...</source>
+        <comment>IDS_Vorbereiten</comment>
+        <translation>Préparation du transfert, veuillez patienter ...</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAuswertung</name>
     <message>
         <source>Ranking</source>
@@ -2314,6 +2492,11 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <source>&amp;IndexNow</source>
         <comment>IDS_MnuIndexNow</comment>
         <translation>&amp;IndexNow</translation>
+    </message>
+    <message>
+        <source>New versions available! Would you like to start Update Manager now (recommended)?</source>
+        <comment>IDS_NeueVersionen</comment>
+        <translation>Nouvelles versions disponibles ! Voulez-vous lancer le gestionnaire de mises à jour maintenant (recommandé) ?</translation>
     </message>
 </context>
 <context>
@@ -4669,6 +4852,16 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <comment>IDS_SetupStarting</comment>
         <translation>L&apos;utilitaire d&apos;installation va être lancé. %1 va donc être fermé. Une fois la nouvelle version installée, lancez le programme comme d&apos;habitude depuis le menu des applications de votre bureau (%2)</translation>
     </message>
+    <message>
+        <source>The file received has %1 bytes instead of the announced %2 bytes.</source>
+        <comment>IDS_SizeMismatch</comment>
+        <translation>Le fichier reçu compte %1 octets au lieu des %2 octets annoncés.</translation>
+    </message>
+    <message>
+        <source>The installation of the update has been cancelled.<byte value="xd"/>The downloaded file stays in %1.</source>
+        <comment>IDS_InstallCancelled</comment>
+        <translation>L&apos;installation de la mise à jour a été annulée.<byte value="xd"/>Le fichier téléchargé reste dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmWaitDialog</name>
@@ -4711,6 +4904,247 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     <message>
         <source>The reply page &quot;%1&quot; cannot be written: %2</source>
         <translation>Impossible d&apos;écrire la page de réponse « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>tfrmoptionendlg</name>
+    <message>
+        <source>Your system settings contain no proxy settings.</source>
+        <comment>IDS_KeinSystemProxy</comment>
+        <translation>Vos paramètres système ne contiennent aucun paramètre de proxy.</translation>
+    </message>
+    <message>
+        <source>The options could not be saved: %1</source>
+        <comment>IDS_SpeichernFehler</comment>
+        <translation>Les options n&apos;ont pas pu être enregistrées : %1</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment>IDS_Caption</comment>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Gen&amp;eral</source>
+        <comment>IDS_TabAllgemein</comment>
+        <translation>&amp;Général</translation>
+    </message>
+    <message>
+        <source>&amp;Warnings &amp;&amp; Messages</source>
+        <comment>IDS_TabHinweise</comment>
+        <translation>Avertissements &amp;&amp; &amp;messages</translation>
+    </message>
+    <message>
+        <source>Prox&amp;y</source>
+        <comment>IDS_TabProxy</comment>
+        <translation>Prox&amp;y</translation>
+    </message>
+    <message>
+        <source>&amp;Info window</source>
+        <comment>IDS_TabInfoFenster</comment>
+        <translation>Fenêtre d&apos;&amp;info</translation>
+    </message>
+    <message>
+        <source>&amp;Paths</source>
+        <comment>IDS_TabPfade</comment>
+        <translation>&amp;Chemins</translation>
+    </message>
+    <message>
+        <source>Transfer settings</source>
+        <comment>IDS_Transfer</comment>
+        <translation>Paramètres de transfert</translation>
+    </message>
+    <message>
+        <source>&amp;Max. number of simultaneous connections (1-24):</source>
+        <comment>IDS_Threads</comment>
+        <translation>Nom&amp;bre max. de connexions simultanées (1-24) :</translation>
+    </message>
+    <message>
+        <source>Time-out in seconds:</source>
+        <comment>IDS_TimeOut</comment>
+        <translation>Délai d&apos;attente en secondes :</translation>
+    </message>
+    <message>
+        <source>Program start</source>
+        <comment>IDS_Programmstart</comment>
+        <translation>Démarrage du programme</translation>
+    </message>
+    <message>
+        <source>Display &amp;Tip of the day</source>
+        <comment>IDS_TDT</comment>
+        <translation>Afficher l&apos;astuce du &amp;jour</translation>
+    </message>
+    <message>
+        <source>Show O&amp;ne-Minute-Wizard </source>
+        <comment>IDS_Assi</comment>
+        <translation>Afficher l&apos;assistant &amp;une minute</translation>
+    </message>
+    <message>
+        <source>Search for updates &amp;automatically</source>
+        <comment>IDS_AutoUpdates</comment>
+        <translation>Rechercher les mises à jour au&amp;tomatiquement</translation>
+    </message>
+    <message>
+        <source>Auto-fill</source>
+        <comment>IDS_AutoFill</comment>
+        <translation>Saisie automatique</translation>
+    </message>
+    <message>
+        <source>N&amp;umber of list entries:</source>
+        <comment>IDS_AnzAutoV</comment>
+        <translation>Nombre d&apos;e&amp;ntrées de liste :</translation>
+    </message>
+    <message>
+        <source>Number of &amp;displayed drop-down entries:</source>
+        <comment>IDS_DropDownAnzAutoV</comment>
+        <translation>Nombre d&apos;entrées affichées dans la &amp;liste déroulante :</translation>
+    </message>
+    <message>
+        <source>Select messages to be displayed. Messages are classified into three categories. </source>
+        <comment>IDS_HinweiseText</comment>
+        <translation>Sélectionnez les messages à afficher. Les messages sont classés en trois catégories. </translation>
+    </message>
+    <message>
+        <source>Ac&amp;tivate all</source>
+        <comment>IDS_AlleAktivieren</comment>
+        <translation>&amp;Tout activer</translation>
+    </message>
+    <message>
+        <source>De&amp;activate all</source>
+        <comment>IDS_AlleDeaktivieren</comment>
+        <translation>Tout désacti&amp;ver</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <comment>IDS_Proxy</comment>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Use proxy &amp;server</source>
+        <comment>IDS_ProxyVerwenden</comment>
+        <translation>Utiliser un &amp;serveur proxy</translation>
+    </message>
+    <message>
+        <source>Pro&amp;xy:</source>
+        <comment>IDS_ProxyServer</comment>
+        <translation>Pro&amp;xy :</translation>
+    </message>
+    <message>
+        <source>Proxy por&amp;t:</source>
+        <comment>IDS_ProxyPort</comment>
+        <translation>Po&amp;rt du proxy :</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <comment>IDS_ProxyUser</comment>
+        <translation>Nom d&apos;&amp;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Passwor&amp;d:</source>
+        <comment>IDS_ProxyKennwort</comment>
+        <translation>Mot de pass&amp;e :</translation>
+    </message>
+    <message>
+        <source>Use system settin&amp;gs</source>
+        <comment>IDS_SystemEinstellungen</comment>
+        <translation>Utiliser les &amp;paramètres système</translation>
+    </message>
+    <message>
+        <source>Info window</source>
+        <comment>IDS_InfoFenster</comment>
+        <translation>Fenêtre d&apos;info</translation>
+    </message>
+    <message>
+        <source>Show i&amp;nfo window</source>
+        <comment>IDS_InfoAnzeigen</comment>
+        <translation>Afficher la &amp;fenêtre d&apos;info</translation>
+    </message>
+    <message>
+        <source>Info window is &amp;mouse-sensitive</source>
+        <comment>IDS_MausSensitiv</comment>
+        <translation>Fenêtre d&apos;info sensible à la &amp;souris</translation>
+    </message>
+    <message>
+        <source>Info window is &amp;focus-sensitive</source>
+        <comment>IDS_FokusSensitiv</comment>
+        <translation>Fenêtre d&apos;info sensible au foc&amp;us</translation>
+    </message>
+    <message>
+        <source>Click box to determine position of info window.</source>
+        <comment>IDS_Position</comment>
+        <translation>Cliquez sur une case pour définir la position de la fenêtre d&apos;info.</translation>
+    </message>
+    <message>
+        <source>HTML reply pages of search engines</source>
+        <comment>IDS_HTMLSeiten</comment>
+        <translation>Pages de réponse HTML des moteurs de recherche</translation>
+    </message>
+    <message>
+        <source>&amp;Root directory:</source>
+        <comment>IDS_StammHTML</comment>
+        <translation>&amp;Répertoire racine :</translation>
+    </message>
+    <message>
+        <source>RTF status report</source>
+        <comment>IDS_RTFBericht</comment>
+        <translation>Rapport d&apos;état RTF</translation>
+    </message>
+    <message>
+        <source>Roo&amp;t directory:</source>
+        <comment>IDS_StammRTF</comment>
+        <translation>Réper&amp;toire racine :</translation>
+    </message>
+    <message>
+        <source>Path for RTF te&amp;mplates:</source>
+        <comment>IDS_Schablone</comment>
+        <translation>Chemin des modè&amp;les RTF :</translation>
+    </message>
+    <message>
+        <source>&lt;Date&gt;</source>
+        <comment>IDS_Datum</comment>
+        <translation>&lt;Date&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Projectname&gt;</source>
+        <comment>IDS_Projektname</comment>
+        <translation>&lt;Nom du projet&gt;</translation>
+    </message>
+    <message>
+        <source>Determine program options for Sendora!</source>
+        <comment>IDS_Beschreibung</comment>
+        <translation>Définissez les options du programme Sendora !</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <comment>IDS_GruppeHinweise</comment>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <comment>IDS_GruppeTipps</comment>
+        <translation>Astuces</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <comment>IDS_GruppeWarnungen</comment>
+        <translation>Avertissements</translation>
+    </message>
+    <message>
+        <source>Select template for RTF report</source>
+        <comment>IDS_SchabloneWaehlen</comment>
+        <translation>Sélectionner le modèle du rapport RTF</translation>
+    </message>
+    <message>
+        <source>RTF files (*.RTF)|*.RTF|Text files (*.TXT)|*.TXT|All files|*.*</source>
+        <comment>IDS_SchabloneFilter</comment>
+        <translation>Fichiers RTF (*.RTF)|*.RTF|Fichiers texte (*.TXT)|*.TXT|Tous les fichiers|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>tfrmselectdirectory</name>
+    <message>
+        <source>Select directory</source>
+        <comment>IDS_Title</comment>
+        <translation>Sélectionner un répertoire</translation>
     </message>
 </context>
 </TS>

@@ -468,6 +468,22 @@ bool ProjectCommands::closeQuery()
     }
 }
 
+bool ProjectCommands::saveBeforeProgramEnds()
+{
+    if (!m_container.AnyModified())
+        return true;
+    const QString question = m_untitled ? saveFormDataNowQuestion()
+                                        : saveFileQuestion(m_container.Filename());
+    switch (Platform::messages().confirm(question, Messages::Buttons::YesNoCancel)) {
+    case Messages::Result::Yes:
+        return m_untitled ? !saveProjectAs().isEmpty() : saveToOwnFile();
+    case Messages::Result::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // --- recovery after a termination signal ---------------------------------------------------
 
 QString ProjectCommands::recoveryFilePath(const QString& folder)

@@ -81,6 +81,10 @@ public:
     void exitProgram();
     // Every attempt to close the main window: true when it may close.
     bool closeQuery();
+    // The program is about to end without the close question (an update replaces it):
+    // a modified project is offered for saving (Yes, No, Cancel). False when the user
+    // cancelled or the save failed; the program must then go on running.
+    bool saveBeforeProgramEnds();
 
     // After a language switch the untitled name follows the language.
     void languageChanged();

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -645,6 +646,31 @@ void TDatenmodul::SelectAutomaticSearchEngines()
             return r.text(F::Kategorie) == QLatin1String("S") && !r.boolean(F::NurManuell);
         },
         false);
+}
+
+void TDatenmodul::SelectOnlySpiderSearchEngines()
+{
+    setTickWhere(
+        [](const TServiceRecord& r) {
+            return r.text(F::Kategorie) == QLatin1String("S") && !r.boolean(F::NurManuell);
+        },
+        true);
+}
+
+QList<qint32> TDatenmodul::TickedNumbers() const
+{
+    QList<qint32> numbers;
+    for (const TServiceRecord& row : m_rows) {
+        if (row.boolean(F::Ausgewaehlt))
+            numbers.append(row.nr());
+    }
+    return numbers;
+}
+
+void TDatenmodul::SetTicked(const QList<qint32>& numbers)
+{
+    const QSet<qint32> wanted(numbers.cbegin(), numbers.cend());
+    setTickWhere([&wanted](const TServiceRecord& r) { return wanted.contains(r.nr()); }, true);
 }
 
 void TDatenmodul::ClearAllLastSubmitted()

@@ -138,6 +138,13 @@ public:
     void SelectAll();
     void DeselectAll();
     void SelectAutomaticSearchEngines();
+    // Ticks exactly the spider search engines that can be submitted automatically
+    // (Kategorie "S", not NurManuell), in the whole table, and unticks every other row.
+    void SelectOnlySpiderSearchEngines();
+    // The numbers of the ticked services of the whole table, in table order.
+    QList<qint32> TickedNumbers() const;
+    // Ticks exactly the services with these numbers, in the whole table.
+    void SetTicked(const QList<qint32>& numbers);
     void ClearAllLastSubmitted();
     void SetAllLastSubmitted(double date);
     int CountAutomaticInView();

@@ -118,6 +118,12 @@ void TUpdateInstaller::installSetup(tupdateinfofelder& slot, bool exists)
     if (exists) {
         Platform::messages().information(
             UpdateTexts::setupStarting(QDir::toNativeSeparators(slot.LocalFile)));
+        // The program ends with the setup: the project is not to be lost on the way.
+        if (m_mayEndProgram && !m_mayEndProgram()) {
+            EndCancelled = true;
+            addSummary(UpdateTexts::installationCancelled(QDir::toNativeSeparators(slot.LocalFile)));
+            return;
+        }
         const QFileInfo setup(slot.LocalFile);
         if (setup.isFile() && setup.isExecutable())
             started = m_starter.startDetached(
@@ -198,6 +204,14 @@ void TUpdateInstaller::installProgram(tupdateinfofelder& slot, bool exists)
     const QFileInfo executable(m_context.executablePath);
     const QFileInfo upgrader(m_context.upgraderPath);
     const QString newExecutable = updatesFolder() + u'/' + executable.fileName();
+
+    // Asked before the archive is unpacked (and deleted), so a cancelled update can be
+    // installed later from the same download.
+    if (exists && m_mayEndProgram && !m_mayEndProgram()) {
+        EndCancelled = true;
+        addSummary(UpdateTexts::installationCancelled(QDir::toNativeSeparators(slot.LocalFile)));
+        return;
+    }
 
     // The upgrader only replaces what the archive really brought: without it, claiming
     // success and restarting would leave the old program running as if updated.

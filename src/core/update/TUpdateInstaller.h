@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ServiceTableStore;
 class TRegistryEintraege;
 struct TAktuelleVersionInfo;
@@ -33,6 +35,10 @@ public:
                      TRegistryEintraege& settings, ServiceTableStore& tables,
                      ProcessStarter& starter, Context context);
 
+    // Asked before a setup or a program update ends the program: false keeps the program
+    // running and that update uninstalled (the user cancelled saving the project).
+    void setEndProgramCheck(std::function<bool()> check) { m_mayEndProgram = std::move(check); }
+
     // The context of the running program.
     static Context processContext(const QString& programFolder);
 
@@ -48,6 +54,8 @@ public:
     bool DocumentationInstalled = false;
     bool ProgramInstalled = false;
     bool ErrorsOccurred = false;
+    // A setup or program update that the user stopped before the program ended.
+    bool EndCancelled = false;
 
     // Entries joined by CR CR.
     QString summary() const { return m_summary; }
@@ -84,4 +92,5 @@ private:
     QStringList m_errorPage;
     bool m_closeManager = false;
     bool m_mayClose = false;
+    std::function<bool()> m_mayEndProgram;
 };

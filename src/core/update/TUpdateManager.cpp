@@ -1,5 +1,6 @@
 #include "core/update/TUpdateManager.h"
 
+#include "core/platform/HttpRequestRunner.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Platform.h"
 #include "core/update/TUpmngWebFileInfo.h"
@@ -41,6 +42,22 @@ void TUpdateManager::SetButtons(ButtonState state)
     Q_EMIT buttonStateChanged(state);
 }
 
+HttpClient::Request TUpdateManager::infoRequest(const TAktuelleVersionInfo& versions,
+                                                const HttpClient::Proxy& proxy)
+{
+    HttpClient::Request request;
+    request.url = versions.infoFileUrl.trimmed();
+    request.user = QString(UpdateServer::kUserName);
+    request.password = QString(UpdateServer::kPassword);
+    request.proxy = proxy;
+    request.userAgent
+        = QByteArray(UpdateServer::kInfoUserAgent.data(), UpdateServer::kInfoUserAgent.size());
+    request.referer = QByteArray(UpdateServer::kReferer.data(), UpdateServer::kReferer.size());
+    request.accept = QByteArrayLiteral("image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
+    request.idleTimeoutMs = 30000;
+    return request;
+}
+
 bool TUpdateManager::FetchUpdateInformation(QString& errorText)
 {
     errorText.clear();
@@ -51,19 +68,12 @@ bool TUpdateManager::FetchUpdateInformation(QString& errorText)
     }
     m_information.clearParsedLine();
 
-    HttpClient::Request request;
-    request.url = versions.infoFileUrl.trimmed();
-    request.user = QString(UpdateServer::kUserName);
-    request.password = QString(UpdateServer::kPassword);
-    request.proxy = m_proxy;
-    request.userAgent
-        = QByteArray(UpdateServer::kInfoUserAgent.data(), UpdateServer::kInfoUserAgent.size());
-    request.referer = QByteArray(UpdateServer::kReferer.data(), UpdateServer::kReferer.size());
-    request.accept = QByteArrayLiteral("image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
-    request.idleTimeoutMs = 30000;
-
-    HttpClient client;
-    const HttpClient::Result result = client.perform(request);
+    HttpRequestRunner runner;
+    if (!runner.start(infoRequest(versions, m_proxy))) {
+        errorText = UpdateTexts::connectionError(0, QString());
+        return false;
+    }
+    const HttpClient::Result result = runner.waitForFinished();
     if (!result.completed) {
         errorText = UpdateTexts::connectionError(result.curlCode, result.errorText);
         return false;
@@ -106,7 +116,7 @@ bool TUpdateManager::DownloadUpdates(const QString& updatesFolder, TUpmngWebFile
         if (!slot.Selected)
             continue;
         slot.LocalFile = folder + u'/' + QString(kUpdateKinds[i].localFile);
-        if (downloader.DownloadFile(slot.RemoteFile, slot.LocalFile))
+        if (downloader.DownloadFile(slot.RemoteFile, slot.LocalFile, slot.Size))
             continue;
         if (downloader.userCancel())
             Platform::messages().information(

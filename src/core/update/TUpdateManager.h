@@ -36,7 +36,12 @@ public:
     void setProxy(const HttpClient::Proxy& proxy) { m_proxy = proxy; }
     const HttpClient::Proxy& proxy() const { return m_proxy; }
 
-    // Reads the information file from the server and evaluates it. A connection that
+    // The request for the information file.
+    static HttpClient::Request infoRequest(const TAktuelleVersionInfo& versions,
+                                           const HttpClient::Proxy& proxy);
+
+    // Reads the information file from the server and evaluates it, waiting in a local
+    // event loop (the window stays responsive). A connection that
     // fails and a status above 200 give "Connection error: " with the code and its text.
     bool FetchUpdateInformation(QString& errorText);
     // Whether any update is available; any error gives false.

@@ -42,7 +42,8 @@ void TUpmngWebFileInfo::onProgress(qint64 received, qint64 total)
     Q_EMIT OnDownloadProgress(received, total);
 }
 
-bool TUpmngWebFileInfo::DownloadFile(const QString& remoteFile, const QString& localPath)
+bool TUpmngWebFileInfo::DownloadFile(const QString& remoteFile, const QString& localPath,
+                                     qint64 expectedSize)
 {
     m_lastError.clear();
     m_lastErrorCode = 0;
@@ -81,6 +82,10 @@ bool TUpmngWebFileInfo::DownloadFile(const QString& remoteFile, const QString& l
     } else if (result.statusCode > 200) {
         m_lastError = result.reasonPhrase;
         m_lastErrorCode = kErrorStatus;
+        ok = false;
+    } else if (expectedSize > 0 && result.body.size() != expectedSize) {
+        m_lastError = UpdateTexts::sizeMismatch(result.body.size(), expectedSize);
+        m_lastErrorCode = kErrorSize;
         ok = false;
     } else {
         QString reason;

@@ -24,12 +24,16 @@ class TUpmngWebFileInfo final : public QObject
 public:
     static constexpr int kErrorRequest = 1901; // the request ended with an error
     static constexpr int kErrorStatus = 1900; // the server answered above 200
+    static constexpr int kErrorSize = 1902; // the file's size is not the announced one
 
     // serverRoot ends with "/"; the file's address is serverRoot + the file name.
     TUpmngWebFileInfo(QString serverRoot, HttpClient::Proxy proxy, QObject* parent = nullptr);
     ~TUpmngWebFileInfo() override;
 
-    bool DownloadFile(const QString& remoteFile, const QString& localPath);
+    // expectedSize > 0: a file of any other size is refused (a cut or replaced
+    // download must not be installed).
+    bool DownloadFile(const QString& remoteFile, const QString& localPath,
+                      qint64 expectedSize = 0);
 
     bool userCancel() const { return m_userCancel; }
     QString LastError() const { return m_lastError; }

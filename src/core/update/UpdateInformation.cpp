@@ -28,14 +28,14 @@ bool isVersion(const QString& text)
     return !text.trimmed().isEmpty() && VersionToNumber(text) > 0;
 }
 
-// The release date is written with the user's decimal separator. Files are made by the
-// maintainer in one locale and read in every other, so a "." is understood as well.
+// The release date is a number with a "." as decimal separator, read the same way in every
+// language: a user's locale must not turn "45000.5" into another day, or refuse it.
 bool readDate(const QString& text, double& value)
 {
     bool ok = false;
-    value = QLocale().toDouble(text, &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(text, &ok);
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    value = c.toDouble(text, &ok);
     return ok && std::isfinite(value);
 }
 

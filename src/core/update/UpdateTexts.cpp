@@ -419,4 +419,22 @@ QString errorCaption()
     return QCoreApplication::translate("TfrmUPManager", "Error", "IDS_ErrorCaption");
 }
 
+QString sizeMismatch(qint64 received, qint64 announced)
+{
+    return QCoreApplication::translate(
+               "TfrmUPManager", "The file received has %1 bytes instead of the announced %2 bytes.",
+               "IDS_SizeMismatch")
+        .arg(groupedNumber(received), groupedNumber(announced));
+}
+
+QString installationCancelled(const QString& downloadedPath)
+{
+    return QCoreApplication::translate(
+               "TfrmUPManager",
+               "The installation of the update has been cancelled.\rThe downloaded file stays "
+               "in %1.",
+               "IDS_InstallCancelled")
+        .arg(downloadedPath);
+}
+
 } // namespace UpdateTexts

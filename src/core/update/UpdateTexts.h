@@ -50,6 +50,8 @@ QString progressCaption();
 QString progressDownloading();
 QString progressCancel();
 QString bytesReceived(qint64 received, qint64 total);
+// A downloaded file whose size is not the one the information file announced.
+QString sizeMismatch(qint64 received, qint64 announced);
 // 1234567 -> "1,234,567", whatever the language.
 QString groupedNumber(qint64 value);
 
@@ -68,5 +70,7 @@ QString programInstalled();
 QStringList programFailedPage(const QString& archivePath);
 QString errorsOccurred();
 QString errorCaption();
+// A setup or program update that the user stopped at the question to save the project.
+QString installationCancelled(const QString& downloadedPath);
 
 } // namespace UpdateTexts

@@ -30,9 +30,16 @@
 #include "gui/submit/TfrmSendData.h"
 #include "gui/platform/OpenWebAddress.h"
 #include "gui/submit/TfrmIndexNow.h"
+#include "gui/update/TfrmUPManager.h"
+#include "gui/settings/tfrmoptionendlg.h"
+#include "gui/app/TfrmAssistent.h"
+#include "core/update/ProcessStarter.h"
+#include "core/update/TDatenmodulTableStore.h"
+#include "core/update/UpdateCheck.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
@@ -324,8 +331,11 @@ void TfrmHauptFormular::createActions()
     connect(m_rtfReportCmd, &QAction::triggered, this, &TfrmHauptFormular::rtfReportExecute);
 
     // Their windows come with later work: present, but not to be chosen yet.
-    for (QAction* pending : {m_updateManagerCmd, m_assistantCmd, m_exportCmd, m_optionsCmd})
+    for (QAction* pending : {m_exportCmd})
         pending->setEnabled(false);
+    connect(m_assistantCmd, &QAction::triggered, this, &TfrmHauptFormular::assistantExecute);
+    connect(m_optionsCmd, &QAction::triggered, this, &TfrmHauptFormular::programOptionsExecute);
+    connect(m_updateManagerCmd, &QAction::triggered, this, &TfrmHauptFormular::updateManagerExecute);
     // The export needs the service database; it is enabled with the selection view.
     connect(m_exportCmd, &QAction::triggered, this, &TfrmHauptFormular::exportExecute);
 }
@@ -960,6 +970,19 @@ void TfrmHauptFormular::closeWindow()
     close();
 }
 
+void TfrmHauptFormular::assistantExecute()
+{
+    TfrmAssistent::run(*this, m_settings);
+}
+
+void TfrmHauptFormular::programOptionsExecute()
+{
+    QPointer<tfrmoptionendlg> dialog = new tfrmoptionendlg(m_settings, this);
+    dialog->exec();
+    delete dialog;
+    programOptionsClosed();
+}
+
 void TfrmHauptFormular::programOptionsClosed()
 {
     const bool open = TfrmInfoFenster::instance() != nullptr;
@@ -976,6 +999,73 @@ void TfrmHauptFormular::programOptionsClosed()
 void TfrmHauptFormular::runManualSubmission()
 {
     // The manual submit command comes with the submission browser.
+}
+
+namespace {
+
+// Without a service database there are no tables to close for a database update.
+class NoServiceTables final : public ServiceTableStore
+{
+public:
+    bool CloseServiceTables() override { return true; }
+    bool OpenServiceTables() override { return false; }
+    void clearSelectedOnlyViewFlag() override {}
+};
+
+} // namespace
+
+void TfrmHauptFormular::updateManagerExecute()
+{
+    std::unique_ptr<ServiceTableStore> tables;
+    if (m_datenmodul)
+        tables = std::make_unique<TDatenmodulTableStore>(*m_datenmodul);
+    else
+        tables = std::make_unique<NoServiceTables>();
+    SystemProcessStarter starter;
+    QPointer<TfrmUPManager> window = new TfrmUPManager(
+        m_settings, m_versionInfo, *tables, starter,
+        TUpdateInstaller::processContext(programFolder()), this);
+    // The program ends for a setup or a program update: the project is offered for saving
+    // first, and a cancelled question keeps the program running.
+    window->setEndProgramCheck([this] { return m_commands->saveBeforeProgramEnds(); });
+    window->exec();
+    delete window;
+    updateManagerFinished();
+}
+
+QString TfrmHauptFormular::newVersionsQuestion()
+{
+    return tr("New versions available! Would you like to start Update Manager now (recommended)?",
+              "IDS_NeueVersionen");
+}
+
+bool TfrmHauptFormular::updateCheckRunning() const
+{
+    return m_updateCheck && m_updateCheck->isRunning();
+}
+
+void TfrmHauptFormular::startUpdateCheck()
+{
+    if (!m_updateCheck) {
+        m_updateCheck = new UpdateCheck(this);
+        connect(m_updateCheck, &UpdateCheck::finished, this,
+                &TfrmHauptFormular::updateCheckFinished);
+    }
+    m_updateCheck->start(m_versionInfo, HttpClient::Proxy::fromSettings(m_settings));
+}
+
+void TfrmHauptFormular::updateCheckFinished(bool updatesAvailable)
+{
+    if (!updatesAvailable || m_closed)
+        return;
+    // The question waits until no other window (the assistant, a dialog) is open.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(500, this, [this] { updateCheckFinished(true); });
+        return;
+    }
+    if (Platform::messages().confirm(newVersionsQuestion(), Messages::Buttons::YesNo)
+        == Messages::Result::Yes)
+        updateManagerExecute();
 }
 
 void TfrmHauptFormular::updateManagerFinished()
@@ -1050,7 +1140,16 @@ void TfrmHauptFormular::runShowSteps()
         setWndDescription(tr("Welcome to Sendora!", "IDS_Willkommen"));
         TfrmInfoFenster::setPosition(m_settings.infoFensterPos);
         placeInfoWindow();
+        if (m_settings.autoUpdatesSuche)
+            startUpdateCheck();
         m_commands->newProject();
+        // The assistant opens once the window stands, so its answers go into the
+        // project the start-up has just made (and are not replaced by it).
+        if (m_settings.assi)
+            QTimer::singleShot(0, this, [this] {
+                if (!m_closed)
+                    assistantExecute();
+            });
     } catch (const std::exception&) {
         Platform::messages().error(
             QCoreApplication::translate("Startup", "Error no. %1 - application is being closed!",

@@ -27,6 +27,7 @@ class TfrmMetaTags;
 class TfrmSuchdiensteAuswahl;
 class ModulePlaceholder;
 class TSdProjectContainer;
+class UpdateCheck;
 
 // The main window: the module button column, the light-blue client area with one module
 // panel at a time, the status bar, the menus, and the project commands (carried out by
@@ -82,12 +83,25 @@ public:
     // Whether sd.ini held a position for the window (start-up then does not centre it).
     bool hasStoredPlacement() const { return m_storedPlacement; }
 
+    // "Open &One-Minute Assistant": the assistant, its answers into the project, and the
+    // submission to the spider search engines when asked for.
+    void assistantExecute();
+    // "&Program options": the options dialog, modal, then the info window as the
+    // settings now ask.
+    void programOptionsExecute();
     // What follows the options dialog: the info window as the settings now ask.
     void programOptionsClosed();
 
     // What follows the update manager's window: a started setup or program update ends
     // the program without any question.
     void updateManagerFinished();
+
+    // "Update Manager": the wizard, modal; a started setup or program update ends the
+    // program afterwards.
+    void updateManagerExecute();
+    // The silent look for updates of the start-up runs in the background.
+    bool updateCheckRunning() const;
+    static QString newVersionsQuestion();
 
     // The automatic submit command ("&Submit"); the assistant starts it with the short
     // check of the details.
@@ -155,6 +169,8 @@ private:
     QString programFolder() const;
     void createSelectionView();
     void exportExecute();
+    void startUpdateCheck();
+    void updateCheckFinished(bool updatesAvailable);
 
     QAction* newAction(const char* objectName, QKeySequence shortcut = {});
 
@@ -165,6 +181,7 @@ private:
     std::unique_ptr<ProjectCommands> m_commands;
     std::unique_ptr<TStatusbericht> m_currentRunReport;
     TAktuelleVersionInfo m_versionInfo;
+    UpdateCheck* m_updateCheck = nullptr;
     QString m_captionFileName;
     int m_currentModule = 0;
     int m_busyDepth = 0;

@@ -408,6 +408,10 @@ void TestDatenmodul::bulkOperations_data()
     QTest::newRow("DeselectAll") << "DeselectAll" << 1 << 1 << Nrs {} << Nrs {1, 3, 5} << Nrs {};
     QTest::newRow("SelectAutomaticSearchEngines") << "SelectAutomaticSearchEngines" << 0 << 0 << Nrs {1, 5} << Nrs {3, 5} << Nrs {1, 2, 3, 4, 5, 6};
     QTest::newRow("SelectAutomaticSearchEngines, manual view") << "SelectAutomaticSearchEngines" << 2 << 0 << Nrs {1, 3} << Nrs {} << Nrs {2, 4};
+    // The assistant's spider selection and the return of the user's ticks work on the whole
+    // table, whatever the view shows.
+    QTest::newRow("SelectOnlySpiderSearchEngines, manual view") << "SelectOnlySpiderSearchEngines" << 2 << 0 << Nrs {1, 5} << Nrs {3, 5} << Nrs {2, 4};
+    QTest::newRow("SetTicked 2 4, ticked automatic view") << "SetTicked 2 4" << 1 << 1 << Nrs {2, 4} << Nrs {1, 2, 3, 4, 5} << Nrs {};
     QTest::newRow("ClearAllLastSubmitted") << "ClearAllLastSubmitted" << 2 << 0 << Nrs {1, 3} << Nrs {1, 3, 4, 6} << Nrs {2, 4};
     QTest::newRow("SetAllLastSubmitted") << "SetAllLastSubmitted" << 1 << 1 << Nrs {1, 3} << Nrs {2, 3, 4, 5, 6} << Nrs {1, 3};
 }
@@ -439,12 +443,17 @@ void TestDatenmodul::bulkOperations()
         d.DeselectAll();
     else if (operation == QLatin1String("SelectAutomaticSearchEngines"))
         d.SelectAutomaticSearchEngines();
+    else if (operation == QLatin1String("SelectOnlySpiderSearchEngines"))
+        d.SelectOnlySpiderSearchEngines();
+    else if (operation == QLatin1String("SetTicked 2 4"))
+        d.SetTicked({2, 4});
     else if (operation == QLatin1String("ClearAllLastSubmitted"))
         d.ClearAllLastSubmitted();
     else if (operation == QLatin1String("SetAllLastSubmitted"))
         d.SetAllLastSubmitted(stamp);
 
     QCOMPARE(ticked(d), tickedAfter);
+    QCOMPARE(d.TickedNumbers(), tickedAfter);
     QCOMPARE(viewNumbers(d), viewAfter);
     QCOMPARE(d.filterText(), filter);
     QCOMPARE(d.SubmissionMode(), mode);

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void downloadWithProgress();
     void downloadCancelledHalfWay();
     void downloadNotFound();
+    void downloadSizeChecked_data();
+    void downloadSizeChecked();
     void downloadUpdatesStopsAtFirstFailure();
 };
 
@@ -284,6 +286,38 @@ void TestUpdateDownload::downloadNotFound()
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("DOKU.ZIP"))));
 }
 
+void TestUpdateDownload::downloadSizeChecked_data()
+{
+    QTest::addColumn<qint64>("announced");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("as announced") << qint64(8) << true;
+    QTest::newRow("cut short") << qint64(9) << false;
+    QTest::newRow("longer") << qint64(7) << false;
+    QTest::newRow("no size given") << qint64(0) << true;
+}
+
+void TestUpdateDownload::downloadSizeChecked()
+{
+    QFETCH(qint64, announced);
+    QFETCH(bool, ok);
+    HttpTestServer server;
+    server.setReply("/updates/DB.ZIP",
+                    protectedReply(HttpTestServer::Reply::ok("database", "application/zip")));
+    TestFolder folder;
+    const QString local = folder.write(QStringLiteral("Updates/DB.ZIP"), "old download");
+    TUpmngWebFileInfo downloader(versionsFor(server).serverRoot, {});
+    QCOMPARE(downloader.DownloadFile(QStringLiteral("DB.ZIP"), local, announced), ok);
+    if (ok) {
+        QCOMPARE(folder.read(QStringLiteral("Updates/DB.ZIP")), QByteArray("database"));
+        return;
+    }
+    QCOMPARE(downloader.LastErrorCode(), TUpmngWebFileInfo::kErrorSize);
+    QCOMPARE(downloader.LastError(),
+             QStringLiteral("The file received has 8 bytes instead of the announced %1 bytes.")
+                 .arg(announced));
+    QCOMPARE(folder.read(QStringLiteral("Updates/DB.ZIP")), QByteArray("old download"));
+}
+
 void TestUpdateDownload::downloadUpdatesStopsAtFirstFailure()
 {
     HttpTestServer server;
@@ -298,7 +332,7 @@ void TestUpdateDownload::downloadUpdatesStopsAtFirstFailure()
     QString errorText;
     QVERIFY(manager.ParseUpdateInformation(
         { EncryptText(
-              QStringLiteral("SDSE-STD;ENGLISCH;DATENBANK;VOLL;3.1;3.0;t;d;db.zip;10;45000;")),
+              QStringLiteral("SDSE-STD;ENGLISCH;DATENBANK;VOLL;3.1;3.0;t;d;db.zip;8;45000;")),
           EncryptText(QStringLiteral("SDSE-STD;ENGLISCH;HILFE;VOLL;3.3;3.0;t;d;h.zip;10;45000;")),
           EncryptText(
               QStringLiteral("SDSE-STD;ENGLISCH;PROGRAMM;VOLL;3.3;3.0;t;d;p.zip;10;45000;")) },

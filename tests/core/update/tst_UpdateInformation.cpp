@@ -80,7 +80,8 @@ private Q_SLOTS:
     void parseInformation_data();
     void parseInformation();
     void parsedFields();
-    void releaseDateInUserLocale();
+    void releaseDateInEveryLocale_data();
+    void releaseDateInEveryLocale();
     void updateList_data();
     void updateList();
     void tickingChangesButtons();
@@ -263,21 +264,49 @@ void TestUpdateInformation::parsedFields()
     QVERIFY(!information.updatesAvailable());
 }
 
-void TestUpdateInformation::releaseDateInUserLocale()
+void TestUpdateInformation::releaseDateInEveryLocale_data()
 {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+
+    const QList<QPair<const char*, QLocale>> locales {
+        { "English", QLocale(QLocale::English, QLocale::UnitedStates) },
+        { "German", QLocale(QLocale::German, QLocale::Germany) },
+        { "French", QLocale(QLocale::French, QLocale::France) },
+    };
+    for (const auto& [name, locale] : locales) {
+        QTest::addRow("%s: decimal point", name) << locale << QStringLiteral("45000.5") << true
+                                                 << kDate;
+        // A German reading would take the point for a thousands separator: 45000.
+        QTest::addRow("%s: three decimals", name) << locale << QStringLiteral("45.000") << true
+                                                  << 45.0;
+        QTest::addRow("%s: decimal comma", name) << locale << QStringLiteral("45000,5") << false
+                                                 << 0.0;
+        QTest::addRow("%s: grouped", name) << locale << QStringLiteral("45,000") << false << 0.0;
+    }
+}
+
+void TestUpdateInformation::releaseDateInEveryLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, date);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+
     ScriptedMessages shown;
     const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QLocale::setDefault(locale);
     auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
 
-    for (const QString& date : { QStringLiteral("45000,5"), QStringLiteral("45000.5") }) {
-        tinfodateifelder record;
-        QVERIFY2(ParseUpdateLine(QStringLiteral("SDSE-STD;ENGLISCH;HILFE;VOLL;3.3;3.0;t;d;h.zip;1;")
-                                     + date + u';',
-                                 record),
-                 qPrintable(date));
-        QCOMPARE(record.Date, kDate);
-    }
+    tinfodateifelder record;
+    QCOMPARE(ParseUpdateLine(QStringLiteral("SDSE-STD;ENGLISCH;HILFE;VOLL;3.3;3.0;t;d;h.zip;1;")
+                                 + date + u';',
+                             record),
+             ok);
+    if (ok)
+        QCOMPARE(record.Date, value);
 }
 
 void TestUpdateInformation::updateList_data()

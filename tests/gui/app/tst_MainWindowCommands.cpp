@@ -49,7 +49,7 @@ private Q_SLOTS:
     void startsOnModule1WithUntitledProject();
     void menuEntries_data();
     void menuEntries();
-    void laterWindowsAreDisabled();
+    void commandWindowsAreAvailable();
     void moduleSwitch_data();
     void moduleSwitch();
     void f7AndF8_recordModuleWithoutHighlight();
@@ -205,19 +205,15 @@ void TestMainWindowCommands::menuEntries()
     QCOMPARE(entry->shortcut().toString(), shortcut);
 }
 
-void TestMainWindowCommands::laterWindowsAreDisabled()
+void TestMainWindowCommands::commandWindowsAreAvailable()
 {
-    for (const char* name : {"UpdateManagerCmd", "AssistentCmd", "ProgrammOptionenCmd"})
-        QVERIFY2(!action(name)->isEnabled(), name);
-    // The status report's commands and the export have their windows.
-    for (const char* name : {"StatusDruckenCmd", "StatusRTFBerichtCmd", "SuchdiensteExportierenCmd"})
+    for (const char* name : {"StatusDruckenCmd", "StatusRTFBerichtCmd", "SuchdiensteExportierenCmd",
+                             "UpdateManagerCmd", "ProgrammOptionenCmd", "AssistentCmd"})
         QVERIFY2(action(name)->isEnabled(), name);
-    // Every other entry of the menus can be chosen.
-    const QStringList later {"UpdateManagerCmd", "AssistentCmd",
-                             "ProgrammOptionenCmd"};
+    // Every entry of the menus can be chosen.
     for (QMenu* menu : m_window->findChildren<QMenu*>()) {
         for (QAction* entry : menu->actions()) {
-            if (!entry->isSeparator() && !entry->menu() && !later.contains(entry->objectName()))
+            if (!entry->isSeparator() && !entry->menu())
                 QVERIFY2(entry->isEnabled(), qPrintable(entry->objectName()));
         }
     }

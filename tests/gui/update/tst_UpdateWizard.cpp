@@ -1,0 +1,684 @@
+#include "../../core/update/ZipWriter.h"
+#include "core/app/ProcessFlags.h"
+#include "core/app/TdmStorage.h"
+#include "core/platform/HttpClient.h"
+#include "core/project/TSdProjectContainer.h"
+#include "core/services/ServiceFixture.h"
+#include "core/services/TDatenmodul.h"
+#include "core/settings/StringCipher.h"
+#include "core/settings/TRegistryEintraege.h"
+#include "core/update/TAktuelleVersionInfo.h"
+#include "core/update/TDatenmodulTableStore.h"
+#include "core/update/TUpmngWebFileInfo.h"
+#include "core/update/UpdateServer.h"
+#include "core/update/UpdateTexts.h"
+#include "gui/app/HelpSystem.h"
+#include "gui/app/TfrmDetailErklaerung.h"
+#include "gui/app/TfrmHauptFormular.h"
+#include "gui/update/TWebDlProgress.h"
+#include "gui/update/TfrmUPManager.h"
+#include "support/HttpTestServer.h"
+#include "support/MnemonicCheck.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestFolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+namespace {
+
+const QByteArray kUser(UpdateServer::kUserName.data(), UpdateServer::kUserName.size());
+const QByteArray kPassword(UpdateServer::kPassword.data(), UpdateServer::kPassword.size());
+
+HttpTestServer::Reply protectedReply(HttpTestServer::Reply reply)
+{
+    reply.basicUser = kUser;
+    reply.basicPassword = kPassword;
+    return reply;
+}
+
+QByteArray infoFile(const QStringList& plainLines)
+{
+    QByteArray body;
+    for (const QString& line : plainLines)
+        body += EncryptText(line).toLatin1() + "\r\n";
+    return body;
+}
+
+QString line(const QString& kind, const QString& version, const QString& minVersion,
+             const QString& file, qint64 size)
+{
+    return QStringLiteral("SDSE-STD;ENGLISCH;%1;VOLL;%2;%3;New %1;Details of %1;%4;%5;45000.5;")
+        .arg(kind, version, minVersion, file)
+        .arg(size);
+}
+
+class FakeTables final : public ServiceTableStore
+{
+public:
+    bool CloseServiceTables() override { return true; }
+    bool OpenServiceTables() override { return true; }
+    void clearSelectedOnlyViewFlag() override { }
+};
+
+class FakeStarter final : public ProcessStarter
+{
+public:
+    bool openWithShell(const QString& path) override
+    {
+        opened.append(path);
+        return true;
+    }
+    bool startDetached(const Command& command) override
+    {
+        started.append(command);
+        return true;
+    }
+    void requestQuit() override { ++quitRequests; }
+
+    QStringList opened;
+    QList<Command> started;
+    int quitRequests = 0;
+};
+
+// A program folder, a local update server and the wizard over both.
+struct Fixture
+{
+    TestFolder folder;
+    HttpTestServer server;
+    TRegistryEintraege settings;
+    TAktuelleVersionInfo versions;
+    FakeTables fakeTables;
+    FakeStarter starter;
+    ScriptedMessages messages;
+
+    Fixture()
+        : settings(folder.path())
+    {
+        settings.verSD = QStringLiteral("3.0.0.0");
+        settings.verOH = QStringLiteral("3.2.0.0");
+        settings.verDK = QStringLiteral("3.2.0.0");
+        settings.verGS = QStringLiteral("3.2");
+        versions = TAktuelleVersionInfo::fromSettings(settings, 1);
+        versions.serverRoot = server.url(QStringLiteral("/updates/"));
+        versions.infoFileUrl = versions.serverRoot + QStringLiteral("INFO.DAT");
+        versions.programVersion = QStringLiteral("3.2.9.4");
+        folder.write(QStringLiteral("upgrader"), "#!/bin/sh\n");
+        QFile::setPermissions(folder.filePath(QStringLiteral("upgrader")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void serveInfo(const QStringList& lines)
+    {
+        server.setReply("/updates/INFO.DAT",
+                        protectedReply(HttpTestServer::Reply::ok(infoFile(lines), "text/plain")));
+    }
+    void serveFile(const QByteArray& name, const QByteArray& bytes)
+    {
+        server.setReply("/updates/" + name,
+                        protectedReply(HttpTestServer::Reply::ok(bytes, "application/zip")));
+    }
+
+    std::unique_ptr<TfrmUPManager> wizard(ServiceTableStore* tables = nullptr)
+    {
+        TUpdateInstaller::Context context { folder.path(),
+                                            folder.path() + QStringLiteral("sendora"),
+                                            folder.filePath(QStringLiteral("upgrader")), 4242 };
+        auto window = std::make_unique<TfrmUPManager>(
+            settings, versions, tables ? *tables : fakeTables, starter, context);
+        window->show();
+        return window;
+    }
+};
+
+QString shownText(QWidget* window, const char* name)
+{
+    auto* label = window->findChild<QLabel*>(QLatin1String(name));
+    return label && label->isVisibleTo(window) ? label->text() : QString();
+}
+
+// Ticks every entry under the root of the update list.
+void tickAll(TfrmUPManager& window)
+{
+    QAbstractItemModel* model = window.updateList()->model();
+    const QModelIndex root = model->index(0, 0);
+    for (int row = 0; row < model->rowCount(root); ++row)
+        model->setData(model->index(row, 0, root), Qt::Checked, Qt::CheckStateRole);
+}
+
+} // namespace
+
+class TestUpdateWizard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void nothingNew_data();
+    void nothingNew();
+    void databaseUpdateEndToEnd();
+    void programUpdateHandsOver_data();
+    void programUpdateHandsOver();
+    void setupCancelledAtSaveQuestion();
+    void sizeMismatchRefused();
+    void downloadCancelled();
+    void serverDownShowsErrorPage();
+    void closeQuestionAndBusyRefusal();
+    void mnemonics();
+    void saveBeforeProgramEnds_data();
+    void saveBeforeProgramEnds();
+    void startUpCheckDoesNotDelayStart_data();
+    void startUpCheckDoesNotDelayStart();
+    void screenshots();
+};
+
+void TestUpdateWizard::initTestCase()
+{
+    HttpClient::globalInit();
+    TfrmUPManager::s_stepPauseMs = 0;
+    TfrmDetailErklaerung::s_recordOnly = true;
+    HelpSystem::instance().setRecordOnly(true);
+}
+
+void TestUpdateWizard::init()
+{
+    ProcessFlags::terminationRequested = false;
+    ProcessFlags::quitWithoutAsking = false;
+}
+
+void TestUpdateWizard::nothingNew_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty file") << QStringList();
+    QTest::newRow("installed version again")
+        << QStringList { line(QStringLiteral("DATENBANK"), QStringLiteral("3.0.0.0"),
+                              QStringLiteral("2.0"), QStringLiteral("db.zip"), 10) };
+    QTest::newRow("another language") << QStringList { QStringLiteral(
+        "SDSE-STD;DEUTSCH;HILFE;VOLL;3.3;3.0;t;d;h.zip;10;45000;") };
+}
+
+void TestUpdateWizard::nothingNew()
+{
+    QFETCH(QStringList, lines);
+    Fixture f;
+    f.serveInfo(lines);
+    auto window = f.wizard();
+    QCOMPARE(window->currentPage(), int(TfrmUPManager::Willkommen));
+    QCOMPARE(window->btnWeiter()->text(), QStringLiteral("&Next >"));
+    QVERIFY(window->btnCancel()->isEnabled());
+
+    window->btnWeiter()->click();
+    QCOMPARE(window->currentPage(), int(TfrmUPManager::Infosabrufen));
+    QCOMPARE(shownText(window.get(), "LabelOK1"),
+             QStringLiteral("Required data has been found. Click \"Next >\"."));
+    for (int step = 1; step <= 3; ++step)
+        QCOMPARE(window->stepState(TfrmUPManager::Infosabrufen, step), 2);
+
+    window->btnWeiter()->click();
+    QCOMPARE(window->currentPage(), int(TfrmUPManager::Updatesauswaehlen));
+    QAbstractItemModel* model = window->updateList()->model();
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("No updates available!"));
+    QCOMPARE(window->btnWeiter()->text(), QStringLiteral("&Exit"));
+    QVERIFY(!window->btnCancel()->isEnabled());
+
+    window->btnWeiter()->click();
+    QCOMPARE(window->result(), int(QDialog::Accepted));
+    QVERIFY(f.messages.texts().isEmpty()); // no close question: nothing to do
+    QVERIFY(!QDir(f.folder.filePath(QStringLiteral("Updates"))).exists());
+}
+
+void TestUpdateWizard::databaseUpdateEndToEnd()
+{
+    Fixture f;
+    ServiceFixture::create(f.folder.path(), ServiceFixture::standard());
+    TDatenmodul dataModule;
+    QVERIFY(dataModule.DataModuleCreate(f.folder.path()));
+    const int oldCount = dataModule.rowCount();
+
+    TestFolder source;
+    QFile generated(ServiceFixture::createGenerated(source.path(), 3));
+    QVERIFY(generated.open(QIODevice::ReadOnly));
+    const QString archivePath = source.filePath(QStringLiteral("DB.ZIP"));
+    QVERIFY(writeZip(archivePath, { { TDatenmodul::databaseFileName(), generated.readAll() } }));
+    QFile archiveFile(archivePath);
+    QVERIFY(archiveFile.open(QIODevice::ReadOnly));
+    const QByteArray archive = archiveFile.readAll();
+    QVERIFY(oldCount != 3);
+
+    f.serveInfo({ line(QStringLiteral("DATENBANK"), QStringLiteral("3.1"), QStringLiteral("3.0"),
+                       QStringLiteral("db-3.1.zip"), archive.size()) });
+    f.serveFile("DB-3.1.ZIP", archive);
+    TDatenmodulTableStore tables(dataModule);
+    auto window = f.wizard(&tables);
+
+    window->btnWeiter()->click(); // information
+    window->btnWeiter()->click(); // choice
+    QCOMPARE(window->currentPage(), int(TfrmUPManager::Updatesauswaehlen));
+    QAbstractItemModel* model = window->updateList()->model();
+    const QModelIndex root = model->index(0, 0);
+    QCOMPARE(root.data().toString(), QStringLiteral("Available updates"));
+    QCOMPARE(model->rowCount(root), 1);
+    QVERIFY(model->index(0, 0, root).data().toString().endsWith(QStringLiteral(": New DATENBANK")));
+    QCOMPARE(window->btnWeiter()->text(), QStringLiteral("&Exit")); // nothing ticked yet
+    window->updateList()->clicked(model->index(0, 0, root));
+    QCOMPARE(window->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText(),
+             QStringLiteral("Details of DATENBANK"));
+    tickAll(*window);
+    QCOMPARE(window->btnWeiter()->text(), QStringLiteral("&Next >"));
+
+    window->btnWeiter()->click(); // download
+    QCOMPARE(window->currentPage(), int(TfrmUPManager::AnfrageBearbeiten));
+    QVERIFY2(f.messages.texts().isEmpty(), qPrintable(f.messages.texts().join(u'|')));
+    QCOMPARE(
+        shownText(window.get(), "LabelOK2"),
+        QStringLiteral("Selected updates have been successfully installed. Click \"Next >\"."));
+    const HttpTestServer::Received request = f.server.received().last();
+    QCOMPARE(request.path, QByteArray("/updates/DB-3.1.ZIP"));
+    QCOMPARE(request.header("Authorization"),
+             "Basic " + QByteArray(kUser + ':' + kPassword).toBase64());
+
+    window->btnWeiter()->click(); // installation
+    QCOMPARE(window->currentPage(), int(TfrmUPManager::UpdatesInstallieren));
+    QVERIFY(!shownText(window.get(), "LabelOK3").isEmpty());
+    window->btnWeiter()->click(); // summary
+    QCOMPARE(window->currentPage(), int(TfrmUPManager::UpdateAbgeschlossen));
+    QCOMPARE(window->findChild<QPlainTextEdit*>(QStringLiteral("MemoInstalliert"))->toPlainText(),
+             QStringLiteral("The database update has been installed successfully."));
+    QCOMPARE(window->btnWeiter()->text(), QStringLiteral("&Exit"));
+    window->btnWeiter()->click();
+    QCOMPARE(window->result(), int(QDialog::Accepted));
+
+    QVERIFY(dataModule.isOpen());
+    dataModule.SetViewFlags(0);
+    QCOMPARE(dataModule.rowCount(), 3);
+    QCOMPARE(f.settings.verSD, QStringLiteral("3.1"));
+    QCOMPARE(f.versions.verSD, QStringLiteral("3.1"));
+    QVERIFY(!QFile::exists(f.folder.filePath(QStringLiteral("Updates/DB.ZIP"))));
+    QVERIFY(f.messages.texts().isEmpty());
+}
+
+void TestUpdateWizard::programUpdateHandsOver_data()
+{
+    QTest::addColumn<bool>("mayEnd");
+    QTest::newRow("project saved or not modified") << true;
+    QTest::newRow("user cancels the save question") << false;
+}
+
+void TestUpdateWizard::programUpdateHandsOver()
+{
+    QFETCH(bool, mayEnd);
+    Fixture f;
+    const QString archivePath = f.folder.filePath(QStringLiteral("source.zip"));
+    QVERIFY(writeZip(archivePath,
+                     { { QStringLiteral("sendora"), "new program", ZipEntry::File, true } }));
+    QFile archiveFile(archivePath);
+    QVERIFY(archiveFile.open(QIODevice::ReadOnly));
+    const QByteArray archive = archiveFile.readAll();
+    f.serveInfo({ line(QStringLiteral("PROGRAMM"), QStringLiteral("3.3"), QStringLiteral("3.0"),
+                       QStringLiteral("sendora.zip"), archive.size()) });
+    f.serveFile("SENDORA.ZIP", archive);
+
+    auto window = f.wizard();
+    int asked = 0;
+    window->setEndProgramCheck([&] {
+        ++asked;
+        return mayEnd;
+    });
+    window->btnWeiter()->click();
+    window->btnWeiter()->click();
+    tickAll(*window);
+    window->btnWeiter()->click();
+    QCOMPARE(shownText(window.get(), "LabelFehler"), QString());
+    window->btnWeiter()->click(); // installation
+
+    QCOMPARE(asked, 1);
+    const QString archiveInUpdates = f.folder.filePath(QStringLiteral("Updates/SENDORA.ZIP"));
+    if (mayEnd) {
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+        QVERIFY(!window->isVisible());
+        QCOMPARE(f.starter.started.size(), 1);
+        const ProcessStarter::Command command = f.starter.started.first();
+        QCOMPARE(command.program, f.folder.filePath(QStringLiteral("upgrader")));
+        QCOMPARE(command.arguments,
+                 (QStringList { QStringLiteral("--wait-pid"), QStringLiteral("4242"),
+                                QStringLiteral("sendora"), QStringLiteral("Updates/sendora"),
+                                QStringLiteral("sendora") }));
+        QCOMPARE(f.folder.read(QStringLiteral("Updates/sendora")), QByteArray("new program"));
+        QCOMPARE(f.starter.quitRequests, 1);
+        QVERIFY(ProcessFlags::terminationRequested);
+        QVERIFY(ProcessFlags::quitWithoutAsking);
+        QCOMPARE(f.messages.texts(),
+                 QStringList { QStringLiteral("Update of program files successfully completed. "
+                                              "Sendora! Special Edition is being restarted.") });
+    } else {
+        // Nothing ends the program, and the download waits for a later installation.
+        QVERIFY(f.starter.started.isEmpty());
+        QCOMPARE(f.starter.quitRequests, 0);
+        QVERIFY(!ProcessFlags::terminationRequested);
+        QVERIFY(!ProcessFlags::quitWithoutAsking);
+        QVERIFY(QFile::exists(archiveInUpdates));
+        QVERIFY(window->isVisible());
+        window->btnWeiter()->click();
+        QCOMPARE(window->currentPage(), int(TfrmUPManager::UpdateAbgeschlossen));
+        QCOMPARE(
+            window->findChild<QPlainTextEdit*>(QStringLiteral("MemoInstalliert"))->toPlainText(),
+            QStringLiteral("The installation of the update has been cancelled.\nThe "
+                           "downloaded file stays in %1.")
+                .arg(archiveInUpdates));
+    }
+}
+
+void TestUpdateWizard::setupCancelledAtSaveQuestion()
+{
+    Fixture f;
+    f.serveInfo({ line(QStringLiteral("KOMPLETT"), QStringLiteral("4.0"), QStringLiteral("3.0"),
+                       QStringLiteral("setup.exe"), 5) });
+    f.serveFile("SETUP.EXE", "setup");
+    auto window = f.wizard();
+    window->setEndProgramCheck([] { return false; });
+    window->btnWeiter()->click();
+    window->btnWeiter()->click();
+    tickAll(*window);
+    window->btnWeiter()->click();
+    window->btnWeiter()->click();
+    QVERIFY(f.starter.opened.isEmpty());
+    QVERIFY(f.starter.started.isEmpty());
+    QVERIFY(!ProcessFlags::terminationRequested);
+    QVERIFY(window->isVisible());
+    QVERIFY(QFile::exists(f.folder.filePath(QStringLiteral("Updates/SETUP.EXE"))));
+}
+
+void TestUpdateWizard::sizeMismatchRefused()
+{
+    Fixture f;
+    f.serveInfo({ line(QStringLiteral("HILFE"), QStringLiteral("3.3"), QStringLiteral("3.0"),
+                       QStringLiteral("hilfe.zip"), 10) });
+    f.serveFile("HILFE.ZIP", "twelve bytes"); // 12 bytes instead of the announced 10
+    auto window = f.wizard();
+    window->btnWeiter()->click();
+    window->btnWeiter()->click();
+    tickAll(*window);
+    window->btnWeiter()->click();
+
+    QCOMPARE(f.messages.texts(),
+             QStringList { UpdateTexts::downloadFailed(
+                 TUpmngWebFileInfo::kErrorSize,
+                 QStringLiteral("The file received has 12 bytes instead of the announced 10 "
+                                "bytes.")) });
+    QVERIFY(!QFile::exists(f.folder.filePath(QStringLiteral("Updates/HILFE.ZIP"))));
+    QCOMPARE(shownText(window.get(), "LabelFehler"),
+             QStringLiteral("Download not completed. Click \"Close\" to exit Update Manager."));
+    QCOMPARE(window->btnWeiter()->text(), QStringLiteral("&Exit"));
+    QVERIFY(!window->btnCancel()->isEnabled());
+    window->btnWeiter()->click();
+    QCOMPARE(window->result(), int(QDialog::Accepted));
+    QCOMPARE(f.settings.verOH, QStringLiteral("3.2.0.0"));
+}
+
+void TestUpdateWizard::downloadCancelled()
+{
+    Fixture f;
+    QByteArray big(400000, 'x');
+    f.serveInfo({ line(QStringLiteral("DOKU"), QStringLiteral("3.3"), QStringLiteral("3.0"),
+                       QStringLiteral("doku.zip"), big.size()),
+                  line(QStringLiteral("HILFE"), QStringLiteral("3.3"), QStringLiteral("3.0"),
+                       QStringLiteral("hilfe.zip"), 5) });
+    HttpTestServer::Reply slow = protectedReply(HttpTestServer::Reply::ok(big, "application/zip"));
+    slow.dripBytes = 20000;
+    slow.dripIntervalMs = 30;
+    f.server.setReply("/updates/DOKU.ZIP", slow);
+    f.serveFile("HILFE.ZIP", "hilfe");
+
+    auto window = f.wizard();
+    bool progressShown = false;
+    connect(window.get(), &TfrmUPManager::downloadCreated, this, [&](TUpmngWebFileInfo* download) {
+        connect(download, &TUpmngWebFileInfo::OnDownloadProgress, this,
+                [&, download](qint64 received) {
+                    TWebDlProgress* progress = window->progressWindow();
+                    if (received < 60000 || download->userCancel() || !progress)
+                        return;
+                    progressShown = progress->isVisible();
+                    progress->btnCancel()->click();
+                });
+    });
+    window->btnWeiter()->click();
+    window->btnWeiter()->click();
+    tickAll(*window);
+    window->btnWeiter()->click();
+
+    QVERIFY(progressShown);
+    QCOMPARE(f.messages.texts().size(), 1);
+    QVERIFY2(f.messages.texts().first().startsWith(QStringLiteral("Process has been terminated")),
+             qPrintable(f.messages.texts().first()));
+    QCOMPARE(f.messages.shown().first().kind, Messages::Kind::Information);
+    // Help comes before documentation in slot order; the cancelled documentation is the
+    // last one and leaves nothing behind.
+    QVERIFY(QFile::exists(f.folder.filePath(QStringLiteral("Updates/HILFE.ZIP"))));
+    QVERIFY(!QFile::exists(f.folder.filePath(QStringLiteral("Updates/DOKU.ZIP"))));
+    QVERIFY(!shownText(window.get(), "LabelFehler").isEmpty());
+    QCOMPARE(window->btnWeiter()->text(), QStringLiteral("&Exit"));
+}
+
+void TestUpdateWizard::serverDownShowsErrorPage()
+{
+    Fixture f;
+    const QString address = f.versions.infoFileUrl;
+    auto server = std::make_unique<HttpTestServer>();
+    f.versions.infoFileUrl = server->url(QStringLiteral("/updates/INFO.DAT"));
+    server.reset(); // nothing listens there any more
+    auto window = f.wizard();
+    window->btnWeiter()->click();
+    QCOMPARE(window->currentPage(), int(TfrmUPManager::Fehler));
+    const QString first
+        = window->findChild<QPlainTextEdit*>(QStringLiteral("MemoFehler1"))->toPlainText();
+    QVERIFY2(first.startsWith(QStringLiteral(
+                 "The update manager was unable to load the available update (error code: "
+                 "Connection error: 7 ")),
+             qPrintable(first));
+    QCOMPARE(window->findChild<QPlainTextEdit*>(QStringLiteral("MemoFehler3"))->toPlainText(),
+             QStringLiteral("Update manager is being terminated."));
+    QCOMPARE(window->btnWeiter()->text(), QStringLiteral("&Exit"));
+    window->btnWeiter()->click();
+    QCOMPARE(window->result(), int(QDialog::Accepted));
+    Q_UNUSED(address);
+}
+
+void TestUpdateWizard::closeQuestionAndBusyRefusal()
+{
+    Fixture f;
+    HttpTestServer::Reply stalled = protectedReply(HttpTestServer::Reply::ok(infoFile({})));
+    stalled.delayMs = 400;
+    f.server.setReply("/updates/INFO.DAT", stalled);
+    auto window = f.wizard();
+
+    // Page 1: leaving asks, and No keeps the window.
+    f.messages.answer(Messages::Result::No);
+    window->btnCancel()->click();
+    QVERIFY(window->isVisible());
+    QCOMPARE(f.messages.texts(),
+             QStringList { QStringLiteral("Would you like to terminate the update manager now?") });
+    f.messages.clear();
+
+    // While the information file is on its way the window refuses to close.
+    bool triedWhileBusy = false;
+    QTimer::singleShot(50, window.get(), [&] {
+        triedWhileBusy = window->isBusy();
+        window->close();
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        window->reject();
+    });
+    window->btnWeiter()->click();
+    QVERIFY(triedWhileBusy);
+    QVERIFY(window->isVisible());
+    QVERIFY(f.messages.texts().isEmpty());
+    QCOMPARE(window->currentPage(), int(TfrmUPManager::Infosabrufen));
+
+    f.messages.answer(Messages::Result::Yes);
+    window->btnCancel()->click();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(window->result(), int(QDialog::Rejected));
+}
+
+void TestUpdateWizard::mnemonics()
+{
+    Fixture f;
+    auto window = f.wizard();
+    QVERIFY(MnemonicCheck::clashes(QStringLiteral("TfrmUPManager"),
+                                   MnemonicCheck::dialogTexts(window.get()))
+                .isEmpty());
+}
+
+void TestUpdateWizard::saveBeforeProgramEnds_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("mayEnd");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("unmodified: no question") << false << int(Messages::Result::Cancel) << true << 0;
+    QTest::newRow("modified, No") << true << int(Messages::Result::No) << true << 1;
+    QTest::newRow("modified, Cancel") << true << int(Messages::Result::Cancel) << false << 1;
+}
+
+void TestUpdateWizard::saveBeforeProgramEnds()
+{
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(bool, mayEnd);
+    QFETCH(int, questions);
+
+    TestFolder folder;
+    TRegistryEintraege settings(folder.path());
+    settings.tdt = false;
+    settings.assi = false;
+    settings.autoUpdatesSuche = false;
+    TdmStorage storage;
+    TfrmHauptFormular window(settings, storage, QSize(790, 595));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (modified)
+        window.container().SetAllModified(true);
+
+    ScriptedMessages messages;
+    messages.answer(Messages::Result(answer));
+    QCOMPARE(window.projectCommands().saveBeforeProgramEnds(), mayEnd);
+    QCOMPARE(messages.shown().size(), questions);
+    if (questions > 0)
+        QCOMPARE(messages.shown().first().buttons, Messages::Buttons::YesNoCancel);
+}
+
+void TestUpdateWizard::startUpCheckDoesNotDelayStart_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("server down") << QStringLiteral("down") << false;
+    QTest::newRow("server silent") << QStringLiteral("silent") << false;
+    QTest::newRow("update available") << QStringLiteral("update") << true;
+    // A line the evaluation refuses (release date 0) shows no box at start-up either.
+    QTest::newRow("unusable line") << QStringLiteral("bad date") << false;
+}
+
+void TestUpdateWizard::startUpCheckDoesNotDelayStart()
+{
+    QFETCH(QString, server);
+    QFETCH(bool, asked);
+
+    auto http = std::make_unique<HttpTestServer>();
+    const QString root = http->url(QStringLiteral("/updates/"));
+    if (server == QLatin1String("down")) {
+        http.reset();
+    } else if (server == QLatin1String("silent")) {
+        HttpTestServer::Reply stall;
+        stall.stall = true;
+        http->setReply("/updates/INFO.DAT", stall);
+    } else if (server == QLatin1String("bad date")) {
+        http->setReply("/updates/INFO.DAT",
+                       protectedReply(HttpTestServer::Reply::ok(infoFile({ QStringLiteral(
+                           "SDSE-STD;ENGLISCH;HILFE;VOLL;9.9;1.0;t;d;h.zip;5;0;") }))));
+    } else {
+        http->setReply("/updates/INFO.DAT",
+                       protectedReply(HttpTestServer::Reply::ok(infoFile(
+                           { line(QStringLiteral("HILFE"), QStringLiteral("9.9"),
+                                  QStringLiteral("1.0"), QStringLiteral("hilfe.zip"), 5) }))));
+    }
+    qputenv(UpdateServer::kEnvironmentVariable.data(), root.toUtf8());
+    auto restore = qScopeGuard([] { qunsetenv(UpdateServer::kEnvironmentVariable.data()); });
+
+    TestFolder folder;
+    TRegistryEintraege settings(folder.path());
+    settings.tdt = false;
+    settings.assi = false;
+    settings.infoFenster = false;
+    settings.autoUpdatesSuche = true;
+    TdmStorage storage;
+    ScriptedMessages messages;
+    messages.answer(Messages::Result::No);
+    TfrmHauptFormular window(settings, storage, QSize(790, 595));
+    window.show();
+
+    // The start-up went on at once: the first module and the untitled project are there
+    // while the server has not answered yet.
+    QCOMPARE(window.currentModule(), int(TfrmHauptFormular::Details));
+    QVERIFY(window.currentProject());
+    if (server != QLatin1String("down"))
+        QVERIFY(window.updateCheckRunning());
+
+    if (server == QLatin1String("silent")) {
+        QVERIFY(messages.texts().isEmpty());
+        return; // closing the window leaves the silent request behind
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!window.updateCheckRunning(), 20000);
+    QTRY_COMPARE(messages.texts().size(), asked ? 1 : 0);
+    if (asked)
+        QCOMPARE(messages.texts().first(), TfrmHauptFormular::newVersionsQuestion());
+}
+
+// Pictures of the wizard in the three languages, for looking at the layout; only when
+// SENDORA_SCREENSHOTS names a folder.
+void TestUpdateWizard::screenshots()
+{
+    const QString target = qEnvironmentVariable("SENDORA_SCREENSHOTS");
+    if (target.isEmpty())
+        QSKIP("SENDORA_SCREENSHOTS is not set");
+    TdmStorage storage;
+    for (int language : { 1, 2, 3 }) {
+        storage.setLanguage(language);
+        Fixture f;
+        f.serveInfo({ line(QStringLiteral("DATENBANK"), QStringLiteral("3.1"),
+                           QStringLiteral("3.0"), QStringLiteral("db.zip"), 10),
+                      line(QStringLiteral("HILFE"), QStringLiteral("3.3"), QStringLiteral("3.0"),
+                           QStringLiteral("hilfe.zip"), 10) });
+        auto window = f.wizard();
+        const QString suffix = TdmStorage::languageSuffix(language).toLower();
+        window->grab().save(target + QStringLiteral("/upmanager-1") + suffix
+                            + QStringLiteral(".png"));
+        window->btnWeiter()->click();
+        window->grab().save(target + QStringLiteral("/upmanager-2") + suffix
+                            + QStringLiteral(".png"));
+        window->btnWeiter()->click();
+        window->updateList()->clicked(
+            window->updateList()->model()->index(0, 0, window->updateList()->model()->index(0, 0)));
+        tickAll(*window);
+        window->grab().save(target + QStringLiteral("/upmanager-3") + suffix
+                            + QStringLiteral(".png"));
+        window->ShowError(UpdateTexts::fetchFailurePage(
+            QStringLiteral("Connection error: 7 Couldn't connect to server")));
+        window->grab().save(target + QStringLiteral("/upmanager-7") + suffix
+                            + QStringLiteral(".png"));
+        f.messages.answer(Messages::Result::Yes);
+    }
+    storage.setLanguage(1);
+}
+
+QTEST_MAIN(TestUpdateWizard)
+#include "tst_UpdateWizard.moc"
