@@ -659,15 +659,17 @@ void TestTvtPostIt::chunksOnlyForListeners()
     drip.dripIntervalMs = 20;
     server.setReply("/drip", drip);
     TestFolder folder;
-    TvtPostIt poster;
-    poster.SetStorageDirectory(folder.path());
     {
-        Run run(poster);
+        TvtPostIt quiet;
+        quiet.SetStorageDirectory(folder.path());
+        Run run(quiet);
         const quint64 before = TvtPostIt::ChunkRecordsMade();
         QVERIFY(run.run({ job("quiet", server.url("/drip")) }));
         QCOMPARE(run.results.first()->Details().Fehlercode(), 200);
         QCOMPARE(TvtPostIt::ChunkRecordsMade(), before);
     }
+    TvtPostIt poster;
+    poster.SetStorageDirectory(folder.path());
     Run run(poster);
     QList<qint64> lengths;
     connect(&poster, &TvtPostIt::OnDataProgress, this,
