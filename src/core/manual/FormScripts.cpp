@@ -8,21 +8,26 @@ namespace FormScripts {
 namespace {
 
 // Shared head of every script: the argument object p, the forms of the page and the test
-// whether a form qualifies. The name is read as an attribute: a form's "name" property
-// is shadowed by an element called "name".
+// whether a form qualifies.
 const char kHead[] = R"JS(
   var answer = function (result, message) {
     return JSON.stringify({ result: result, message: message || '' });
   };
   try {
-    var forms = document.forms;
+    // The prototypes' own accessors: a form's properties are shadowed by its elements'
+    // names (a field called "elements", "name" or "getAttribute").
+    var attribute = function (element, name) {
+      return Element.prototype.getAttribute.call(element, name);
+    };
+    var elementsOf = Object.getOwnPropertyDescriptor(HTMLFormElement.prototype, 'elements').get;
+    var forms = Object.getOwnPropertyDescriptor(Document.prototype, 'forms').get.call(document);
     if (!forms || forms.length === 0)
       return answer('noform');
     var wanted = /^[+-]?[0-9]+$/.test(p.form) ? parseInt(p.form, 10) : -1;
     var qualifies = function (form, position) {
       if (p.form === '')
         return false;
-      return form.getAttribute('name') === p.form || wanted === position;
+      return attribute(form, 'name') === p.form || wanted === position;
     };
 )JS";
 
@@ -37,10 +42,10 @@ const char kFill[] = R"JS(
       var form = forms[i];
       if (!qualifies(form, i + 1))
         continue;
-      var elements = form.elements;
+      var elements = elementsOf.call(form);
       for (var j = 0; j < elements.length; ++j) {
         var element = elements[j];
-        if (element.getAttribute('name') !== p.field)
+        if (attribute(element, 'name') !== p.field)
           continue;
         if (element.tagName === 'SELECT') {
           element.value = p.value;
