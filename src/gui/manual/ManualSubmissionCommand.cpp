@@ -20,10 +20,10 @@ namespace ManualSubmissionCommand {
 
 namespace {
 
-QString tr(const char* text, const char* id)
+struct Texts
 {
-    return QCoreApplication::translate("ManualSubmissionCommand", text, id);
-}
+    Q_DECLARE_TR_FUNCTIONS(ManualSubmissionCommand)
+};
 
 // The selection view's commands that act on one service: its context menu up to the
 // commands that tick and untick.
@@ -89,16 +89,19 @@ void run(const Host& host)
             return;
 
         if (const auto missing = CheckDetailsComplete(project->ProjektDetails(), true)) {
-            const QString text = tr("You entered no or incomplete website details (website details "
-                                    "are entered in the 'Details' tab).",
-                                    "IDS_Unvollstaendig1")
+            const QString text
+                = Texts::tr("You entered no or incomplete website details (website details "
+                            "are entered in the 'Details' tab).",
+                            "IDS_Unvollstaendig1")
                 + QStringLiteral("\r\r")
-                + tr("Submission assistant makes manual submission considerably easier, as you "
-                     "can, for example, copy and import website details using the respective "
-                     "buttons.",
-                     "IDS_Unvollstaendig2")
+                + Texts::tr(
+                      "Submission assistant makes manual submission considerably easier, as you "
+                      "can, for example, copy and import website details using the respective "
+                      "buttons.",
+                      "IDS_Unvollstaendig2")
                 + QStringLiteral("\r\r")
-                + tr("Would you still like to open Submission assistant?", "IDS_Unvollstaendig3");
+                + Texts::tr("Would you still like to open Submission assistant?",
+                            "IDS_Unvollstaendig3");
             if (Platform::messages().confirm(text) != Messages::Result::Yes) {
                 if (host.showMissingDetail)
                     host.showMissingDetail(*missing);

@@ -194,15 +194,15 @@ void TfrmManuelleAnmeldungAuswahl::retranslate()
            "IDS_lblEinschraenken"));
     m_gbFilter->setTitle(tr("Filter and selection", "IDS_gbFilterAuswahl"));
     m_chkbFilterBeruecksichtigen->setText(tr("Apply &filter", "IDS_chkbFilterBeruecksichtigen"));
-    m_chkbNurMarkierteSD->setText(tr("Only &selected search services", "IDS_chkbNurMarkierteSD"));
+    m_chkbNurMarkierteSD->setText(tr("Only s&elected search services", "IDS_chkbNurMarkierteSD"));
     m_btnWeiter->setText(tr("&Next >", "IDS_btnWeiter"));
     m_btnAbbrechen->setText(tr("&Cancel", "IDS_btnAbbrechen"));
     m_btnHilfe->setText(tr("&Help", "IDS_btnHilfe"));
     if (m_counts[0] >= 0) {
         const int n = m_counts[0];
         const int a = m_counts[1];
-        // The English text names the total only; the others also split it up.
-        QString text = tr("Number of matching records: %1", "IDS_2");
+        QString text
+            = tr("Number of matching records: %1 (of which %2 manual and %3 automatic)", "IDS_2");
         const int values[3] = { n, n - a, a };
         for (int i = 0; i < 3; ++i)
             text.replace(QLatin1Char('%') + QString::number(i + 1), QString::number(values[i]));
