@@ -10,7 +10,9 @@
 #include "core/project/TStatusbericht.h"
 #include "core/services/TDatenmodul.h"
 #include "core/settings/TRegistryEintraege.h"
+#include "gui/app/HelpSystem.h"
 #include "gui/manual/ManualSubmissionCommand.h"
+#include "gui/manual/TfrmBrowserAnmeldung.h"
 #include "gui/manual/TfrmManuelleAnmeldungAuswahl.h"
 #include "support/MnemonicCheck.h"
 #include "support/ScriptedMessages.h"
@@ -41,6 +43,7 @@ private Q_SLOTS:
     void cancelAndEscapeCloseWithoutCheck();
     void mnemonics_data();
     void mnemonics();
+    void helpTopics();
     void commandPutsTheViewBack();
     void commandWithIncompleteDetails();
 
@@ -237,6 +240,23 @@ void TestManualSelection::mnemonics()
     const QStringList found
         = MnemonicCheck::clashes(QStringLiteral("selection"), MnemonicCheck::dialogTexts(&dialog));
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+void TestManualSelection::helpTopics()
+{
+    HelpSystem::instance().setRecordOnly(true);
+    HelpSystem::instance().requests.clear();
+    TfrmManuelleAnmeldungAuswahl dialog(*m_data, *m_settings);
+    dialog.findChild<QPushButton*>(QStringLiteral("btnHilfe"))->click();
+    QCOMPARE(HelpSystem::instance().requests, QStringList { QStringLiteral("topic 14") });
+    // The dialog's page and the submission assistant's, in every language.
+    for (const char* lang : { "en", "de", "fr" }) {
+        for (int topic :
+             { TfrmManuelleAnmeldungAuswahl::kHelpContext, TfrmBrowserAnmeldung::kHelpContext })
+            QVERIFY(QFile::exists(
+                QStringLiteral(":/help/%1/%2.html").arg(QLatin1String(lang)).arg(topic)));
+    }
+    HelpSystem::instance().setRecordOnly(false);
 }
 
 void TestManualSelection::commandPutsTheViewBack()
