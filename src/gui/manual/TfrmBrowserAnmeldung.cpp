@@ -255,8 +255,12 @@ void TfrmBrowserAnmeldung::createControls()
     m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
     m_toolBar->setIconSize(QSize(20, 20));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (QAction* a : { m_aDeleteURL, m_aLoadList, m_aSaveList })
+    // The list commands are also in the menus: their buttons show only their icons.
+    for (QAction* a : { m_aDeleteURL, m_aLoadList, m_aSaveList }) {
         m_toolBar->addAction(a);
+        if (auto* b = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(a)))
+            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
     m_toolBar->addSeparator();
     for (QAction* a : { m_aNavigate, m_aFillSelected, m_aSubmit, m_aClearForm })
         m_toolBar->addAction(a);
@@ -268,16 +272,21 @@ void TfrmBrowserAnmeldung::createControls()
     }
     m_toolBar->addSeparator();
     m_toolBar->addAction(m_aStatusSetzen);
-    m_showOnNavigate = new QCheckBox(m_toolBar);
-    m_showOnNavigate->setObjectName(QStringLiteral("chkbShowOnNavigate"));
-    m_showOnNavigate->setChecked(true);
-    m_toolBar->addSeparator();
-    m_toolBar->addWidget(m_showOnNavigate);
     column->addWidget(m_toolBar);
 
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("Splitter1"));
-    m_tvURLs = new QTreeWidget(m_splitter);
+    auto* listPanel = new QWidget(m_splitter);
+    listPanel->setObjectName(QStringLiteral("pnlListe"));
+    auto* listColumn = new QVBoxLayout(listPanel);
+    listColumn->setContentsMargins(0, 0, 0, 0);
+    listColumn->setSpacing(2);
+    m_tvURLs = new QTreeWidget(listPanel);
+    listColumn->addWidget(m_tvURLs, 1);
+    m_showOnNavigate = new QCheckBox(listPanel);
+    m_showOnNavigate->setObjectName(QStringLiteral("chkbShowOnNavigate"));
+    m_showOnNavigate->setChecked(true);
+    listColumn->addWidget(m_showOnNavigate);
     m_tvURLs->setObjectName(QStringLiteral("tvURLs"));
     m_tvURLs->setHeaderHidden(true);
     m_tvURLs->setRootIsDecorated(false);
@@ -347,11 +356,11 @@ void TfrmBrowserAnmeldung::createControls()
         updateCommandStates();
     });
 
-    m_splitter->addWidget(m_tvURLs);
+    m_splitter->addWidget(listPanel);
     m_splitter->addWidget(browserPanel);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({ 230, 870 });
+    m_splitter->setSizes({ 250, 850 });
     column->addWidget(m_splitter, 1);
 
     m_detailGroup = new QGroupBox(this);

@@ -240,6 +240,14 @@ void TestManualSelection::mnemonics()
     const QStringList found
         = MnemonicCheck::clashes(QStringLiteral("selection"), MnemonicCheck::dialogTexts(&dialog));
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    if (const QString dir = qEnvironmentVariable("SENDORA_SHOT_DIR"); !dir.isEmpty()) {
+        dialog.show();
+        dialog.listButton(0)->click();
+        QTest::qWait(300);
+        const char* names[] = { "", "en", "de", "fr" };
+        QVERIFY(dialog.grab().save(
+            dir + QStringLiteral("/manual-selection-%1.png").arg(QLatin1String(names[language]))));
+    }
 }
 
 void TestManualSelection::helpTopics()

@@ -5,6 +5,7 @@
 // command from a project file and the shipped database to the report on disk.
 
 #include "../../core/services/ServiceFixture.h"
+#include "core/app/TdmStorage.h"
 #include "core/manual/ManualFields.h"
 #include "core/platform/Platform.h"
 #include "core/platform/ProgramFolder.h"
@@ -131,6 +132,7 @@ private Q_SLOTS:
     void editKeysStayWithInputs();
     void detailButtons();
     void listFilesAndDelete();
+    void mnemonics_data();
     void mnemonics();
     void wholeCommandFromProjectFileAndShippedDatabase();
 
@@ -617,10 +619,37 @@ void TestSubmissionBrowser::listFilesAndDelete()
     Platform::setFileDialogs(nullptr);
 }
 
+void TestSubmissionBrowser::mnemonics_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(TdmStorage::English);
+    QTest::newRow("German") << int(TdmStorage::German);
+    QTest::newRow("French") << int(TdmStorage::French);
+}
+
+// No two entries of a menu or of the window share a mnemonic, in any language; the
+// window is screenshot, with a filled form and entries in every state, when asked for.
 void TestSubmissionBrowser::mnemonics()
 {
-    createServices({ { QStringLiteral("/form"), "<p>x</p>" } }, 1, {});
-    auto browser = openBrowser({});
+    QFETCH(int, language);
+    TdmStorage storage;
+    QVERIFY(storage.setLanguage(language));
+    const QByteArray form = R"(<h2 style="font-family:sans-serif">Add your site</h2>
+<form method=post action=/done style="font-family:sans-serif"><p>Title<br><input name="title" size=50></p>
+<p>Address<br><input name="url" size=50></p><p>Description<br><textarea name="desc" rows=4 cols=50></textarea></p>
+<p>E-mail<br><input name="email" size=40></p><input type=submit value="Add site"></form>)";
+    createServices({ { QStringLiteral("/form"), form },
+                     { QStringLiteral("/b"), "<p>b</p>" },
+                     { QStringLiteral("/c"), "<p>c</p>" } },
+                   1,
+                   { { QStringLiteral("title;"), 1 },
+                     { QStringLiteral("url;"), 2 },
+                     { QStringLiteral("desc;"), 4 },
+                     { QStringLiteral("email;"), 15 } });
+    m_project->ProjektDetails().SetURL(QStringLiteral("https://www.example.com/"));
+    auto browser = openBrowser({ QStringLiteral("Service 1"), QStringLiteral("Service 2"),
+                                 QStringLiteral("Service 3"), QStringLiteral("Unknown service") });
+    QCoreApplication::processEvents();
     QStringList titles;
     QStringList found;
     for (QAction* a : browser->findChild<QMenuBar*>()->actions()) {
@@ -634,6 +663,20 @@ void TestSubmissionBrowser::mnemonics()
     found << MnemonicCheck::clashes(QStringLiteral("window"),
                                     MnemonicCheck::dialogTexts(browser.get()));
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+
+    if (const QString dir = qEnvironmentVariable("SENDORA_SHOT_DIR"); !dir.isEmpty()) {
+        browser->selectEntry(1);
+        QVERIFY(browser->flagSelected());
+        browser->selectEntry(3);
+        browser->navigateSelected();
+        browser->selectEntry(0);
+        QVERIFY(browser->fillSelected());
+        QTest::qWait(1500);
+        const char* names[] = { "", "en", "de", "fr" };
+        QVERIFY(browser->grab().save(
+            dir
+            + QStringLiteral("/submission-assistant-%1.png").arg(QLatin1String(names[language]))));
+    }
 }
 
 void TestSubmissionBrowser::wholeCommandFromProjectFileAndShippedDatabase()
