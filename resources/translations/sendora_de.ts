@@ -409,6 +409,11 @@
         <comment>IDS_Unvollstaendig3</comment>
         <translation>Möchten Sie den Anmelde-Assistenten trotzdem öffnen?</translation>
     </message>
+    <message>
+        <source>The built-in browser could not be started:</source>
+        <comment>IDS_KeinBrowser</comment>
+        <translation>Der eingebaute Browser konnte nicht gestartet werden:</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1920,6 +1925,11 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <source>The list could not be read from %1:<byte value="xd"/>%2</source>
         <comment>IDS_LoadError</comment>
         <translation>Die Liste konnte nicht aus %1 gelesen werden:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>The built-in browser could not be started:</source>
+        <comment>IDS_KeinBrowser</comment>
+        <translation>Der eingebaute Browser konnte nicht gestartet werden:</translation>
     </message>
 </context>
 <context>
@@ -4994,6 +5004,14 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     <message>
         <source>Couldnot start, old jobs are still active! Use Stop method to interrupt.</source>
         <translation>Start nicht möglich, alte Aufträge sind noch aktiv! Unterbrechen Sie sie mit der Methode Stop.</translation>
+    </message>
+</context>
+<context>
+    <name>WebEngineModule</name>
+    <message>
+        <source>The file %1 was not found.</source>
+        <comment>IDS_ModulFehlt</comment>
+        <translation>Die Datei %1 wurde nicht gefunden.</translation>
     </message>
 </context>
 </TS>

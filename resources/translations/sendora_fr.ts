@@ -409,6 +409,11 @@
         <comment>IDS_Unvollstaendig3</comment>
         <translation>Voulez-vous tout de même ouvrir l&apos;assistant de soumission ?</translation>
     </message>
+    <message>
+        <source>The built-in browser could not be started:</source>
+        <comment>IDS_KeinBrowser</comment>
+        <translation>Impossible de démarrer le navigateur intégré :</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1921,6 +1926,11 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <source>The list could not be read from %1:<byte value="xd"/>%2</source>
         <comment>IDS_LoadError</comment>
         <translation>Impossible de lire la liste depuis %1 :<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>The built-in browser could not be started:</source>
+        <comment>IDS_KeinBrowser</comment>
+        <translation>Impossible de démarrer le navigateur intégré :</translation>
     </message>
 </context>
 <context>
@@ -4995,6 +5005,14 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     <message>
         <source>Couldnot start, old jobs are still active! Use Stop method to interrupt.</source>
         <translation>Démarrage impossible, d&apos;anciennes tâches sont encore actives ! Utilisez la méthode Stop pour les interrompre.</translation>
+    </message>
+</context>
+<context>
+    <name>WebEngineModule</name>
+    <message>
+        <source>The file %1 was not found.</source>
+        <comment>IDS_ModulFehlt</comment>
+        <translation>Le fichier %1 est introuvable.</translation>
     </message>
 </context>
 </TS>

@@ -136,9 +136,17 @@ std::optional<QStringList> ManualSession::loadList(const QString& path, QString*
             *error = file.errorString();
         return std::nullopt;
     }
+    return parseList(bytes);
+}
+
+QStringList ManualSession::parseList(const QByteArray& bytes)
+{
     QStringList names;
     for (const QString& line : TextLines::split(Windows1252::decodeUtf8OrWindows1252(bytes))) {
-        const QString name = TextLines::trimBlanks(line);
+        QString name = TextLines::trimBlanks(line);
+        // A byte order mark is no part of a name, wherever an editor left it.
+        while (name.startsWith(QChar(0xFEFF)))
+            name = TextLines::trimBlanks(name.mid(1));
         if (!name.isEmpty())
             names.append(name);
     }

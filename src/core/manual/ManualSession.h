@@ -68,6 +68,8 @@ public:
     // dropped. On failure *error holds the system's text.
     static bool saveList(const QString& path, const QStringList& names, QString* error);
     static std::optional<QStringList> loadList(const QString& path, QString* error);
+    // The names a list file's bytes hold.
+    static QStringList parseList(const QByteArray& bytes);
 
 private:
     QList<Entry> m_entries;

@@ -9,6 +9,7 @@
 #include "core/services/TDatenmodul.h"
 #include "gui/manual/TfrmBrowserAnmeldung.h"
 #include "gui/manual/TfrmManuelleAnmeldungAuswahl.h"
+#include "gui/manual/WebEngineModule.h"
 #include "gui/services/TfrmSuchdiensteAuswahl.h"
 
 #include <QAction>
@@ -118,6 +119,15 @@ void run(const Host& host)
         }
         if (host.parent && !parent)
             return;
+
+        // The web engine is loaded now, for the first browser of the run.
+        QString engineError;
+        if (!WebEngineModule::load(&engineError)) {
+            Platform::messages().error(
+                Texts::tr("The built-in browser could not be started:", "IDS_KeinBrowser")
+                + QLatin1Char('\r') + engineError);
+            return;
+        }
 
         data.setIndexName(TDatenmodul::nameIndex());
         QStringList names;

@@ -11,6 +11,7 @@
 #include "core/settings/TRegistryEintraege.h"
 #include "gui/app/HelpSystem.h"
 #include "gui/manual/TDragDropSpeedbutton.h"
+#include "gui/manual/WebEngineModule.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -43,10 +44,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineView>
 
 #include <memory>
 #include <optional>
@@ -130,7 +127,6 @@ TfrmBrowserAnmeldung::TfrmBrowserAnmeldung(TDatenmodul& data, TRegistryEintraege
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("TfrmBrowserAnmeldung"));
-    static_assert(QWebEngineScript::ApplicationWorld == 1);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setMinimumSize(600, 400);
@@ -161,9 +157,10 @@ TfrmBrowserAnmeldung::TfrmBrowserAnmeldung(TDatenmodul& data, TRegistryEintraege
 TfrmBrowserAnmeldung::~TfrmBrowserAnmeldung()
 {
     qApp->removeEventFilter(this);
-    // The page goes before the view that shows it.
-    if (m_browser)
-        delete m_browser->page();
+    // The browser goes first: nothing it reports may reach a window half destroyed.
+    if (m_page)
+        m_page->setEvents({});
+    delete m_view;
 }
 
 void TfrmBrowserAnmeldung::createActions()
@@ -218,10 +215,17 @@ void TfrmBrowserAnmeldung::createActions()
     connect(m_aExit, &QAction::triggered, this, &QDialog::close);
     connect(m_aHelpContent, &QAction::triggered, this,
             [] { HelpSystem::instance().showTopic(kHelpContext); });
-    connect(m_backAction, &QAction::triggered, this, [this] { m_browser->back(); });
-    connect(m_forwardAction, &QAction::triggered, this, [this] { m_browser->forward(); });
+    connect(m_backAction, &QAction::triggered, this, [this] {
+        if (m_page)
+            m_page->back();
+    });
+    connect(m_forwardAction, &QAction::triggered, this, [this] {
+        if (m_page)
+            m_page->forward();
+    });
     connect(m_stopAction, &QAction::triggered, this, [this] {
-        m_browser->stop();
+        if (m_page)
+            m_page->stop();
         resetProgress();
         Q_EMIT pageWaitEnded(false);
     });
@@ -328,33 +332,46 @@ void TfrmBrowserAnmeldung::createControls()
     }
     browserColumn->addLayout(navigation);
 
-    m_browser = new QWebEngineView(browserPanel);
-    m_browser->setObjectName(QStringLiteral("WebBrowser1"));
-    m_browser->setPage(new QWebEnginePage(m_browser));
-    browserColumn->addWidget(m_browser, 1);
-    connect(m_browser, &QWebEngineView::loadStarted, this, [this] {
-        m_progress->setValue(0);
-        updateCommandStates();
-    });
-    connect(m_browser, &QWebEngineView::loadProgress, this, &TfrmBrowserAnmeldung::loadProgress);
-    connect(m_browser, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        resetProgress();
-        updateCommandStates();
-        Q_EMIT pageWaitEnded(ok);
-    });
-    connect(m_browser, &QWebEngineView::urlChanged, this, [this](const QUrl& url) {
-        const QString address = url.toString();
-        if (m_addressTyped) {
-            m_addressTyped = false;
-            const int known = m_urls->findText(address);
-            if (known >= 0)
-                m_urls->removeItem(known);
-            m_urls->insertItem(0, address);
-        }
-        m_urls->setEditText(address);
-        setStatusText(address);
-        updateCommandStates();
-    });
+    QString engineError;
+    m_page = WebEngineModule::createPage(browserPanel, &engineError);
+    if (m_page) {
+        m_view = m_page->widget();
+        browserColumn->addWidget(m_view, 1);
+        WebPage::Events events;
+        events.loadStarted = [this] {
+            m_progress->setValue(0);
+            updateCommandStates();
+            Q_EMIT pageLoadStarted();
+        };
+        events.loadProgress = [this](int percent) { loadProgress(percent); };
+        events.loadFinished = [this](bool ok) {
+            resetProgress();
+            updateCommandStates();
+            Q_EMIT pageWaitEnded(ok);
+        };
+        events.urlChanged = [this](const QUrl& url) {
+            const QString address = url.toString();
+            if (m_addressTyped) {
+                m_addressTyped = false;
+                const int known = m_urls->findText(address);
+                if (known >= 0)
+                    m_urls->removeItem(known);
+                m_urls->insertItem(0, address);
+            }
+            m_urls->setEditText(address);
+            setStatusText(address);
+            updateCommandStates();
+        };
+        m_page->setEvents(std::move(events));
+    } else {
+        auto* missing = new QLabel(browserPanel);
+        missing->setObjectName(QStringLiteral("lblKeinBrowser"));
+        missing->setAlignment(Qt::AlignCenter);
+        missing->setWordWrap(true);
+        missing->setText(tr("The built-in browser could not be started:", "IDS_KeinBrowser")
+                         + QLatin1Char('\n') + engineError);
+        browserColumn->addWidget(missing, 1);
+    }
 
     m_splitter->addWidget(listPanel);
     m_splitter->addWidget(browserPanel);
@@ -525,7 +542,8 @@ void TfrmBrowserAnmeldung::closeEvent(QCloseEvent* event)
     if (m_waiting) {
         // The wait ends first; the window closes as soon as the command has returned.
         m_closeRequested = true;
-        m_browser->stop();
+        if (m_page)
+            m_page->stop();
         Q_EMIT pageWaitEnded(false);
         event->ignore();
         return;
@@ -548,7 +566,7 @@ bool TfrmBrowserAnmeldung::isTextInput(QObject* object) const
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget || widget->window() != this)
         return false;
-    if (m_browser && (widget == m_browser || m_browser->isAncestorOf(widget)))
+    if (m_view && (widget == m_view || m_view->isAncestorOf(widget)))
         return true;
     return qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget)
         || qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget);
@@ -641,10 +659,10 @@ void TfrmBrowserAnmeldung::updateCommandStates()
     m_aPrior->setEnabled(idle && current > 0);
     m_aNext->setEnabled(idle && selected && current < m_session.count() - 1);
     m_aLast->setEnabled(idle && selected && current < m_session.count() - 1);
-    if (m_browser) {
-        m_backAction->setEnabled(m_browser->history()->canGoBack());
-        m_forwardAction->setEnabled(m_browser->history()->canGoForward());
-    }
+    m_backAction->setEnabled(m_page && m_page->canGoBack());
+    m_forwardAction->setEnabled(m_page && m_page->canGoForward());
+    m_stopAction->setEnabled(m_page != nullptr);
+    m_refreshAction->setEnabled(m_page != nullptr);
 }
 
 void TfrmBrowserAnmeldung::updateSubmittedCount()
@@ -758,8 +776,10 @@ bool TfrmBrowserAnmeldung::openService(int index)
     m_fields = m_project
         ? ManualFields::BuildFieldList(m_data.fieldPairs(nr), m_project->ProjektDetails())
         : QList<ManualFields::FormField>();
-    if (ManualUrl::samePage(m_browser->url().toString(), page))
+    if (ManualUrl::samePage(pageUrl().toString(), page))
         return true;
+    if (!m_page)
+        return false;
     navigateTo(page, false);
     return waitForPage(m_pageTimeoutMs);
 }
@@ -777,10 +797,10 @@ bool TfrmBrowserAnmeldung::navigateSelected()
 void TfrmBrowserAnmeldung::navigateTo(const QString& address, bool typed)
 {
     const QUrl url = QUrl::fromUserInput(address);
-    if (!url.isValid())
+    if (!url.isValid() || !m_page)
         return;
     m_addressTyped = typed;
-    m_browser->load(url);
+    m_page->load(url);
 }
 
 void TfrmBrowserAnmeldung::addressEntered()
@@ -803,7 +823,7 @@ bool TfrmBrowserAnmeldung::waitForPage(int timeoutMs, bool needStart)
         loaded = ok;
         loop.quit();
     });
-    connect(m_browser, &QWebEngineView::loadStarted, &loop, [&] { started = true; });
+    connect(this, &TfrmBrowserAnmeldung::pageLoadStarted, &loop, [&] { started = true; });
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     QTimer timeout;
     timeout.setSingleShot(true);
@@ -832,7 +852,8 @@ bool TfrmBrowserAnmeldung::waitForPage(int timeoutMs, bool needStart)
         return false;
     m_waiting = false;
     if (!loaded && timeout.remainingTime() <= 0 && !m_closeRequested) {
-        m_browser->stop();
+        if (m_page)
+            m_page->stop();
         setStatusText(tr("The requested page was not loaded!", "IDS_10"));
     }
     resetProgress();
@@ -845,8 +866,16 @@ bool TfrmBrowserAnmeldung::waitForPage(int timeoutMs, bool needStart)
     return loaded;
 }
 
-QVariant TfrmBrowserAnmeldung::runScript(const QString& script, bool* ok)
+QUrl TfrmBrowserAnmeldung::pageUrl() const
 {
+    return m_page ? m_page->url() : QUrl();
+}
+
+QVariant TfrmBrowserAnmeldung::evaluate(const QString& script, bool* ok)
+{
+    *ok = false;
+    if (!m_page)
+        return {};
     struct Answer
     {
         std::optional<QVariant> value;
@@ -856,7 +885,7 @@ QVariant TfrmBrowserAnmeldung::runScript(const QString& script, bool* ok)
     QEventLoop loop;
     answer->loop = &loop;
     QPointer<TfrmBrowserAnmeldung> self(this);
-    m_browser->page()->runJavaScript(script, m_scriptWorld, [answer](const QVariant& value) {
+    m_page->runJavaScript(script, m_scriptWorld, [answer](const QVariant& value) {
         answer->value = value;
         if (answer->loop)
             answer->loop->quit();
@@ -875,7 +904,7 @@ QVariant TfrmBrowserAnmeldung::runScript(const QString& script, bool* ok)
 
 bool TfrmBrowserAnmeldung::pageIsServicePage(const TServiceRecord& service)
 {
-    if (ManualUrl::samePage(m_browser->url().toString(), service.text(ServiceField::ManuellURL)))
+    if (ManualUrl::samePage(pageUrl().toString(), service.text(ServiceField::ManuellURL)))
         return true;
     Platform::messages().error(tr("The requested page was not loaded!", "IDS_10"));
     return false;
@@ -898,7 +927,7 @@ bool TfrmBrowserAnmeldung::fillSelected()
     for (const ManualFields::FormField& field : std::as_const(m_fields)) {
         bool answered = false;
         const QVariant returned
-            = runScript(FormScripts::fillField(m_formNumber, field.name, field.value), &answered);
+            = evaluate(FormScripts::fillField(m_formNumber, field.name, field.value), &answered);
         if (!self)
             return false;
         if (!answered || FormScripts::parseResult(returned).outcome != FormScripts::Outcome::Done) {
@@ -906,6 +935,9 @@ bool TfrmBrowserAnmeldung::fillSelected()
             return false;
         }
     }
+    // A form that fills now is no longer a failure of an earlier try.
+    if (m_session.entry(index).state == State::Failed)
+        setEntryState(index, State::Open);
     return true;
 }
 
@@ -936,7 +968,7 @@ bool TfrmBrowserAnmeldung::clearForm()
     for (const ManualFields::FormField& field : std::as_const(m_fields)) {
         bool answered = false;
         const QVariant returned
-            = runScript(FormScripts::fillField(m_formNumber, field.name, QString()), &answered);
+            = evaluate(FormScripts::fillField(m_formNumber, field.name, QString()), &answered);
         if (!self)
             return false;
         cleared = cleared && answered
@@ -963,7 +995,7 @@ bool TfrmBrowserAnmeldung::submitSelected()
         return false;
     }
     bool answered = false;
-    const QVariant returned = runScript(FormScripts::submitForm(m_formNumber), &answered);
+    const QVariant returned = evaluate(FormScripts::submitForm(m_formNumber), &answered);
     if (!self)
         return false;
     // Only a form that was really sent counts; an error while walking the forms is a

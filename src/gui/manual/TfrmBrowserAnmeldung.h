@@ -4,6 +4,7 @@
 #include "core/manual/ManualSession.h"
 #include "core/platform/Messages.h"
 #include "gui/app/TfrmSd.h"
+#include "gui/manual/WebPage.h"
 
 #include <QDialog>
 #include <QList>
@@ -25,7 +26,6 @@ class QSplitter;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
-class QWebEngineView;
 class TDatenmodul;
 class TDragDropSpeedbutton;
 class TRegistryEintraege;
@@ -36,8 +36,8 @@ class TServiceRecord;
 // The submission assistant: the services to submit to by hand, each service's own
 // submission page in an embedded browser, the form filled from the site details, the
 // form submitted on request, and every submission recorded in the project's status
-// report and in the report of the current run. Modal; the web engine is created with
-// the window and goes with it.
+// report and in the report of the current run. Modal; the web engine is loaded when the
+// first such window opens (WebEngineModule), never at the program's start.
 class TfrmBrowserAnmeldung final : public QDialog, public TfrmSd
 {
     Q_OBJECT
@@ -63,8 +63,8 @@ public:
 
     // The scripts run in a world of their own, beside the page's scripts, which can
     // neither see nor replace what they use; tests that break a page on purpose use the
-    // page's world (QWebEngineScript::MainWorld).
-    void setScriptWorld(quint32 world) { m_scriptWorld = world; }
+    // page's world.
+    void setScriptWorld(WebPage::ScriptWorld world) { m_scriptWorld = world; }
 
     // How long a page may take to load, in milliseconds.
     void setPageTimeout(int ms) { m_pageTimeoutMs = ms; }
@@ -76,7 +76,11 @@ public:
 
     const ManualSession& session() const { return m_session; }
     QTreeWidget* serviceList() const { return m_tvURLs; }
-    QWebEngineView* browser() const { return m_browser; }
+    // The browser's widget; nullptr when the web engine could not be loaded.
+    QWidget* browser() const { return m_view; }
+    QUrl pageUrl() const;
+    // Runs script in the page and returns its result; *ok is false when none came.
+    QVariant evaluate(const QString& script, bool* ok);
     QComboBox* addressBox() const { return m_urls; }
     QCheckBox* showOnNavigate() const { return m_showOnNavigate; }
     TDragDropSpeedbutton* detailButton(int tag) const;
@@ -106,6 +110,8 @@ public:
 Q_SIGNALS:
     // A wait for a page has ended (loaded, timed out, stopped or closed).
     void pageWaitEnded(bool loaded);
+    // The browser started to load a page.
+    void pageLoadStarted();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -130,7 +136,6 @@ private:
     bool openService(int index);
     bool pageIsServicePage(const TServiceRecord& service);
     bool waitForPage(int timeoutMs, bool needStart = false);
-    QVariant runScript(const QString& script, bool* ok);
     void navigateTo(const QString& address, bool typed);
     void loadProgress(int percent);
     void resetProgress();
@@ -148,7 +153,7 @@ private:
     QString m_formNumber;
     DontAskPrompt m_dontAsk;
     int m_pageTimeoutMs = 60000;
-    quint32 m_scriptWorld = 1; // QWebEngineScript::ApplicationWorld
+    WebPage::ScriptWorld m_scriptWorld = WebPage::OwnWorld;
     bool m_shownOnce = false;
     bool m_waiting = false;
     bool m_closeRequested = false;
@@ -167,7 +172,8 @@ private:
     QLabel* m_addressLabel = nullptr;
     QComboBox* m_urls = nullptr;
     QToolButton* m_navButtons[4] = {};
-    QWebEngineView* m_browser = nullptr;
+    WebPage* m_page = nullptr; // owned by its widget
+    QPointer<QWidget> m_view;
     QGroupBox* m_detailGroup = nullptr;
     std::array<TDragDropSpeedbutton*, 15> m_detailButtons {};
     QLabel* m_statusText = nullptr;

@@ -215,6 +215,10 @@ void TestManualSubmission::listFileReading()
     QCOMPARE(ManualSession::loadList(path, &error),
              std::optional<QStringList>(
                  QStringList { QStringLiteral("Bücher"), QStringLiteral("Gamma") }));
+    // A byte order mark twice over (an editor added one to a file that had one).
+    QCOMPARE(ManualSession::parseList(QByteArray("\xef\xbb\xbf\xef\xbb\xbf"
+                                                 "Alpha\r\n")),
+             QStringList { QStringLiteral("Alpha") });
 }
 
 void TestManualSubmission::listFileErrors()

@@ -14,6 +14,7 @@
 #include "gui/manual/ManualSubmissionCommand.h"
 #include "gui/manual/TfrmBrowserAnmeldung.h"
 #include "gui/manual/TfrmManuelleAnmeldungAuswahl.h"
+#include "gui/manual/WebEngineModule.h"
 #include "support/MnemonicCheck.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestFolder.h"
@@ -43,9 +44,11 @@ private Q_SLOTS:
     void cancelAndEscapeCloseWithoutCheck();
     void mnemonics_data();
     void mnemonics();
+    void webEngineNotLoadedAtStart();
     void helpTopics();
     void commandPutsTheViewBack();
     void commandWithIncompleteDetails();
+    void commandWithoutBrowserModule();
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -250,6 +253,16 @@ void TestManualSelection::mnemonics()
     }
 }
 
+void TestManualSelection::webEngineNotLoadedAtStart()
+{
+    // This program links the whole window library and has made its windows: the web
+    // engine is no part of it until a browser window asks for it.
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(!maps.readAll().contains("WebEngine"));
+    QVERIFY(!WebEngineModule::isLoaded());
+}
+
 void TestManualSelection::helpTopics()
 {
     HelpSystem::instance().setRecordOnly(true);
@@ -328,6 +341,45 @@ void TestManualSelection::commandWithIncompleteDetails()
     QVERIFY(shown);
     QCOMPARE(shown->control, QLatin1StringView("TitleEdit"));
     QCOMPARE(shown->section, DetailsSection::Website);
+}
+
+void TestManualSelection::commandWithoutBrowserModule()
+{
+    // This test program has no web engine module beside it: the command says so after
+    // the selection and changes nothing.
+    qputenv("SENDORA_WEBVIEW_MODULE", m_folder->filePath(QStringLiteral("none.so")).toLocal8Bit());
+    QString error;
+    if (WebEngineModule::load(&error))
+        QSKIP("a web engine module is installed on this machine");
+    TSdProjectData project;
+    project.ProjektDetails().SetTitle(QStringLiteral("x"));
+    TStatusbericht run;
+    run.Add()->SetSuchdienst(QStringLiteral("earlier run"));
+    const int mode = m_data->SubmissionMode();
+    m_messages->answer(R::Yes);
+    int dialogs = 0;
+    ManualSubmissionCommand::Host host;
+    host.data = m_data.get();
+    host.settings = m_settings.get();
+    host.project = [&] { return &project; };
+    host.currentRun = &run;
+    host.exec = [&](QDialog& dialog) {
+        ++dialogs;
+        auto* selection = qobject_cast<TfrmManuelleAnmeldungAuswahl*>(&dialog);
+        [&] { QVERIFY(selection); }();
+        selection->listButton(0)->click();
+        selection->nextButton()->click();
+        return selection->result();
+    };
+    ManualSubmissionCommand::run(host);
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(m_messages->texts().size(), 2);
+    QVERIFY(m_messages->texts().last().startsWith(
+        QStringLiteral("The built-in browser could not be started:\r")));
+    QCOMPARE(m_messages->shown().last().kind, Messages::Kind::Error);
+    QCOMPARE(run.Count(), 1);
+    QCOMPARE(m_data->SubmissionMode(), mode);
+    qunsetenv("SENDORA_WEBVIEW_MODULE");
 }
 
 QTEST_MAIN(TestManualSelection)

@@ -43,8 +43,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QWebEngineScript>
-#include <QWebEngineView>
 
 #include <memory>
 
@@ -330,15 +328,10 @@ void TestSubmissionBrowser::missingFieldFailsAndStopsFilling()
     QVERIFY(!browser->fillSelected());
     QCOMPARE(browser->session().entry(0).state, State::Failed);
     // The field before stays filled, the one after the missing field is not touched.
-    QVariant values;
     bool done = false;
-    browser->browser()->page()->runJavaScript(
-        QStringLiteral("[document.forms[0].title.value, document.forms[0].email.value]"),
-        [&](const QVariant& v) {
-            values = v;
-            done = true;
-        });
-    QTRY_VERIFY(done);
+    const QVariant values = browser->evaluate(
+        QStringLiteral("[document.forms[0].title.value, document.forms[0].email.value]"), &done);
+    QVERIFY(done);
     QCOMPARE(values.toStringList(), QStringList({ kTitle, QString() }));
     QCOMPARE(m_run->Count(), 0);
 }
@@ -395,7 +388,7 @@ void TestSubmissionBrowser::errorWhileWalkingTheFormsIsAFailure()
                        "{ get: function () { throw new Error('broken forms'); } });</script>" } },
                    1, { { QStringLiteral("title;"), 1 } });
     auto browser = openBrowser({ QStringLiteral("Service 1") });
-    browser->setScriptWorld(QWebEngineScript::MainWorld);
+    browser->setScriptWorld(WebPage::PageWorld);
     browser->selectEntry(0);
     QVERIFY(!browser->fillSelected());
     QCOMPARE(browser->session().entry(0).state, State::Failed);
@@ -481,11 +474,11 @@ void TestSubmissionBrowser::firstShowOnlyOpensTheFirstEntry()
     QCOMPARE(browser->currentEntry(), 0);
     QTRY_VERIFY(waits.size() >= 1);
     QTRY_VERIFY(!browser->isWaiting());
-    QCOMPARE(browser->browser()->url().path(), QStringLiteral("/a"));
+    QCOMPARE(browser->pageUrl().path(), QStringLiteral("/a"));
 
     browser->selectEntry(1);
     QVERIFY(browser->navigateSelected());
-    QCOMPARE(browser->browser()->url().path(), QStringLiteral("/b"));
+    QCOMPARE(browser->pageUrl().path(), QStringLiteral("/b"));
     // Coming back from another window: activation and a new show leave the user here.
     QEvent activation(QEvent::ActivationChange);
     QApplication::sendEvent(browser.get(), &activation);
@@ -493,7 +486,7 @@ void TestSubmissionBrowser::firstShowOnlyOpensTheFirstEntry()
     browser->show();
     QTest::qWait(200);
     QCOMPARE(browser->currentEntry(), 1);
-    QCOMPARE(browser->browser()->url().path(), QStringLiteral("/b"));
+    QCOMPARE(browser->pageUrl().path(), QStringLiteral("/b"));
 }
 
 void TestSubmissionBrowser::editKeysStayWithInputs()
@@ -832,6 +825,13 @@ void TestSubmissionBrowser::wholeCommandFromProjectFileAndShippedDatabase()
     QCOMPARE(m_data->SubmissionMode(), modeBefore);
     QCOMPARE(m_data->indexName(), indexBefore);
 }
+
+// As in the program: the web engine shares the application's graphics context, which
+// has to be asked for before the application object exists.
+static const bool kSharedContexts = [] {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    return true;
+}();
 
 QTEST_MAIN(TestSubmissionBrowser)
 #include "tst_SubmissionBrowser.moc"
