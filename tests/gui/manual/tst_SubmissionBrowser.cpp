@@ -126,6 +126,7 @@ private Q_SLOTS:
     void pageThatNeverLoadsTimesOut();
     void closingWhileAPageLoads();
     void flagWithoutServiceOrSelection();
+    void contextMenuActsOnTheEntry();
     void firstShowOnlyOpensTheFirstEntry();
     void editKeysStayWithInputs();
     void detailButtons();
@@ -458,6 +459,39 @@ void TestSubmissionBrowser::flagWithoutServiceOrSelection()
     QCOMPARE(m_project->Status().Count(), 1);
     QCOMPARE(m_run->Count(), 1);
     QVERIFY(m_project->Geaendert());
+}
+
+void TestSubmissionBrowser::contextMenuActsOnTheEntry()
+{
+    // The selection view's service commands act on the data module's current row: the
+    // menu of an entry makes the entry's service current.
+    createServices({ { QStringLiteral("/a"), "<p>a</p>" }, { QStringLiteral("/b"), "<p>b</p>" } },
+                   1, {});
+    auto browser = openBrowser(
+        { QStringLiteral("Service 1"), QStringLiteral("Service 2"), QStringLiteral("Nobody") });
+    qint32 actedOn = 0;
+    QAction details(QStringLiteral("Details"));
+    connect(&details, &QAction::triggered, this,
+            [&] { actedOn = m_data->currentRecord() ? m_data->currentRecord()->nr() : -1; });
+    browser->setContextMenuActions({ &details });
+    QTreeWidget* list = browser->serviceList();
+    const QPoint second = list->visualItemRect(list->topLevelItem(1)).center();
+    Q_EMIT list->customContextMenuRequested(second);
+    QMenu* menu = browser->entryContextMenu();
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(browser->currentEntry(), 1);
+    QVERIFY(menu->isEnabled());
+    QCOMPARE(menu->actions(), QList<QAction*> { &details });
+    details.trigger();
+    QCOMPARE(actedOn, 2);
+    menu->hide();
+
+    // An entry without a service offers the commands disabled.
+    const QPoint third = list->visualItemRect(list->topLevelItem(2)).center();
+    Q_EMIT list->customContextMenuRequested(third);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(!menu->isEnabled());
+    menu->hide();
 }
 
 void TestSubmissionBrowser::firstShowOnlyOpensTheFirstEntry()
