@@ -339,12 +339,14 @@ void TfrmBrowserAnmeldung::createControls()
         browserColumn->addWidget(m_view, 1);
         WebPage::Events events;
         events.loadStarted = [this] {
+            ++m_loadStarts;
             m_progress->setValue(0);
             updateCommandStates();
             Q_EMIT pageLoadStarted();
         };
         events.loadProgress = [this](int percent) { loadProgress(percent); };
         events.loadFinished = [this](bool ok) {
+            ++m_loadFinishes;
             resetProgress();
             updateCommandStates();
             Q_EMIT pageWaitEnded(ok);
@@ -762,6 +764,15 @@ const TServiceRecord* TfrmBrowserAnmeldung::serviceOf(int index)
     return m_data.recordByName(m_session.entry(index).name);
 }
 
+void TfrmBrowserAnmeldung::prepareFields(const TServiceRecord& service)
+{
+    const QVariant formNumber = service.value(ServiceField::FormNumber);
+    m_formNumber = formNumber.isNull() ? QString() : QString::number(formNumber.toInt());
+    m_fields = m_project
+        ? ManualFields::BuildFieldList(m_data.fieldPairs(service.nr()), m_project->ProjektDetails())
+        : QList<ManualFields::FormField>();
+}
+
 bool TfrmBrowserAnmeldung::openService(int index)
 {
     const TServiceRecord* service = serviceOf(index);
@@ -769,13 +780,8 @@ bool TfrmBrowserAnmeldung::openService(int index)
         setEntryState(index, State::NotFound);
         return false;
     }
-    const qint32 nr = service->nr();
+    prepareFields(*service);
     const QString page = service->text(ServiceField::ManuellURL);
-    const QVariant formNumber = service->value(ServiceField::FormNumber);
-    m_formNumber = formNumber.isNull() ? QString() : QString::number(formNumber.toInt());
-    m_fields = m_project
-        ? ManualFields::BuildFieldList(m_data.fieldPairs(nr), m_project->ProjektDetails())
-        : QList<ManualFields::FormField>();
     if (ManualUrl::samePage(pageUrl().toString(), page))
         return true;
     if (!m_page)
@@ -950,6 +956,7 @@ bool TfrmBrowserAnmeldung::clearForm()
     const TServiceRecord* service = serviceOf(index);
     if (!service || !pageIsServicePage(*service))
         return false;
+    prepareFields(*service);
     WindowChoices choices(m_settings.iniPath(), QString(kSection));
     if (!choices.boolean(QLatin1String(kRememberClearForm), false)) {
         bool dontAsk = false;
@@ -994,6 +1001,9 @@ bool TfrmBrowserAnmeldung::submitSelected()
             setEntryState(index, State::Failed);
         return false;
     }
+    prepareFields(*service);
+    const int startsBefore = m_loadStarts;
+    const int finishesBefore = m_loadFinishes;
     bool answered = false;
     const QVariant returned = evaluate(FormScripts::submitForm(m_formNumber), &answered);
     if (!self)
@@ -1004,7 +1014,11 @@ bool TfrmBrowserAnmeldung::submitSelected()
         setEntryState(index, State::Failed);
         return false;
     }
-    waitForPage(m_pageTimeoutMs, true);
+    // The answer page may have started, or even finished, while the script returned.
+    const int started = m_loadStarts - startsBefore;
+    const int finished = m_loadFinishes - finishesBefore;
+    if (finished == 0 || started > finished)
+        waitForPage(m_pageTimeoutMs, started == 0);
     if (!self)
         return false;
     resetProgress();

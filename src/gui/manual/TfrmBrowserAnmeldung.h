@@ -133,6 +133,7 @@ private:
     void setStatusText(const QString& text);
     void setEntryState(int index, ManualSession::State state);
     const TServiceRecord* serviceOf(int index);
+    void prepareFields(const TServiceRecord& service);
     bool openService(int index);
     bool pageIsServicePage(const TServiceRecord& service);
     bool waitForPage(int timeoutMs, bool needStart = false);
@@ -158,6 +159,8 @@ private:
     bool m_waiting = false;
     bool m_closeRequested = false;
     bool m_addressTyped = false;
+    int m_loadStarts = 0; // loads the browser started and finished, for the wait after a
+    int m_loadFinishes = 0; // form was sent
     QList<QAction*> m_contextActions;
 
     QMenuBar* m_menuBar = nullptr;
