@@ -119,6 +119,7 @@ private Q_SLOTS:
     void cleanup();
     void fillAndSubmit_data();
     void fillAndSubmit();
+    void transferUsesTheSelectedService();
     void missingFieldFailsAndStopsFilling();
     void redirectedPageIsNotFilled();
     void brokenPageCountsAsFailedNotSubmitted();
@@ -313,6 +314,42 @@ void TestSubmissionBrowser::fillAndSubmit()
     QCOMPARE(m_run->Items(0)->Details().Fehlermeldung(), QStringLiteral("OK (manually)"));
     QCOMPARE(m_run->Items(0)->Details().URLAnmeldeseite(), m_server->url(QStringLiteral("/form")));
     QVERIFY(m_messages->texts().isEmpty());
+}
+
+void TestSubmissionBrowser::transferUsesTheSelectedService()
+{
+    // Two services on one page, with forms 1 and 2: the page was opened for the first,
+    // the second is selected and transferred. Its own form goes out.
+    createServices({ { QStringLiteral("/shared"),
+                       "<form method=post action=/first><input name=\"a\" value=\"1\"></form>"
+                       "<form method=post action=/done><input name=\"b\" value=\"2\"></form>" },
+                     { QStringLiteral("/shared"), {} } },
+                   1, {});
+    {
+        QSqlDatabase db
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("second"));
+        m_data.reset();
+        db.setDatabaseName(m_folder->filePath(QStringLiteral("DATEN/services.db")));
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE dba SET FormNumber = 2 WHERE Nr = 2")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("second"));
+    m_data = std::make_unique<TDatenmodul>();
+    QVERIFY(m_data->DataModuleCreate(m_folder->path()));
+    auto browser = openBrowser({ QStringLiteral("Service 1"), QStringLiteral("Service 2") });
+    browser->selectEntry(0);
+    QVERIFY(browser->navigateSelected());
+    browser->selectEntry(1);
+    QVERIFY(browser->submitSelected());
+    QList<QByteArray> posted;
+    for (const HttpTestServer::Received& r : m_server->received()) {
+        if (r.method == "POST")
+            posted << r.path + ' ' + r.body;
+    }
+    QCOMPARE(posted, QList<QByteArray> { "/done b=2" });
+    QCOMPARE(browser->session().entry(1).state, State::Submitted);
+    QCOMPARE(browser->session().entry(0).state, State::Open);
 }
 
 void TestSubmissionBrowser::missingFieldFailsAndStopsFilling()
