@@ -810,6 +810,9 @@ void TestSubmissionBrowser::wholeCommandFromProjectFileAndShippedDatabase()
         out.SetFilename(projectPath);
         TSdProjectData* p = out.AddProject();
         p->ProjektDetails() = details();
+        TStatusberichtItem* earlier = p->Status().Add();
+        earlier->SetSuchdienst(QStringLiteral("Earlier service"));
+        earlier->Details().SetFehlercode(200);
         out.SaveProjects();
     }
     TSdProjectContainer in(projectPath, true);
@@ -877,9 +880,12 @@ void TestSubmissionBrowser::wholeCommandFromProjectFileAndShippedDatabase()
     QCOMPARE(decodeForm(posts[0].body), expected);
 
     // The record of it: code 0 in the project and the run, and the report file on disk.
-    QCOMPARE(project->Status().Count(), 1);
-    QCOMPARE(project->Status().Items(0)->Suchdienst(), name);
-    QCOMPARE(project->Status().Items(0)->Details().Fehlercode(), 0);
+    // The project's own report got the entry, beside what it held before.
+    QCOMPARE(project->Status().Count(), 2);
+    QCOMPARE(project->Status().Items(0)->Suchdienst(), QStringLiteral("Earlier service"));
+    QCOMPARE(project->Status().Items(1)->Suchdienst(), name);
+    QCOMPARE(project->Status().Items(1)->Details().Fehlercode(), 0);
+    QVERIFY(project->Geaendert());
     QCOMPARE(m_run->Count(), 1);
     QVERIFY(m_data->recordByNr(nr)->value(F::ZuletztRegistriert).toDouble() > 0);
     QStringList reports;
