@@ -120,6 +120,8 @@ private Q_SLOTS:
     void fillAndSubmit_data();
     void fillAndSubmit();
     void transferUsesTheSelectedService();
+    void clearFormAsksOnce();
+    void addressBoxAndHistory();
     void missingFieldFailsAndStopsFilling();
     void redirectedPageIsNotFilled();
     void brokenPageCountsAsFailedNotSubmitted();
@@ -350,6 +352,76 @@ void TestSubmissionBrowser::transferUsesTheSelectedService()
     QCOMPARE(posted, QList<QByteArray> { "/done b=2" });
     QCOMPARE(browser->session().entry(1).state, State::Submitted);
     QCOMPARE(browser->session().entry(0).state, State::Open);
+}
+
+void TestSubmissionBrowser::clearFormAsksOnce()
+{
+    createServices({ { QStringLiteral("/form"),
+                       "<form><input name=\"title\"><input name=\"email\"></form>" } },
+                   1, { { QStringLiteral("title;"), 1 }, { QStringLiteral("email;"), 15 } });
+    auto browser = openBrowser({ QStringLiteral("Service 1") });
+    browser->selectEntry(0);
+    QVERIFY(browser->fillSelected());
+    int asked = 0;
+    browser->setDontAskPrompt([&](const QString& text, bool& dontAsk) {
+        ++asked;
+        [&] { QCOMPARE(text, QStringLiteral("Delete all entries in the form fields?")); }();
+        dontAsk = asked == 2; // the first time No, the second Yes with the box ticked
+        return asked == 1 ? R::No : R::Yes;
+    });
+    const QString read
+        = QStringLiteral("document.forms[0].title.value + '|' + document.forms[0].email.value");
+    bool ok = false;
+    QVERIFY(!browser->clearForm());
+    QCOMPARE(browser->evaluate(read, &ok).toString(), kTitle + QLatin1Char('|') + kEmail);
+    QVERIFY(browser->clearForm());
+    QCOMPARE(browser->evaluate(read, &ok).toString(), QStringLiteral("|"));
+    QVERIFY(browser->fillSelected());
+    QVERIFY(browser->clearForm());
+    QCOMPARE(asked, 2);
+    QCOMPARE(browser->evaluate(read, &ok).toString(), QStringLiteral("|"));
+    QVERIFY(WindowChoices(m_settings->iniPath(), QStringLiteral("Browser"))
+                .boolean(QStringLiteral("RememberClearForm"), false));
+    QCOMPARE(m_run->Count(), 0);
+}
+
+void TestSubmissionBrowser::addressBoxAndHistory()
+{
+    createServices({ { QStringLiteral("/a"), "<p>a</p>" },
+                     { QStringLiteral("/b"), "<p>b</p>" },
+                     { QStringLiteral("/c"), "<p>c</p>" } },
+                   1, {});
+    auto browser = openBrowser({});
+    QSignalSpy waits(browser.get(), &TfrmBrowserAnmeldung::pageWaitEnded);
+    for (const char* path : { "/a", "/b", "/c" }) {
+        const int before = int(waits.size());
+        browser->goTo(m_server->url(QLatin1String(path)));
+        QTRY_VERIFY(waits.size() > before);
+    }
+    QCOMPARE(browser->pageUrl().path(), QStringLiteral("/c"));
+    // Typed addresses head the address box's list, the latest first.
+    QComboBox* box = browser->addressBox();
+    QCOMPARE(box->count(), 3);
+    QCOMPARE(box->itemText(0), m_server->url(QStringLiteral("/c")));
+    QCOMPARE(box->currentText(), m_server->url(QStringLiteral("/c")));
+    QCOMPARE(browser->statusPanelText(0), m_server->url(QStringLiteral("/c")));
+    QVERIFY(browser->action("BackAction")->isEnabled());
+    QVERIFY(!browser->action("ForwardAction")->isEnabled());
+
+    browser->action("BackAction")->trigger();
+    QTRY_COMPARE(browser->pageUrl().path(), QStringLiteral("/b"));
+    QTRY_VERIFY(browser->action("ForwardAction")->isEnabled());
+    // A new address after Back keeps the pages before and drops the one after.
+    const int before = int(waits.size());
+    browser->goTo(m_server->url(QStringLiteral("/a")));
+    QTRY_VERIFY(waits.size() > before);
+    QTRY_VERIFY(!browser->action("ForwardAction")->isEnabled());
+    QCOMPARE(box->count(), 3);
+    QCOMPARE(box->itemText(0), m_server->url(QStringLiteral("/a")));
+    browser->action("BackAction")->trigger();
+    QTRY_COMPARE(browser->pageUrl().path(), QStringLiteral("/b"));
+    browser->action("BackAction")->trigger();
+    QTRY_COMPARE(browser->pageUrl().path(), QStringLiteral("/a"));
 }
 
 void TestSubmissionBrowser::missingFieldFailsAndStopsFilling()
