@@ -446,6 +446,29 @@
     </message>
 </context>
 <context>
+    <name>ManualSubmissionCommand</name>
+    <message>
+        <source>You entered no or incomplete website details (website details are entered in the &apos;Details&apos; tab).</source>
+        <comment>IDS_Unvollstaendig1</comment>
+        <translation>Sie haben keine oder unvollständige Kenndaten zur Website eingegeben (Kenndaten werden im Bereich &apos;Kenndaten&apos; eingegeben).</translation>
+    </message>
+    <message>
+        <source>Submission assistant makes manual submission considerably easier, as you can, for example, copy and import website details using the respective buttons.</source>
+        <comment>IDS_Unvollstaendig2</comment>
+        <translation>Der Anmelde-Assistent erleichtert die manuelle Anmeldung erheblich, da Sie z. B. die Kenndaten über die entsprechenden Schaltflächen kopieren und übernehmen können.</translation>
+    </message>
+    <message>
+        <source>Would you still like to open Submission assistant?</source>
+        <comment>IDS_Unvollstaendig3</comment>
+        <translation>Möchten Sie den Anmelde-Assistenten trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <source>The built-in browser could not be started:</source>
+        <comment>IDS_KeinBrowser</comment>
+        <translation>Der eingebaute Browser konnte nicht gestartet werden:</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>OK</source>
@@ -1775,6 +1798,374 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     <message>
         <source>Rating</source>
         <translation>Wertung</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBrowserAnmeldung</name>
+    <message>
+        <source>OK (manually)</source>
+        <comment>IDS_14</comment>
+        <translation>OK (manuell)</translation>
+    </message>
+    <message>
+        <source>&amp;Do not show this message again</source>
+        <comment>IDS_DontAsk</comment>
+        <translation>&amp;Meldung nicht mehr zeigen.</translation>
+    </message>
+    <message>
+        <source>This field has not been completed in the &apos;Details&apos; section. Clipboard is empty!</source>
+        <comment>IDS_8</comment>
+        <translation>Dieses Feld wurde im Bereich &apos;Kenndaten&apos; nicht ausgefüllt. Die Zwischenablage ist leer!</translation>
+    </message>
+    <message>
+        <source>Submission assistant</source>
+        <comment>IDS_Caption</comment>
+        <translation>Anmelde-Assistent</translation>
+    </message>
+    <message>
+        <source>Submit your website manually to the listed search services.</source>
+        <comment>IDS_Beschreibung</comment>
+        <translation>Melden Sie Ihre Website manuell bei den aufgelisteten Suchdiensten an.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <comment>IDS_MenuDatei</comment>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;URLs</source>
+        <comment>IDS_MenuURLs</comment>
+        <translation>&amp;URLs</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>IDS_MenuHilfe</comment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Delete URL</source>
+        <comment>IDS_aDeleteURL</comment>
+        <translation>URL löschen</translation>
+    </message>
+    <message>
+        <source>Delete|Delete selected search service from list</source>
+        <comment>IDS_aDeleteURL_Hint</comment>
+        <translation>Löschen|Ausgewählten Suchdienst aus der Liste löschen</translation>
+    </message>
+    <message>
+        <source>Load URL list</source>
+        <comment>IDS_aLoadList</comment>
+        <translation>URL-Liste laden</translation>
+    </message>
+    <message>
+        <source>Load list|Load search service list from file</source>
+        <comment>IDS_aLoadList_Hint</comment>
+        <translation>Liste laden|Suchdienst-Liste aus Datei laden</translation>
+    </message>
+    <message>
+        <source>Save URL list</source>
+        <comment>IDS_aSaveList</comment>
+        <translation>URL-Liste speichern</translation>
+    </message>
+    <message>
+        <source>Save list|Save search service list to file</source>
+        <comment>IDS_aSaveList_Hint</comment>
+        <translation>Liste speichern|Suchdienst-Liste in Datei speichern</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <comment>IDS_aNavigate</comment>
+        <translation>Gehe zu</translation>
+    </message>
+    <message>
+        <source>Open|Open selected search service in integrated browser</source>
+        <comment>IDS_aNavigate_Hint</comment>
+        <translation>Öffnen|Ausgewählten Suchdienst im integrierten Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Complete form</source>
+        <comment>IDS_aFillSelected</comment>
+        <translation>Formular ausfüllen</translation>
+    </message>
+    <message>
+        <source>Complete form|Complete fields of selected form</source>
+        <comment>IDS_aFillSelected_Hint</comment>
+        <translation>Formular ausfüllen|Felder des ausgewählten Formulars ausfüllen</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <comment>IDS_aSubmit</comment>
+        <translation>Übertragen</translation>
+    </message>
+    <message>
+        <source>Transfer|Transfer selected form</source>
+        <comment>IDS_aSubmit_Hint</comment>
+        <translation>Übertragen|Ausgewähltes Formular übertragen</translation>
+    </message>
+    <message>
+        <source>Clear form</source>
+        <comment>IDS_aClearForm</comment>
+        <translation>Formular leeren</translation>
+    </message>
+    <message>
+        <source>Clear form|Clears all fields in selected form</source>
+        <comment>IDS_aClearForm_Hint</comment>
+        <translation>Formular leeren|Leert alle Felder des ausgewählten Formulars</translation>
+    </message>
+    <message>
+        <source>Flag as &quot;submitted&quot;</source>
+        <comment>IDS_aStatusSetzen</comment>
+        <translation>Als &quot;angemeldet&quot; markieren</translation>
+    </message>
+    <message>
+        <source>Set flag &quot;submitted&quot;|Sets flag to &quot;submitted&quot;</source>
+        <comment>IDS_aStatusSetzen_Hint</comment>
+        <translation>Markierung &quot;angemeldet&quot; setzen|Setzt die Markierung &quot;angemeldet&quot;</translation>
+    </message>
+    <message>
+        <source>First entry</source>
+        <comment>IDS_aFirst</comment>
+        <translation>Erster Eintrag</translation>
+    </message>
+    <message>
+        <source>First entry|Go to first entry</source>
+        <comment>IDS_aFirst_Hint</comment>
+        <translation>Erster Eintrag|Zum ersten Eintrag gehen</translation>
+    </message>
+    <message>
+        <source>Previous entry</source>
+        <comment>IDS_aPrior</comment>
+        <translation>Vorheriger Eintrag</translation>
+    </message>
+    <message>
+        <source>Previous entry|Go to previous entry</source>
+        <comment>IDS_aPrior_Hint</comment>
+        <translation>Vorheriger Eintrag|Zum vorherigen Eintrag gehen</translation>
+    </message>
+    <message>
+        <source>Next entry</source>
+        <comment>IDS_aNext</comment>
+        <translation>Nächster Eintrag</translation>
+    </message>
+    <message>
+        <source>Next entry|Go to next entry</source>
+        <comment>IDS_aNext_Hint</comment>
+        <translation>Nächster Eintrag|Zum nächsten Eintrag gehen</translation>
+    </message>
+    <message>
+        <source>Last entry</source>
+        <comment>IDS_aLast</comment>
+        <translation>Letzter Eintrag</translation>
+    </message>
+    <message>
+        <source>Last entry|Go to last entry</source>
+        <comment>IDS_aLast_Hint</comment>
+        <translation>Letzter Eintrag|Zum letzten Eintrag gehen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>IDS_aExit</comment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>IDS_aHelpContent</comment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>IDS_BackAction</comment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Back in the browser window</source>
+        <comment>IDS_BackAction_Hint</comment>
+        <translation>Im Browserfenster zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>IDS_ForwardAction</comment>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Forward in the browser window</source>
+        <comment>IDS_ForwardAction_Hint</comment>
+        <translation>Im Browserfenster vor</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>IDS_StopAction</comment>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>IDS_StopAction_Hint</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <comment>IDS_RefreshAction</comment>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <comment>IDS_RefreshAction_Hint</comment>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Show search service when navigating</source>
+        <comment>IDS_chkbShowOnNavigate</comment>
+        <translation>Suchdienst beim Blättern anzeigen</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <comment>IDS_lblAddress</comment>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Detail fields</source>
+        <comment>IDS_gbDetailFields</comment>
+        <translation>Kenndaten</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <comment>IDS_Detail1</comment>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <comment>IDS_Detail2</comment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <comment>IDS_Detail3</comment>
+        <translation>Kurzbeschreibung</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <comment>IDS_Detail4</comment>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <comment>IDS_Detail5</comment>
+        <translation>Schlüsselwörter</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <comment>IDS_Detail6</comment>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <comment>IDS_Detail7</comment>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Webmaster&apos;s email</source>
+        <comment>IDS_Detail8</comment>
+        <translation>E-Mail Webmaster</translation>
+    </message>
+    <message>
+        <source>General email</source>
+        <comment>IDS_Detail9</comment>
+        <translation>E-Mail allgemein</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <comment>IDS_Detail10</comment>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Zip/postal code</source>
+        <comment>IDS_Detail11</comment>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>City/town</source>
+        <comment>IDS_Detail12</comment>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <comment>IDS_Detail13</comment>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <comment>IDS_Detail14</comment>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <comment>IDS_Detail15</comment>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Submitted: %1 of %2</source>
+        <comment>IDS_9</comment>
+        <translation>Angemeldet: %1 von %2</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <comment>IDS_15</comment>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>The requested page was not loaded!</source>
+        <comment>IDS_10</comment>
+        <translation>Die angeforderte Seite wurde nicht geladen!</translation>
+    </message>
+    <message>
+        <source>Delete all entries in the form fields?</source>
+        <comment>IDS_3</comment>
+        <translation>Alle Eingaben in den Formularfeldern löschen?</translation>
+    </message>
+    <message>
+        <source>No search service selected!</source>
+        <comment>IDS_5</comment>
+        <translation>Kein Suchdienst ausgewählt!</translation>
+    </message>
+    <message>
+        <source>No search services in database!</source>
+        <comment>IDS_6</comment>
+        <translation>Keine Suchdienste in der Datenbank!</translation>
+    </message>
+    <message>
+        <source>Search service not found!</source>
+        <comment>IDS_7</comment>
+        <translation>Suchdienst nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Remove selected URL from list?</source>
+        <comment>IDS_1</comment>
+        <translation>Ausgewählte URL aus der Liste entfernen?</translation>
+    </message>
+    <message>
+        <source>Select file name to save URL list</source>
+        <comment>IDS_SaveDialog</comment>
+        <translation>Dateiname zum Speichern der URL-Liste wählen</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1:<byte value="xd"/>%2</source>
+        <comment>IDS_SaveError</comment>
+        <translation>Die Liste konnte nicht in %1 gespeichert werden:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Select file with URL list</source>
+        <comment>IDS_LoadDialog</comment>
+        <translation>Datei mit URL-Liste wählen</translation>
+    </message>
+    <message>
+        <source>The list could not be read from %1:<byte value="xd"/>%2</source>
+        <comment>IDS_LoadError</comment>
+        <translation>Die Liste konnte nicht aus %1 gelesen werden:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>The built-in browser could not be started:</source>
+        <comment>IDS_KeinBrowser</comment>
+        <translation>Der eingebaute Browser konnte nicht gestartet werden:</translation>
     </message>
 </context>
 <context>
@@ -3290,6 +3681,94 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     <message>
         <source>Select directory containing the HTML file(s) in which you wish to insert meta tags.</source>
         <translation>Wählen Sie das Verzeichnis mit den HTML-Dateien, in die Sie Meta-Tags einfügen möchten.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmManuelleAnmeldungAuswahl</name>
+    <message>
+        <source>Selection of displayed search services</source>
+        <comment>IDS_Caption</comment>
+        <translation>Auswahl der angezeigten Suchdienste</translation>
+    </message>
+    <message>
+        <source>Define the search services to be displayed in the Submission assistant</source>
+        <comment>IDS_lblTitel</comment>
+        <translation>Legen Sie fest, welche Suchdienste im Anmelde-Assistenten angezeigt werden</translation>
+    </message>
+    <message>
+        <source>If you wish to submit your website manually to all search services (including search services that support automatic submission), select &quot;All search services&quot;.</source>
+        <comment>IDS_lblAlle</comment>
+        <translation>Wenn Sie Ihre Website bei allen Suchdiensten manuell anmelden möchten (auch bei Suchdiensten mit automatischer Anmeldung), wählen Sie „Alle Suchdienste“.</translation>
+    </message>
+    <message>
+        <source>List search services</source>
+        <comment>IDS_rgSDAuswahl</comment>
+        <translation>Suchdienste auflisten</translation>
+    </message>
+    <message>
+        <source>All &amp;search services (&quot;Manual&quot; and &quot;Automatic&quot;)</source>
+        <comment>IDS_rgSDAuswahl0</comment>
+        <translation>Alle &amp;Suchdienste („Manuell“ und „Automatisch“)</translation>
+    </message>
+    <message>
+        <source>&amp;Only search services without automatic submission</source>
+        <comment>IDS_rgSDAuswahl1</comment>
+        <translation>&amp;Nur Suchdienste ohne automatische Anmeldung</translation>
+    </message>
+    <message>
+        <source>Activate &quot;Filter&quot; or &quot;Selection&quot; to narrow the search services for submission. </source>
+        <comment>IDS_lblEinschraenken</comment>
+        <translation>Aktivieren Sie „Filter“ oder „Auswahl“, um die Suchdienste für die Anmeldung einzuschränken. </translation>
+    </message>
+    <message>
+        <source>Filter and selection</source>
+        <comment>IDS_gbFilterAuswahl</comment>
+        <translation>Filter und Auswahl</translation>
+    </message>
+    <message>
+        <source>Apply &amp;filter</source>
+        <comment>IDS_chkbFilterBeruecksichtigen</comment>
+        <translation>&amp;Filter berücksichtigen</translation>
+    </message>
+    <message>
+        <source>Only s&amp;elected search services</source>
+        <comment>IDS_chkbNurMarkierteSD</comment>
+        <translation>Nur &amp;markierte Suchdienste</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>IDS_btnWeiter</comment>
+        <translation>&amp;Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>IDS_btnAbbrechen</comment>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>IDS_btnHilfe</comment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Number of matching records: %1 (of which %2 manual and %3 automatic)</source>
+        <comment>IDS_2</comment>
+        <translation>Anz. passender Datensätze: %1 (davon %2 manuell und %3 automatisch)</translation>
+    </message>
+    <message>
+        <source>Select search services for manual submission.</source>
+        <comment>IDS_5</comment>
+        <translation>Wählen Sie die Suchdienste für die manuelle Anmeldung.</translation>
+    </message>
+    <message>
+        <source>None of the search engines matches your filter criteria. The submission assistant can therefore not be started.</source>
+        <comment>IDS_3</comment>
+        <translation>Keiner der Suchdienste entspricht Ihren Filterkriterien. Der Anmelde-Assistent kann daher nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Click &apos;Cancel&apos; and modify filter criteria, or change options for selection in this dialog.</source>
+        <comment>IDS_4</comment>
+        <translation>Klicken Sie auf &apos;Abbrechen&apos; und ändern Sie die Filterkriterien, oder ändern Sie die Optionen für die Auswahl in diesem Dialog.</translation>
     </message>
 </context>
 <context>
@@ -5144,6 +5623,14 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <source>Select directory</source>
         <comment>IDS_Title</comment>
         <translation>Verzeichnis auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>WebEngineModule</name>
+    <message>
+        <source>The file %1 was not found.</source>
+        <comment>IDS_ModulFehlt</comment>
+        <translation>Die Datei %1 wurde nicht gefunden.</translation>
     </message>
 </context>
 </TS>

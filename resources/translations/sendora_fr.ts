@@ -446,6 +446,29 @@
     </message>
 </context>
 <context>
+    <name>ManualSubmissionCommand</name>
+    <message>
+        <source>You entered no or incomplete website details (website details are entered in the &apos;Details&apos; tab).</source>
+        <comment>IDS_Unvollstaendig1</comment>
+        <translation>Vous n&apos;avez saisi aucune information sur votre site web, ou des informations incomplètes (elles se saisissent dans l&apos;onglet &apos;Informations&apos;).</translation>
+    </message>
+    <message>
+        <source>Submission assistant makes manual submission considerably easier, as you can, for example, copy and import website details using the respective buttons.</source>
+        <comment>IDS_Unvollstaendig2</comment>
+        <translation>L&apos;assistant de soumission facilite considérablement la soumission manuelle, car vous pouvez par exemple copier et importer les informations du site à l&apos;aide des boutons correspondants.</translation>
+    </message>
+    <message>
+        <source>Would you still like to open Submission assistant?</source>
+        <comment>IDS_Unvollstaendig3</comment>
+        <translation>Voulez-vous tout de même ouvrir l&apos;assistant de soumission ?</translation>
+    </message>
+    <message>
+        <source>The built-in browser could not be started:</source>
+        <comment>IDS_KeinBrowser</comment>
+        <translation>Impossible de démarrer le navigateur intégré :</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>OK</source>
@@ -1776,6 +1799,374 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     <message>
         <source>Rating</source>
         <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBrowserAnmeldung</name>
+    <message>
+        <source>OK (manually)</source>
+        <comment>IDS_14</comment>
+        <translation>OK (manuellement)</translation>
+    </message>
+    <message>
+        <source>&amp;Do not show this message again</source>
+        <comment>IDS_DontAsk</comment>
+        <translation>&amp;Ne plus afficher ce message</translation>
+    </message>
+    <message>
+        <source>This field has not been completed in the &apos;Details&apos; section. Clipboard is empty!</source>
+        <comment>IDS_8</comment>
+        <translation>Ce champ n&apos;a pas été rempli dans la section &apos;Informations&apos;. Le presse-papiers est vide !</translation>
+    </message>
+    <message>
+        <source>Submission assistant</source>
+        <comment>IDS_Caption</comment>
+        <translation>Assistant de soumission</translation>
+    </message>
+    <message>
+        <source>Submit your website manually to the listed search services.</source>
+        <comment>IDS_Beschreibung</comment>
+        <translation>Soumettez manuellement votre site web aux services de recherche de la liste.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <comment>IDS_MenuDatei</comment>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;URLs</source>
+        <comment>IDS_MenuURLs</comment>
+        <translation>&amp;URL</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>IDS_MenuHilfe</comment>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Delete URL</source>
+        <comment>IDS_aDeleteURL</comment>
+        <translation>Supprimer l&apos;URL</translation>
+    </message>
+    <message>
+        <source>Delete|Delete selected search service from list</source>
+        <comment>IDS_aDeleteURL_Hint</comment>
+        <translation>Supprimer|Supprimer de la liste le service de recherche sélectionné</translation>
+    </message>
+    <message>
+        <source>Load URL list</source>
+        <comment>IDS_aLoadList</comment>
+        <translation>Charger la liste d&apos;URL</translation>
+    </message>
+    <message>
+        <source>Load list|Load search service list from file</source>
+        <comment>IDS_aLoadList_Hint</comment>
+        <translation>Charger la liste|Charger la liste des services de recherche depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Save URL list</source>
+        <comment>IDS_aSaveList</comment>
+        <translation>Enregistrer la liste d&apos;URL</translation>
+    </message>
+    <message>
+        <source>Save list|Save search service list to file</source>
+        <comment>IDS_aSaveList_Hint</comment>
+        <translation>Enregistrer la liste|Enregistrer la liste des services de recherche dans un fichier</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <comment>IDS_aNavigate</comment>
+        <translation>Aller à</translation>
+    </message>
+    <message>
+        <source>Open|Open selected search service in integrated browser</source>
+        <comment>IDS_aNavigate_Hint</comment>
+        <translation>Ouvrir|Ouvrir le service de recherche sélectionné dans le navigateur intégré</translation>
+    </message>
+    <message>
+        <source>Complete form</source>
+        <comment>IDS_aFillSelected</comment>
+        <translation>Remplir le formulaire</translation>
+    </message>
+    <message>
+        <source>Complete form|Complete fields of selected form</source>
+        <comment>IDS_aFillSelected_Hint</comment>
+        <translation>Remplir le formulaire|Remplir les champs du formulaire sélectionné</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <comment>IDS_aSubmit</comment>
+        <translation>Transférer</translation>
+    </message>
+    <message>
+        <source>Transfer|Transfer selected form</source>
+        <comment>IDS_aSubmit_Hint</comment>
+        <translation>Transférer|Transférer le formulaire sélectionné</translation>
+    </message>
+    <message>
+        <source>Clear form</source>
+        <comment>IDS_aClearForm</comment>
+        <translation>Vider le formulaire</translation>
+    </message>
+    <message>
+        <source>Clear form|Clears all fields in selected form</source>
+        <comment>IDS_aClearForm_Hint</comment>
+        <translation>Vider le formulaire|Vide tous les champs du formulaire sélectionné</translation>
+    </message>
+    <message>
+        <source>Flag as &quot;submitted&quot;</source>
+        <comment>IDS_aStatusSetzen</comment>
+        <translation>Marquer comme « soumis »</translation>
+    </message>
+    <message>
+        <source>Set flag &quot;submitted&quot;|Sets flag to &quot;submitted&quot;</source>
+        <comment>IDS_aStatusSetzen_Hint</comment>
+        <translation>Marquer « soumis »|Marque le service comme « soumis »</translation>
+    </message>
+    <message>
+        <source>First entry</source>
+        <comment>IDS_aFirst</comment>
+        <translation>Première entrée</translation>
+    </message>
+    <message>
+        <source>First entry|Go to first entry</source>
+        <comment>IDS_aFirst_Hint</comment>
+        <translation>Première entrée|Aller à la première entrée</translation>
+    </message>
+    <message>
+        <source>Previous entry</source>
+        <comment>IDS_aPrior</comment>
+        <translation>Entrée précédente</translation>
+    </message>
+    <message>
+        <source>Previous entry|Go to previous entry</source>
+        <comment>IDS_aPrior_Hint</comment>
+        <translation>Entrée précédente|Aller à l&apos;entrée précédente</translation>
+    </message>
+    <message>
+        <source>Next entry</source>
+        <comment>IDS_aNext</comment>
+        <translation>Entrée suivante</translation>
+    </message>
+    <message>
+        <source>Next entry|Go to next entry</source>
+        <comment>IDS_aNext_Hint</comment>
+        <translation>Entrée suivante|Aller à l&apos;entrée suivante</translation>
+    </message>
+    <message>
+        <source>Last entry</source>
+        <comment>IDS_aLast</comment>
+        <translation>Dernière entrée</translation>
+    </message>
+    <message>
+        <source>Last entry|Go to last entry</source>
+        <comment>IDS_aLast_Hint</comment>
+        <translation>Dernière entrée|Aller à la dernière entrée</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>IDS_aExit</comment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>IDS_aHelpContent</comment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>IDS_BackAction</comment>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Back in the browser window</source>
+        <comment>IDS_BackAction_Hint</comment>
+        <translation>Page précédente dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>IDS_ForwardAction</comment>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Forward in the browser window</source>
+        <comment>IDS_ForwardAction_Hint</comment>
+        <translation>Page suivante dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>IDS_StopAction</comment>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>IDS_StopAction_Hint</comment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <comment>IDS_RefreshAction</comment>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <comment>IDS_RefreshAction_Hint</comment>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Show search service when navigating</source>
+        <comment>IDS_chkbShowOnNavigate</comment>
+        <translation>Afficher le service lors de la navigation</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <comment>IDS_lblAddress</comment>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Detail fields</source>
+        <comment>IDS_gbDetailFields</comment>
+        <translation>Informations du site</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <comment>IDS_Detail1</comment>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <comment>IDS_Detail2</comment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <comment>IDS_Detail3</comment>
+        <translation>Description courte</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <comment>IDS_Detail4</comment>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <comment>IDS_Detail5</comment>
+        <translation>Mots clés</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <comment>IDS_Detail6</comment>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <comment>IDS_Detail7</comment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Webmaster&apos;s email</source>
+        <comment>IDS_Detail8</comment>
+        <translation>E-mail du webmaster</translation>
+    </message>
+    <message>
+        <source>General email</source>
+        <comment>IDS_Detail9</comment>
+        <translation>E-mail général</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <comment>IDS_Detail10</comment>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Zip/postal code</source>
+        <comment>IDS_Detail11</comment>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>City/town</source>
+        <comment>IDS_Detail12</comment>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <comment>IDS_Detail13</comment>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <comment>IDS_Detail14</comment>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <comment>IDS_Detail15</comment>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Submitted: %1 of %2</source>
+        <comment>IDS_9</comment>
+        <translation>Soumis : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <comment>IDS_15</comment>
+        <translation>(vide)</translation>
+    </message>
+    <message>
+        <source>The requested page was not loaded!</source>
+        <comment>IDS_10</comment>
+        <translation>La page demandée n&apos;a pas été chargée !</translation>
+    </message>
+    <message>
+        <source>Delete all entries in the form fields?</source>
+        <comment>IDS_3</comment>
+        <translation>Effacer toutes les saisies des champs du formulaire ?</translation>
+    </message>
+    <message>
+        <source>No search service selected!</source>
+        <comment>IDS_5</comment>
+        <translation>Aucun service de recherche sélectionné !</translation>
+    </message>
+    <message>
+        <source>No search services in database!</source>
+        <comment>IDS_6</comment>
+        <translation>Aucun service de recherche dans la base de données !</translation>
+    </message>
+    <message>
+        <source>Search service not found!</source>
+        <comment>IDS_7</comment>
+        <translation>Service de recherche introuvable !</translation>
+    </message>
+    <message>
+        <source>Remove selected URL from list?</source>
+        <comment>IDS_1</comment>
+        <translation>Retirer de la liste l&apos;URL sélectionnée ?</translation>
+    </message>
+    <message>
+        <source>Select file name to save URL list</source>
+        <comment>IDS_SaveDialog</comment>
+        <translation>Choisir le nom du fichier où enregistrer la liste d&apos;URL</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1:<byte value="xd"/>%2</source>
+        <comment>IDS_SaveError</comment>
+        <translation>Impossible d&apos;enregistrer la liste dans %1 :<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Select file with URL list</source>
+        <comment>IDS_LoadDialog</comment>
+        <translation>Choisir le fichier de la liste d&apos;URL</translation>
+    </message>
+    <message>
+        <source>The list could not be read from %1:<byte value="xd"/>%2</source>
+        <comment>IDS_LoadError</comment>
+        <translation>Impossible de lire la liste depuis %1 :<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>The built-in browser could not be started:</source>
+        <comment>IDS_KeinBrowser</comment>
+        <translation>Impossible de démarrer le navigateur intégré :</translation>
     </message>
 </context>
 <context>
@@ -3291,6 +3682,94 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     <message>
         <source>Select directory containing the HTML file(s) in which you wish to insert meta tags.</source>
         <translation>Choisissez le répertoire contenant les fichiers HTML dans lesquels vous voulez insérer des méta-tags.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmManuelleAnmeldungAuswahl</name>
+    <message>
+        <source>Selection of displayed search services</source>
+        <comment>IDS_Caption</comment>
+        <translation>Sélection des services de recherche affichés</translation>
+    </message>
+    <message>
+        <source>Define the search services to be displayed in the Submission assistant</source>
+        <comment>IDS_lblTitel</comment>
+        <translation>Définissez les services de recherche à afficher dans l&apos;assistant de soumission</translation>
+    </message>
+    <message>
+        <source>If you wish to submit your website manually to all search services (including search services that support automatic submission), select &quot;All search services&quot;.</source>
+        <comment>IDS_lblAlle</comment>
+        <translation>Si vous souhaitez soumettre manuellement votre site à tous les services de recherche (y compris ceux qui acceptent la soumission automatique), choisissez « Tous les services de recherche ».</translation>
+    </message>
+    <message>
+        <source>List search services</source>
+        <comment>IDS_rgSDAuswahl</comment>
+        <translation>Services de recherche à afficher</translation>
+    </message>
+    <message>
+        <source>All &amp;search services (&quot;Manual&quot; and &quot;Automatic&quot;)</source>
+        <comment>IDS_rgSDAuswahl0</comment>
+        <translation>&amp;Tous les services de recherche (« Manuel » et « Automatique »)</translation>
+    </message>
+    <message>
+        <source>&amp;Only search services without automatic submission</source>
+        <comment>IDS_rgSDAuswahl1</comment>
+        <translation>&amp;Uniquement les services sans soumission automatique</translation>
+    </message>
+    <message>
+        <source>Activate &quot;Filter&quot; or &quot;Selection&quot; to narrow the search services for submission. </source>
+        <comment>IDS_lblEinschraenken</comment>
+        <translation>Activez « Filtre » ou « Sélection » pour restreindre les services de recherche à soumettre. </translation>
+    </message>
+    <message>
+        <source>Filter and selection</source>
+        <comment>IDS_gbFilterAuswahl</comment>
+        <translation>Filtre et sélection</translation>
+    </message>
+    <message>
+        <source>Apply &amp;filter</source>
+        <comment>IDS_chkbFilterBeruecksichtigen</comment>
+        <translation>Appliquer le &amp;filtre</translation>
+    </message>
+    <message>
+        <source>Only s&amp;elected search services</source>
+        <comment>IDS_chkbNurMarkierteSD</comment>
+        <translation>Seulement les services sé&amp;lectionnés</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <comment>IDS_btnWeiter</comment>
+        <translation>&amp;Suivant &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>IDS_btnAbbrechen</comment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>IDS_btnHilfe</comment>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>Number of matching records: %1 (of which %2 manual and %3 automatic)</source>
+        <comment>IDS_2</comment>
+        <translation>Nombre d&apos;enregistrements correspondants : %1 (dont %2 manuels et %3 automatiques)</translation>
+    </message>
+    <message>
+        <source>Select search services for manual submission.</source>
+        <comment>IDS_5</comment>
+        <translation>Choisissez les services de recherche pour la soumission manuelle.</translation>
+    </message>
+    <message>
+        <source>None of the search engines matches your filter criteria. The submission assistant can therefore not be started.</source>
+        <comment>IDS_3</comment>
+        <translation>Aucun service de recherche ne correspond à vos critères de filtre. L&apos;assistant de soumission ne peut donc pas être lancé.</translation>
+    </message>
+    <message>
+        <source>Click &apos;Cancel&apos; and modify filter criteria, or change options for selection in this dialog.</source>
+        <comment>IDS_4</comment>
+        <translation>Cliquez sur &apos;Annuler&apos; et modifiez les critères de filtre, ou changez les options de sélection dans cette boîte de dialogue.</translation>
     </message>
 </context>
 <context>
@@ -5145,6 +5624,14 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <source>Select directory</source>
         <comment>IDS_Title</comment>
         <translation>Sélectionner un répertoire</translation>
+    </message>
+</context>
+<context>
+    <name>WebEngineModule</name>
+    <message>
+        <source>The file %1 was not found.</source>
+        <comment>IDS_ModulFehlt</comment>
+        <translation>Le fichier %1 est introuvable.</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,10 @@ int SendoraApp::run(int argc, char* argv[])
         return 1;
     }
 
+    // The submission browser's web engine shares its graphics contexts with the
+    // application's; that has to be said before the application exists. Nothing of the
+    // engine is created here: it starts with the browser window.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sendora"));
     QApplication::setApplicationVersion(QStringLiteral(SENDORA_VERSION));

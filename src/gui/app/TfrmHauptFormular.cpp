@@ -20,6 +20,7 @@
 #include "gui/app/TfrmInfoFenster.h"
 #include "gui/app/TfrmTippDesTages.h"
 #include "gui/details/TfrmKenndaten.h"
+#include "gui/manual/ManualSubmissionCommand.h"
 #include "gui/metatags/TfrmMetaTags.h"
 #include "gui/report/StatusReportView.h"
 #include "gui/services/TfrmEnginesExport.h"
@@ -998,7 +999,29 @@ void TfrmHauptFormular::programOptionsClosed()
 
 void TfrmHauptFormular::runManualSubmission()
 {
-    // The manual submit command comes with the submission browser.
+    if (!m_datenmodul)
+        return;
+    ManualSubmissionCommand::Host host;
+    host.data = m_datenmodul;
+    host.settings = &m_settings;
+    host.programFolder = programFolder();
+    host.parent = this;
+    host.view = m_auswahl;
+    host.project = [this] {
+        TSdProjectData* project = currentProject();
+        if (project)
+            copyFormToProject(*project);
+        return project;
+    };
+    host.currentRun = m_currentRunReport.get();
+    host.showMissingDetail = [this](const MissingDetail& missing) {
+        switchModule(Details);
+        m_kenndaten->ShowSection(int(missing.section));
+        if (auto* input = m_kenndaten->findChild<QWidget*>(QString(missing.control)))
+            input->setFocus();
+    };
+    host.showStatusReport = [this] { switchModule(StatusReport); };
+    ManualSubmissionCommand::run(host);
 }
 
 namespace {

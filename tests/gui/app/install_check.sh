@@ -15,6 +15,9 @@ trap cleanup EXIT
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 test -x "$prefix/bin/sendora"
+# The submission browser's web engine module, where the program looks for it.
+compgen -G "$prefix/lib*/sendora/libsendora_webview.so" >/dev/null \
+    || compgen -G "$prefix/lib/*/sendora/libsendora_webview.so" >/dev/null
 chmod 755 "$work"
 chmod -R a+rX,go-w "$prefix"
 
