@@ -1015,10 +1015,7 @@ void TfrmHauptFormular::runManualSubmission()
     };
     host.currentRun = m_currentRunReport.get();
     host.showMissingDetail = [this](const MissingDetail& missing) {
-        switchModule(Details);
-        m_kenndaten->ShowSection(int(missing.section));
-        if (auto* input = m_kenndaten->findChild<QWidget*>(QString(missing.control)))
-            input->setFocus();
+        showMissingDetail(missing.section, missing.control);
     };
     host.showStatusReport = [this] { switchModule(StatusReport); };
     ManualSubmissionCommand::run(host);
