@@ -212,6 +212,22 @@ void print(const char* name, double value, const char* unit)
     std::printf("%s %.3f %s\n", name, value, unit);
 }
 
+// count jobs "<prefix>N" for the server on port, their pages under the project title.
+TEnginesToSend makeJobs(int count, int port, const QString& prefix, const QString& title)
+{
+    TEnginesToSend jobs;
+    for (int i = 0; i < count; ++i) {
+        TOneEngine job;
+        job.Name = prefix + QString::number(i);
+        job.URL = QStringLiteral("http://127.0.0.1:%1/add?n=%2").arg(port).arg(i);
+        job.PostData = QStringLiteral("XXX");
+        job.ReplyFile = job.Name + QStringLiteral(".html");
+        job.ProjectTitle = title;
+        jobs.append(job);
+    }
+    return jobs;
+}
+
 // A listening socket on 127.0.0.1 with a free port; -1 on failure.
 int listenOnLoopback(int backlog, int& port)
 {
@@ -239,16 +255,7 @@ double stalledRun(const QString& folder)
     const int listenFd = listenOnLoopback(64, port);
     if (listenFd < 0)
         return -1;
-    TEnginesToSend jobs;
-    for (int i = 0; i < kThreads; ++i) {
-        TOneEngine job;
-        job.Name = QStringLiteral("stalled%1").arg(i);
-        job.URL = QStringLiteral("http://127.0.0.1:%1/add?n=%2").arg(port).arg(i);
-        job.PostData = QStringLiteral("XXX");
-        job.ReplyFile = job.Name + QStringLiteral(".html");
-        job.ProjectTitle = QStringLiteral("Stalled");
-        jobs.append(job);
-    }
+    const TEnginesToSend jobs = makeJobs(kThreads, port, QStringLiteral("stalled"), QStringLiteral("Stalled"));
     TvtPostIt poster;
     poster.SetStorageDirectory(folder + QStringLiteral("/stalled"));
     poster.SetMaxThreads(kThreads);
@@ -318,16 +325,7 @@ int main(int argc, char** argv)
     const double ideal = double(kJobs) / kThreads * kDelayMs / 1000.0;
 
     // The poster.
-    TEnginesToSend jobs;
-    for (int i = 0; i < kJobs; ++i) {
-        TOneEngine job;
-        job.Name = QStringLiteral("service%1").arg(i);
-        job.URL = QStringLiteral("http://127.0.0.1:%1/add?n=%2").arg(port).arg(i);
-        job.PostData = QStringLiteral("XXX");
-        job.ReplyFile = job.Name + QStringLiteral(".html");
-        job.ProjectTitle = QStringLiteral("Bench");
-        jobs.append(job);
-    }
+    const TEnginesToSend jobs = makeJobs(kJobs, port, QStringLiteral("service"), QStringLiteral("Bench"));
     TvtPostIt poster;
     poster.SetStorageDirectory(folder.path() + QStringLiteral("/poster"));
     poster.SetMaxThreads(kThreads);

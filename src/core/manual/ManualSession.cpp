@@ -7,6 +7,7 @@
 #include "core/project/TSdProjectData.h"
 #include "core/project/TStatusbericht.h"
 #include "core/services/TDatenmodul.h"
+#include "core/submit/ResultRecording.h"
 
 #include <QFile>
 
@@ -98,19 +99,7 @@ bool ManualSession::flagSubmitted(int index, TDatenmodul& data, TSdProjectData& 
         data.Post();
         return true;
     }
-    const TDatenmodul::ViewState saved = data.viewState();
-    try {
-        data.showWholeTable(TDatenmodul::nameIndex());
-        if (data.locate(nr)) {
-            data.setFieldValue(ServiceField::ZuletztRegistriert, now);
-            data.Post();
-        }
-    } catch (...) {
-        data.Cancel();
-        data.restoreViewState(saved);
-        throw;
-    }
-    data.restoreViewState(saved);
+    StampLastRegistered(data, { nr }, now);
     return true;
 }
 

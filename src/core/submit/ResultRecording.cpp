@@ -30,21 +30,15 @@ void RecordResult(const TStatusberichtItem& result, TStatusbericht& projectRepor
     appendCopy(result, currentRunReport);
 }
 
-void UpdateLastRegistered(TSdProjectData& project, const TStatusbericht& currentRunReport,
-                          TDatenmodul& data, double now)
+void StampLastRegistered(TDatenmodul& data, const QList<qint32>& services, double now)
 {
-    project.SetGeaendert(true);
-    if (!data.isOpen())
+    if (services.isEmpty())
         return;
     const TDatenmodul::ViewState saved = data.viewState();
     try {
         data.showWholeTable(TDatenmodul::nameIndex());
-        for (int i = 0; i < currentRunReport.Count(); ++i) {
-            const TStatusberichtItem* entry = currentRunReport.Items(i);
-            if (!ResultCodes::stampsLastRegistered(entry->Details().Fehlercode()))
-                continue;
-            const TServiceRecord* service = data.recordByName(entry->Suchdienst());
-            if (!service || !data.locate(service->nr()))
+        for (const qint32 nr : services) {
+            if (!data.locate(nr))
                 continue;
             data.setFieldValue(ServiceField::ZuletztRegistriert, now);
             data.Post();
@@ -55,4 +49,21 @@ void UpdateLastRegistered(TSdProjectData& project, const TStatusbericht& current
         throw;
     }
     data.restoreViewState(saved);
+}
+
+void UpdateLastRegistered(TSdProjectData& project, const TStatusbericht& currentRunReport,
+                          TDatenmodul& data, double now)
+{
+    project.SetGeaendert(true);
+    if (!data.isOpen())
+        return;
+    QList<qint32> succeeded;
+    for (int i = 0; i < currentRunReport.Count(); ++i) {
+        const TStatusberichtItem* entry = currentRunReport.Items(i);
+        if (!ResultCodes::stampsLastRegistered(entry->Details().Fehlercode()))
+            continue;
+        if (const TServiceRecord* service = data.recordByName(entry->Suchdienst()))
+            succeeded.append(service->nr());
+    }
+    StampLastRegistered(data, succeeded, now);
 }

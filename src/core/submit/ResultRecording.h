@@ -2,6 +2,8 @@
 
 #include "core/platform/TDateTime.h"
 
+#include <QList>
+
 class TDatenmodul;
 class TSdProjectData;
 class TStatusbericht;
@@ -13,6 +15,11 @@ class TStatusberichtItem;
 // current run. The poster keeps its own result object.
 void RecordResult(const TStatusberichtItem& result, TStatusbericht& projectReport,
                   TStatusbericht& currentRunReport);
+
+// Stamps ZuletztRegistriert of the services numbered in services with now, wherever
+// they stand in the table; the view's index, filter and current row are put back, also
+// when posting a date fails (the SdError is passed on after that).
+void StampLastRegistered(TDatenmodul& data, const QList<qint32>& services, double now);
 
 // After a run: stamps ZuletztRegistriert with now for every service that has a
 // successful entry in currentRunReport (looked up by name), and marks the project
