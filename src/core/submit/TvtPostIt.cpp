@@ -268,11 +268,15 @@ public:
 
     void post(Task task)
     {
+        bool wasEmpty = false;
         {
             std::lock_guard lock(m_mutex);
+            wasEmpty = m_tasks.empty();
             m_tasks.push_back(std::move(task));
         }
-        m_wake.notify_one();
+        // The thread takes every waiting task when it wakes: one call serves them all.
+        if (wasEmpty)
+            m_wake.notify_one();
     }
 
 private:
