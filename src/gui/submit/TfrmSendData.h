@@ -52,7 +52,8 @@ public:
     QString slotCaption(int slot) const;
     QString slotService(int slot) const;
     bool slotBusy(int slot) const { return m_busy[size_t(slot - 1)] == kBusyMarker; }
-    bool slotDeactivated(int slot) const { return m_deactivated[size_t(slot - 1)]; }
+    // Slots beyond the thread setting are deactivated: no job ever takes them.
+    bool slotDeactivated(int slot) const { return slot > m_threads; }
     QProgressBar* slotBar(int slot) const { return m_bars[size_t(slot - 1)]; }
     // The bar's colour: the default one until a result colours it.
     QColor slotColour(int slot) const;
@@ -106,7 +107,6 @@ private:
     std::array<QLabel*, kSlotCount> m_labels {};
     std::array<QProgressBar*, kSlotCount> m_bars {};
     std::array<int, kSlotCount> m_busy {};
-    std::array<bool, kSlotCount> m_deactivated {};
     std::array<qint64, kSlotCount> m_received {};
     std::array<QString, kSlotCount> m_services {}; // the whole name each slot shows
 
