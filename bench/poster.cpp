@@ -2,11 +2,11 @@
 // with curl --parallel on the same URLs. The server runs in a child process, so that
 // each figure is the client's CPU time alone. Prints lines "name value unit".
 //
-// A third client shows the least the poster's way of working can cost: 24 plain
+// A third client is the design the poster had before its network threads: 24 plain
 // threads with one libcurl easy handle each, a main thread handing out every job when
-// a slot is free and hearing of every end, no Qt at all ("handout_*"). The gap between
-// it and curl is the price of threads against one event loop; the gap between the
-// poster and it is the poster's own.
+// a slot is free and hearing of every end, no Qt at all ("handout_*"), kept as a
+// yardstick. The poster's own threads are measured apart (poster_cpu_network_threads,
+// poster_cpu_storage_thread); 24 stalled requests show the CPU of waiting.
 
 #include "core/platform/HttpClient.h"
 #include "core/submit/TvtPostIt.h"

@@ -82,8 +82,8 @@ public:
     static QString FormatReplyFolder(const QString& storageDirectory, int dirType,
                                      const QDate& date, const QString& projectTitle);
 
-    // Runs the jobs: returns when every job has been handed to a worker or the run was
-    // cancelled. Throws SdError when workers of an earlier run are still listed.
+    // Runs the jobs: returns when every job has been handed to a network thread or the
+    // run was cancelled. Throws SdError while jobs of the current run are still out.
     void Start(const TEnginesToSend& jobs);
     // Cancels the run; running requests are aborted and still report their results.
     void Stop();
@@ -155,5 +155,5 @@ private:
     QHash<const TStatusberichtItem*, int> m_jobIndexes; // of the current run
     QHash<QString, QString> m_replyFolders; // by project title; empty: cannot be made
     qint64 m_utcOffsetMsecs = 0; // of local time, taken when the run starts
-    QEventLoop* m_slotWait = nullptr; // Start's wait for a free worker slot
+    QEventLoop* m_slotWait = nullptr; // Start's wait for a free slot under MaxThreads
 };
