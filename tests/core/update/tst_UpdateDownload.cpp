@@ -5,6 +5,7 @@
 #include "core/update/UpdateServer.h"
 #include "core/update/UpdateTexts.h"
 #include "support/HttpTestServer.h"
+#include "support/UpdateServerReplies.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestFolder.h"
 
@@ -13,15 +14,9 @@
 
 namespace {
 
-const QByteArray kUser(UpdateServer::kUserName.data(), UpdateServer::kUserName.size());
-const QByteArray kPassword(UpdateServer::kPassword.data(), UpdateServer::kPassword.size());
-
-HttpTestServer::Reply protectedReply(HttpTestServer::Reply reply)
-{
-    reply.basicUser = kUser;
-    reply.basicPassword = kPassword;
-    return reply;
-}
+const QByteArray kUser = UpdateServerReplies::user();
+const QByteArray kPassword = UpdateServerReplies::password();
+using UpdateServerReplies::protectedReply;
 
 TAktuelleVersionInfo versionsFor(const HttpTestServer& server)
 {

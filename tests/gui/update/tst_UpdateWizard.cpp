@@ -18,6 +18,7 @@
 #include "gui/update/TWebDlProgress.h"
 #include "gui/update/TfrmUPManager.h"
 #include "support/HttpTestServer.h"
+#include "support/UpdateServerReplies.h"
 #include "support/MnemonicCheck.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestFolder.h"
@@ -35,15 +36,9 @@
 
 namespace {
 
-const QByteArray kUser(UpdateServer::kUserName.data(), UpdateServer::kUserName.size());
-const QByteArray kPassword(UpdateServer::kPassword.data(), UpdateServer::kPassword.size());
-
-HttpTestServer::Reply protectedReply(HttpTestServer::Reply reply)
-{
-    reply.basicUser = kUser;
-    reply.basicPassword = kPassword;
-    return reply;
-}
+const QByteArray kUser = UpdateServerReplies::user();
+const QByteArray kPassword = UpdateServerReplies::password();
+using UpdateServerReplies::protectedReply;
 
 QByteArray infoFile(const QStringList& plainLines)
 {
