@@ -292,23 +292,36 @@ private:
                     return;
                 tasks.swap(m_tasks);
             }
-            for (Task& task : tasks)
-                carryOut(task);
+            // The ends of one batch reach each run in one hand-off, in the order given.
+            std::vector<std::pair<std::shared_ptr<RunChannel>, std::vector<Record>>> ended;
+            int ends = 0;
+            for (Task& task : tasks) {
+                if (!carryOut(task))
+                    continue;
+                ++ends;
+                if (ended.empty() || ended.back().first != task.run)
+                    ended.emplace_back(task.run, std::vector<Record>());
+                ended.back().second.push_back(std::move(task.ended));
+            }
+            for (auto& [run, records] : ended)
+                run->push(records);
+            g_liveRequests -= ends;
         }
     }
 
-    static void carryOut(Task& task)
+    // Writes the task's piece; true when it was the job's last one and task.ended now
+    // tells where its page is or why it is missing.
+    static bool carryOut(Task& task)
     {
         task.file->write(task.data);
         if (!task.last)
-            return;
+            return false;
         task.file->finish();
         if (task.file->error.isEmpty())
             task.ended.replyPath = task.file->file.fileName();
         else
             task.ended.storeError = task.file->error;
-        task.run->push(std::move(task.ended));
-        --g_liveRequests;
+        return true;
     }
 
     std::mutex m_mutex;
