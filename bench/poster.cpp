@@ -5,7 +5,9 @@
 // A third client is the design the poster had before its network threads: 24 plain
 // threads with one libcurl easy handle each, a main thread handing out every job when
 // a slot is free and hearing of every end, no Qt at all ("handout_*"), kept as a
-// yardstick. The poster's own threads are measured apart (poster_cpu_network_threads,
+// yardstick. A fourth ("floor_*") is the least a libcurl client can spend here: one
+// thread, one multi handle, pages written on that thread, nothing handed anywhere. The
+// poster's own threads are measured apart (poster_cpu_network_threads,
 // poster_cpu_storage_thread); 24 stalled requests show the CPU of waiting.
 
 #include "core/platform/HttpClient.h"
@@ -207,6 +209,79 @@ int leanHandout(int port, const std::string& folder)
     return stored;
 }
 
+// The least any libcurl client can spend on these requests: one thread, one multi
+// handle, easy handles reused, each page written at the end of its transfer on the same
+// thread, no Qt and no hand-off at all. Returns the number of pages stored.
+int oneThreadFloor(int port, const std::string& folder)
+{
+    struct Transfer
+    {
+        CURL* easy = nullptr;
+        int job = 0;
+        std::string url;
+        std::string reply;
+    };
+    const auto collect = +[](char* data, size_t size, size_t count, void* user) -> size_t {
+        static_cast<Transfer*>(user)->reply.append(data, size * count);
+        return size * count;
+    };
+    CURLM* multi = curl_multi_init();
+    std::vector<CURL*> spare;
+    int next = 0;
+    int inFlight = 0;
+    int finished = 0;
+    int stored = 0;
+    while (finished < kJobs) {
+        while (inFlight < kThreads && next < kJobs) {
+            auto* t = new Transfer;
+            t->job = next++;
+            t->url = "http://127.0.0.1:" + std::to_string(port) + "/add?n=" + std::to_string(t->job);
+            if (spare.empty()) {
+                t->easy = curl_easy_init();
+            } else {
+                t->easy = spare.back();
+                spare.pop_back();
+            }
+            curl_easy_setopt(t->easy, CURLOPT_URL, t->url.c_str());
+            curl_easy_setopt(t->easy, CURLOPT_NOSIGNAL, 1L);
+            curl_easy_setopt(t->easy, CURLOPT_WRITEFUNCTION, collect);
+            curl_easy_setopt(t->easy, CURLOPT_WRITEDATA, t);
+            curl_easy_setopt(t->easy, CURLOPT_PRIVATE, t);
+            curl_multi_add_handle(multi, t->easy);
+            ++inFlight;
+        }
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        int queued = 0;
+        bool ended = false;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg != CURLMSG_DONE)
+                continue;
+            Transfer* t = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
+            const bool ok = message->data.result == CURLE_OK;
+            curl_multi_remove_handle(multi, t->easy);
+            curl_easy_reset(t->easy);
+            spare.push_back(t->easy);
+            const std::string path = folder + "/service" + std::to_string(t->job) + ".html";
+            if (FILE* file = std::fopen(path.c_str(), "wbx")) {
+                const bool written = std::fwrite(t->reply.data(), 1, t->reply.size(), file) == t->reply.size();
+                stored += std::fclose(file) == 0 && written && ok ? 1 : 0;
+            }
+            delete t;
+            --inFlight;
+            ++finished;
+            ended = true;
+        }
+        if (!ended && finished < kJobs)
+            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    for (CURL* handle : spare)
+        curl_easy_cleanup(handle);
+    curl_multi_cleanup(multi);
+    return stored;
+}
+
 void print(const char* name, double value, const char* unit)
 {
     std::printf("%s %.3f %s\n", name, value, unit);
@@ -381,6 +456,15 @@ int main(int argc, char** argv)
     const double leanCpu = cpuSeconds(RUSAGE_SELF) - leanCpuBefore;
     const long leanSwitches = contextSwitches(RUSAGE_SELF) - leanSwitchesBefore;
 
+    // The one-thread libcurl floor on the same URLs.
+    const std::string floorFolder = QString(folder.path() + QStringLiteral("/floor")).toStdString();
+    ::mkdir(floorFolder.c_str(), 0700);
+    const double floorCpuBefore = cpuSeconds(RUSAGE_SELF);
+    wall.restart();
+    const int floorStored = oneThreadFloor(port, floorFolder);
+    const double floorWall = wall.nsecsElapsed() / 1e9;
+    const double floorCpu = cpuSeconds(RUSAGE_SELF) - floorCpuBefore;
+
     // curl on the same URLs.
     const QString config = folder.path() + QStringLiteral("/curl.cfg");
     {
@@ -430,6 +514,9 @@ int main(int argc, char** argv)
     print("handout_wall", leanWall, "s");
     print("handout_cpu", leanCpu, "s");
     print("handout_context_switches", double(leanSwitches), "switches");
+    print("floor_stored", floorStored, "jobs");
+    print("floor_wall_ratio", floorWall / ideal, "x");
+    print("floor_cpu", floorCpu, "s");
     print("curl_exit", WIFEXITED(status) ? WEXITSTATUS(status) : -1, "code");
     print("curl_wall", curlWall, "s");
     print("curl_wall_ratio", curlWall / ideal, "x");
@@ -437,7 +524,8 @@ int main(int argc, char** argv)
     print("curl_context_switches", double(curlSwitches), "switches");
     print("cpu_ratio_poster_to_curl", curlCpu > 0 ? posterCpu / curlCpu : 0.0, "x");
     print("cpu_ratio_handout_to_curl", curlCpu > 0 ? leanCpu / curlCpu : 0.0, "x");
+    print("cpu_ratio_floor_to_curl", curlCpu > 0 ? floorCpu / curlCpu : 0.0, "x");
     const double stalledCpu = stalledRun(folder.path());
     print("stalled_cpu_5s", stalledCpu, "s");
-    return done == kJobs && failed == 0 && leanStored == kJobs ? 0 : 1;
+    return done == kJobs && failed == 0 && leanStored == kJobs && floorStored == kJobs ? 0 : 1;
 }
