@@ -139,6 +139,17 @@ size_t writeToFile(char* data, size_t size, size_t count, void* file)
     return std::fwrite(data, size, count, static_cast<FILE*>(file));
 }
 
+// The address and the page file of job number job, for the clients without Qt.
+std::string jobUrl(int port, int job)
+{
+    return "http://127.0.0.1:" + std::to_string(port) + "/add?n=" + std::to_string(job);
+}
+
+std::string jobPage(const std::string& folder, int job)
+{
+    return folder + "/service" + std::to_string(job) + ".html";
+}
+
 // The lean hand-out: every job passes from the main thread to a waiting worker and its
 // end back to the main thread, as with the poster, but through one mutex and two
 // condition variables. Returns the number of pages stored.
@@ -166,9 +177,8 @@ int leanHandout(int port, const std::string& folder)
                     job = queue.front();
                     queue.pop_front();
                 }
-                const std::string url =
-                    "http://127.0.0.1:" + std::to_string(port) + "/add?n=" + std::to_string(job);
-                const std::string path = folder + "/service" + std::to_string(job) + ".html";
+                const std::string url = jobUrl(port, job);
+                const std::string path = jobPage(folder, job);
                 bool ok = false;
                 if (FILE* file = std::fopen(path.c_str(), "wbx")) {
                     curl_easy_reset(handle);
@@ -235,7 +245,7 @@ int oneThreadFloor(int port, const std::string& folder)
         while (inFlight < kThreads && next < kJobs) {
             auto* t = new Transfer;
             t->job = next++;
-            t->url = "http://127.0.0.1:" + std::to_string(port) + "/add?n=" + std::to_string(t->job);
+            t->url = jobUrl(port, t->job);
             if (spare.empty()) {
                 t->easy = curl_easy_init();
             } else {
@@ -263,7 +273,7 @@ int oneThreadFloor(int port, const std::string& folder)
             curl_multi_remove_handle(multi, t->easy);
             curl_easy_reset(t->easy);
             spare.push_back(t->easy);
-            const std::string path = folder + "/service" + std::to_string(t->job) + ".html";
+            const std::string path = jobPage(folder, t->job);
             if (FILE* file = std::fopen(path.c_str(), "wbx")) {
                 const bool written = std::fwrite(t->reply.data(), 1, t->reply.size(), file) == t->reply.size();
                 stored += std::fclose(file) == 0 && written && ok ? 1 : 0;
