@@ -38,6 +38,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using Field = TProjektDetails::Field;
 
 namespace {
@@ -208,6 +210,8 @@ TfrmKenndaten::TfrmKenndaten(TRegistryEintraege& settings, Host host, QWidget* p
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("ToolBarKenndaten"));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // F1 anywhere in the module opens its topic.
+    HelpSystem::setHelpContext(this, kHelpToolbar);
     HelpSystem::setHelpContext(m_toolBar, kHelpToolbar);
     m_helpAction = new QAction(this);
     m_helpAction->setObjectName(QStringLiteral("HilfeCmd"));
@@ -339,7 +343,8 @@ void TfrmKenndaten::createSections()
             // now, while the focus moves.
             if (!m_checksActive)
                 return;
-            QTimer::singleShot(0, this, [this, tag] { InputLeft(tag); });
+            m_pendingLeave = tag;
+            QTimer::singleShot(0, this, &TfrmKenndaten::runPendingFocusSteps);
         });
     }
     m_keywords->viewport()->installEventFilter(this);
@@ -385,6 +390,21 @@ void TfrmKenndaten::createSections()
     for (QGroupBox* box : m_sections) {
         auto* grid = static_cast<QGridLayout*>(box->layout());
         grid->setRowStretch(grid->rowCount(), 1);
+    }
+    // Tab follows the places on the form, row by row, not the order the inputs were made.
+    QWidget* previous = nullptr;
+    for (const Place& place : kPlaces) {
+        QWidget* chain[2] = { m_inputs[place.tag],
+                              place.tag == 1 ? static_cast<QWidget*>(m_siteChecker)
+                                  : place.tag == 4 ? static_cast<QWidget*>(m_keyButton)
+                                                   : nullptr };
+        for (QWidget* w : chain) {
+            if (!w)
+                continue;
+            if (previous)
+                QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
     }
 }
 
@@ -561,6 +581,7 @@ void TfrmKenndaten::ShowSection(int section)
 
 void TfrmKenndaten::focusBack(int section, QWidget* input)
 {
+    m_sentBack = true;
     ShowSection(section);
     m_checksActive = false;
     input->setFocus(Qt::OtherFocusReason);
@@ -687,6 +708,40 @@ void TfrmKenndaten::showFirstTimeHint(int tag)
     m_hintShown[slot] = true;
 }
 
+bool TfrmKenndaten::runPendingFocusSteps()
+{
+    // One dialog at a time: the check of the input just left comes first, and only when
+    // the user has not been sent back to it does entering the next input (its first-time
+    // hint, its texts) follow. Steps that arrive while a check's question is open wait
+    // for its answer.
+    if (m_focusStepsRunning)
+        return false;
+    const QPointer<TfrmKenndaten> self(this);
+    m_focusStepsRunning = true;
+    bool sentBack = false;
+    while (self && (m_pendingLeave >= 0 || m_pendingEnter >= 0)) {
+        if (m_pendingLeave >= 0) {
+            const int tag = std::exchange(m_pendingLeave, -1);
+            m_sentBack = false;
+            InputLeft(tag);
+            if (!self)
+                return false;
+            if (m_sentBack) {
+                sentBack = true;
+                // The input the user moved to is not entered: the focus is back.
+                m_pendingEnter = -1;
+            }
+            continue;
+        }
+        const int tag = std::exchange(m_pendingEnter, -1);
+        InputEntered(tag);
+    }
+    if (!self)
+        return false;
+    m_focusStepsRunning = false;
+    return !sentBack;
+}
+
 void TfrmKenndaten::InputEntered(int tag)
 {
     const QPointer<TfrmKenndaten> self(this);
@@ -781,7 +836,8 @@ bool TfrmKenndaten::eventFilter(QObject* watched, QEvent* event)
         // Coming back from a message box or a popup is not entering anew.
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             break;
-        QTimer::singleShot(0, this, [this, tag] { InputEntered(tag); });
+        m_pendingEnter = tag;
+        QTimer::singleShot(0, this, &TfrmKenndaten::runPendingFocusSteps);
         break;
     }
     default:
@@ -823,6 +879,7 @@ void TfrmKenndaten::checkAge(bool fromEnter)
     if (!self)
         return;
     m_checksActive = false;
+    m_sentBack = true;
     m_age->setFocus(Qt::OtherFocusReason);
     m_age->selectAll();
     m_checksActive = true;
@@ -906,6 +963,8 @@ void TfrmKenndaten::InputLeft(int tag)
 
 void TfrmKenndaten::editKeywords()
 {
+    if (!runPendingFocusSteps())
+        return;
     TSdProjectData* project = m_host.project ? m_host.project() : nullptr;
     if (!project)
         return;
@@ -927,6 +986,10 @@ void TfrmKenndaten::editKeywords()
 
 void TfrmKenndaten::checkSite()
 {
+    // The check of the input just left (the URL, typically) answers first; a user who
+    // goes back to correct it does not want the old address fetched.
+    if (!runPendingFocusSteps())
+        return;
     if (!(m_host.project ? m_host.project() : nullptr))
         return;
     const QString url = m_url->text();

@@ -75,6 +75,11 @@ public:
     void InputLeft(int tag);
     // What entering the input of field number tag shows (hint dialog, texts).
     void InputEntered(int tag);
+    // Runs the check of the input the user left and then what entering the next input
+    // shows, in that order, unless they are running already. False when the check sent
+    // the user back to the input (or the editor is gone, or the steps are running): the
+    // command that asked should not go on.
+    bool runPendingFocusSteps();
     // The key button: the keyword editor, then the keywords into the project.
     void editKeywords();
     // The Site Checker button.
@@ -111,6 +116,10 @@ private:
     Host m_host;
     int m_uiLanguage = 1;
     bool m_checksActive = true;
+    int m_pendingLeave = -1; // the input whose check is due
+    int m_pendingEnter = -1; // the input whose entering is due
+    bool m_focusStepsRunning = false;
+    bool m_sentBack = false; // the last check moved the focus back
     int m_currentSection = 0;
     std::array<bool, 4> m_hintShown {}; // URL, category, e-mail, password
 

@@ -72,26 +72,25 @@ TfrmMetaTags::TfrmMetaTags(const TRegistryEintraege& settings, QWidget* parent)
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("ToolBarMetaTags"));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // F1 anywhere in the module opens its topic.
+    HelpSystem::setHelpContext(this, kHelpToolbar);
     HelpSystem::setHelpContext(m_toolBar, kHelpToolbar);
-    auto action = [this](const char* name, void (TfrmMetaTags::*slot)()) {
+    auto action = [this](const char* name, auto&& handler) {
         auto* a = new QAction(this);
         a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, slot);
+        connect(a, &QAction::triggered, this, std::forward<decltype(handler)>(handler));
         m_toolBar->addAction(a);
         if (QWidget* w = m_toolBar->widgetForAction(a))
             w->setObjectName(QStringLiteral("btn") + QLatin1String(name));
         return a;
     };
-    m_save = action("Speichern", nullptr);
-    connect(m_save, &QAction::triggered, this, [this] { save(); });
-    m_load = action("Laden", nullptr);
-    connect(m_load, &QAction::triggered, this, [this] { load(); });
-    m_import = action("Importieren", &TfrmMetaTags::importMetaTags);
-    m_generate = action("Generieren", &TfrmMetaTags::generate);
-    m_paste = action("Einfuegen", &TfrmMetaTags::paste);
+    m_save = action("Speichern", [this] { save(); });
+    m_load = action("Laden", [this] { load(); });
+    m_import = action("Importieren", [this] { importMetaTags(); });
+    m_generate = action("Generieren", [this] { generate(); });
+    m_paste = action("Einfuegen", [this] { paste(); });
     m_toolBar->addSeparator();
-    m_help = action("Hilfe", nullptr);
-    connect(m_help, &QAction::triggered, this, [] { HelpSystem::instance().showTopic(kHelpToolbar); });
+    m_help = action("Hilfe", [] { HelpSystem::instance().showTopic(kHelpToolbar); });
     outer->addWidget(m_toolBar);
 
     m_group = new QGroupBox(this);
