@@ -14,6 +14,7 @@
 #include "core/platform/HttpClient.h"
 #include "core/platform/ProgramFolder.h"
 #include "core/project/TProjektDetails.h"
+#include "core/services/TDatenmodul.h"
 #include "core/project/TSdProjectContainer.h"
 #include "core/project/TSdProjectData.h"
 #include "core/settings/TRegistryEintraege.h"
@@ -25,12 +26,18 @@
 #include "gui/platform/GuiMessages.h"
 #include "gui/platform/OpenWebAddress.h"
 #include "core/platform/Platform.h"
+#include "core/settings/StringCipher.h"
 #include "support/HttpTestServer.h"
+#include "support/UpdateServerReplies.h"
 #include "support/TestFolder.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -46,6 +53,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -62,6 +70,28 @@ const QHash<QString, QString>& skippedWindows()
 {
     static const QHash<QString, QString> skipped {
         {QStringLiteral("TfrmSplashMain"), QStringLiteral("shown by the start-up itself before any command")},
+    };
+    return skipped;
+}
+
+// Controls the test sees but never finds enabled, each with the reason; their own windows'
+// tests press them.
+const QHash<QString, QString>& skippedControls()
+{
+    static const QString putBack = QStringLiteral("enabled by a switch that the test puts back after pressing it");
+    static const QHash<QString, QString> skipped {
+        {QStringLiteral("TfrmFilterDlg / LaenderListeChkBox item -1/0"), putBack},
+        {QStringLiteral("TfrmFilterDlg / LaenderListeChkBox item -1/1"), putBack},
+        {QStringLiteral("tfrmoptionendlg / btnSystemEinstellungen"), putBack},
+        {QStringLiteral("tfrmoptionendlg / rbFokusSensitiv"), putBack},
+        {QStringLiteral("tfrmoptionendlg / rbMausSensitiv"), putBack},
+        {QStringLiteral("TfrmHistEdit / btnChange"), QStringLiteral("needs an entry chosen in the list")},
+        {QStringLiteral("TfrmHistEdit / btnDown"), QStringLiteral("needs an entry chosen in the list")},
+        {QStringLiteral("TfrmHistEdit / btnUp"), QStringLiteral("needs an entry chosen in the list")},
+        {QStringLiteral("TfrmHistEdit / btnSelect"), QStringLiteral("needs an entry chosen in the list")},
+        {QStringLiteral("TfrmStatusbericht#tfrmstatusbericht / EditCopyItem"), QStringLiteral("needs selected text")},
+        {QStringLiteral("TfrmStatusbericht#tfrmstatusbericht / EditCutItem"), QStringLiteral("needs selected text")},
+        {QStringLiteral("TfrmOpenURLDlg / btnOK"), QStringLiteral("needs an address typed in")},
     };
     return skipped;
 }
@@ -101,10 +131,17 @@ struct Control
 {
     QPointer<QObject> object;
     QString key;
-    int order = 0; // 0 ordinary, 1 rejecting (Cancel, Close), 2 accepting (OK)
+    // -1 unfinished, 0 picture buttons (a module's main commands), 1 commands, 2 switches
+    // (check and radio buttons), 3 rejecting (Cancel, Close), 4 accepting (OK)
+    int order = 1;
+    std::function<void()> custom; // a press that is no click (an item's tick box)
 
     void press() const
     {
+        if (custom) {
+            custom();
+            return;
+        }
         if (auto* action = qobject_cast<QAction*>(object.data()))
             action->trigger();
         else if (auto* button = qobject_cast<QAbstractButton*>(object.data()))
@@ -122,7 +159,8 @@ public:
     QSet<QObject*> reservedForLater;
     QStringList pressedLog;
     QSet<QString> windowsReached;
-    QHash<QString, QSet<QString>> seenNeverPressed; // window -> controls seen disabled
+    QHash<QString, QSet<QString>> seenNeverPressed; // window -> controls only ever seen disabled
+    QHash<QString, QSet<QString>> everEnabled;
     int presses = 0;
 
     Presser() { qApp->installEventFilter(this); }
@@ -146,9 +184,34 @@ public:
         const int before = m_progress;
         QSet<QString> pressedNow;
         while (guard && guard->isVisible() && presses < 5000) {
+            if (blocked(guard)) {
+                // A modal dialog above this window (a hint it opened on itself): that one
+                // is answered first, as a user would have to.
+                if (depth == 0) {
+                    waitUntilUnblocked(guard);
+                    continue;
+                }
+                QTimer::singleShot(50, this, [this, guard] {
+                    if (guard && guard->isVisible())
+                        handle(guard);
+                });
+                return m_progress > before;
+            }
             int dueCount = 0;
-            const Control next = nextControl(guard, pressedNow, &dueCount);
-            if (!next.object)
+            Control next = nextControl(guard, pressedNow, &dueCount);
+            // A window still at work (a wizard fetching its next page) gets a moment to
+            // offer its next controls.
+            if (!guard)
+                break;
+            const bool waitsForSomething = !seenNeverPressed.value(windowKey(guard)).isEmpty();
+            for (int i = 0; i < (waitsForSomething ? (qEnvironmentVariableIntValue("SENDORA_PRESS_WAIT") > 0 ? qEnvironmentVariableIntValue("SENDORA_PRESS_WAIT") : 120) : 10) && !next.object && guard && guard->isVisible()
+                 && !blocked(guard);
+                 ++i) {
+                QTest::qWait(25);
+                if (guard)
+                    next = nextControl(guard, pressedNow, &dueCount);
+            }
+            if (!next.object || !guard)
                 break;
             pressedNow.insert(next.key);
             if (!m_pressed.contains(next.key)) {
@@ -159,10 +222,25 @@ public:
             ++presses;
             log(QStringLiteral("%1%2").arg(QString(depth * 2, QLatin1Char(' ')), next.key));
             m_stack.append(guard);
+            const qsizetype keyDepth = m_keyStack.size();
             m_keyStack.append(next.key);
+            // A switch is pressed and then put back, so that the state it sets does not
+            // hide what other controls would do.
+            QPointer<QAbstractButton> restore;
+            auto* switchButton = qobject_cast<QAbstractButton*>(next.object.data());
+            if (switchButton && switchButton->isCheckable()) {
+                // A choice of radio buttons stays as the last one pressed: that is what the
+                // window's OK then acts on.
+                if (!qobject_cast<QRadioButton*>(switchButton))
+                    restore = switchButton;
+            }
             next.press();
             settle();
-            m_keyStack.removeLast();
+            if (restore && guard && guard->isVisible() && !blocked(guard) && restore->isEnabled()
+                && restore->isVisible())
+                restore->click();
+            settle();
+            m_keyStack.resize(keyDepth);
             m_stack.removeLast();
             // The window closed with controls left: whatever opened it must open it again.
             if ((!guard || !guard->isVisible()) && dueCount > 1)
@@ -171,6 +249,23 @@ public:
                 afterPress();
         }
         return m_progress > before;
+    }
+
+    static bool blocked(const QWidget* window)
+    {
+        const QWidget* top = QApplication::activeModalWidget();
+        return top && top != window && !isAncestor(top, window);
+    }
+
+    void waitUntilUnblocked(QWidget* window)
+    {
+        for (int i = 0; i < 400 && window && blocked(window); ++i)
+            QTest::qWait(25);
+        if (window && blocked(window)) {
+            faults << QStringLiteral("%1 stays open over %2").arg(windowKey(QApplication::activeModalWidget()),
+                                                                  windowKey(window));
+            QApplication::activeModalWidget()->hide();
+        }
     }
 
     std::function<void()> afterPress;
@@ -264,41 +359,67 @@ private:
             return;
         }
         if (qobject_cast<QFileDialog*>(window) || window->inherits("QPrintDialog")
-            || window->inherits("QPageSetupDialog") || window->inherits("QPrintPreviewDialog")) {
+            || window->inherits("QPageSetupDialog") || window->inherits("QPrintPreviewDialog")
+            || window->inherits("QFontDialog") || window->inherits("QColorDialog")) {
             // The system's own dialogs: cancelled.
             close(window);
             return;
         }
+        // Handled once at a time: a second handler for the same window (a retry after a
+        // dialog on top of it) waits for the first to finish.
+        if (m_handling.contains(window))
+            return;
+        m_handling.insert(window);
         pressAll(window, int(m_stack.size()));
-        if (guard && guard->isVisible())
+        m_handling.remove(window);
+        if (guard && guard->isVisible() && !blocked(guard))
             close(guard);
     }
 
-    // Esc first, the affirmative answer the next time the same question comes.
+    // Esc first, the affirmative answer the next time the same question comes (and again
+    // while what lies behind it has not been pressed completely). While the test closes a
+    // window, the answer that lets it close.
     void answer(QMessageBox* box)
     {
         const QString key = QStringLiteral("QMessageBox: ") + plain(box->text()).left(90);
-        const bool second = m_answered.contains(key);
+        const QString yesKey = key + QLatin1String(" / yes");
         QAbstractButton* yes = box->button(QMessageBox::Yes);
         if (!yes)
             yes = box->button(QMessageBox::Ok);
-        const bool affirm = second && !m_affirmed.contains(key) && yes && box->escapeButton() != yes
-            && !quitsTheProgram(box);
+        if (yes == box->escapeButton() || quitsTheProgram(box))
+            yes = nullptr;
+        QAbstractButton* choice = nullptr;
+        if (m_closing > 0) {
+            // "Save changes?" is answered No, "Terminate?" Yes.
+            choice = box->button(QMessageBox::Cancel) && box->button(QMessageBox::No)
+                ? box->button(QMessageBox::No)
+                : yes;
+        } else if (m_answered.contains(key) && yes
+                   && (!m_pressed.contains(yesKey) || m_incomplete.contains(yesKey))) {
+            choice = yes;
+        }
         log(QStringLiteral("%1%2 -> %3").arg(QString(int(m_stack.size()) * 2, QLatin1Char(' ')), key,
-                                                    affirm ? plain(yes->text()) : QStringLiteral("Esc")));
-        if (!second) {
+                                            choice ? plain(choice->text()) : QStringLiteral("Esc")));
+        if (!m_answered.contains(key)) {
             m_answered.insert(key);
             ++m_progress;
-            if (yes && box->escapeButton() != yes && !quitsTheProgram(box))
+            if (yes)
                 markIncomplete();
         }
-        if (affirm) {
-            m_affirmed.insert(key);
-            ++m_progress;
-            yes->click();
-        } else {
-            QTest::keyClick(box, Qt::Key_Escape);
+        if (choice == yes && yes) {
+            if (!m_pressed.contains(yesKey)) {
+                m_pressed.insert(yesKey);
+                ++m_progress;
+            }
+            m_incomplete.remove(yesKey);
+            // What the answer opens is opened by the code that asked, after this
+            // returns, within the press that led here.
+            m_keyStack.append(yesKey);
         }
+        if (choice)
+            choice->click();
+        else
+            QTest::keyClick(box, Qt::Key_Escape);
     }
 
     bool quitsTheProgram(QMessageBox* box) const
@@ -322,9 +443,11 @@ private:
             guard->hide();
             return;
         }
+        ++m_closing;
         QTest::keyClick(guard, Qt::Key_Escape);
         if (attempt == 100 && guard)
             guard->close();
+        --m_closing;
         QTimer::singleShot(attempt == 0 ? 0 : 50, this, [this, guard, attempt] {
             if (guard && guard->isVisible())
                 close(guard, attempt + 1);
@@ -334,7 +457,7 @@ private:
     Control nextControl(QWidget* window, const QSet<QString>& pressedNow, int* dueCount)
     {
         auto ordinary = [](const QList<Control>& list) {
-            return std::any_of(list.cbegin(), list.cend(), [](const Control& c) { return c.order == 0; });
+            return std::any_of(list.cbegin(), list.cend(), [](const Control& c) { return c.order <= 2; });
         };
         QPointer<QWidget> guard(window);
         QList<Control> due = controls(window, pressedNow);
@@ -377,6 +500,24 @@ private:
         return due.constFirst();
     }
 
+    // In a dialog, an action that ends it (Exit) comes after the others.
+    int actionOrder(QAction* action) const
+    {
+        static const QRegularExpression ends(QStringLiteral("exit|beenden|close|schliessen"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        if (action->parent() && action->parent() != mainWindow.data() && ends.match(action->objectName()).hasMatch())
+            return 3;
+        return 1;
+    }
+
+    static int buttonOrder(QAbstractButton* button)
+    {
+        const int closing = closingOrder(button);
+        if (closing > 0)
+            return closing + 2;
+        return button->isCheckable() || qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button) ? 2 : 1;
+    }
+
     static int closingOrder(QAbstractButton* button)
     {
         if (auto* box = qobject_cast<QDialogButtonBox*>(button->parentWidget())) {
@@ -404,26 +545,44 @@ private:
         return 0;
     }
 
+    // The page a wizard shows: its buttons do something else on every page.
+    static QString pageOf(QWidget* window)
+    {
+        if (!qobject_cast<QDialog*>(window))
+            return {};
+        for (QStackedWidget* pages : window->findChildren<QStackedWidget*>()) {
+            if (pages->window() == window && pages->isVisible() && pages->count() > 2
+                && pages->parentWidget() && !pages->parentWidget()->inherits("QTabWidget"))
+                return QStringLiteral("page %1: ").arg(pages->currentIndex() + 1);
+        }
+        return {};
+    }
+
     QList<Control> controls(QWidget* window, const QSet<QString>& pressedNow)
     {
         QList<Control> result;
         const QString windowName = windowKey(window);
-        auto consider = [&](QObject* object, const QString& id, bool enabled, int order) {
+        auto consider = [&](QObject* object, const QString& id, bool enabled, int order,
+                            std::function<void()> custom = {}) {
             if (reservedForLater.contains(object))
                 return;
             const QString key = windowName + QLatin1String(" / ")
-                + (keyPrefix ? keyPrefix(object) : QString()) + id;
+                + (keyPrefix && window == mainWindow ? keyPrefix(object) : QString()) + pageOf(window) + id;
             if (!enabled) {
-                if (!m_pressed.contains(key))
+                if (!everEnabled[windowName].contains(id))
                     seenNeverPressed[windowName].insert(id);
                 return;
             }
+            everEnabled[windowName].insert(id);
             seenNeverPressed[windowName].remove(id);
-            if (pressedNow.contains(key))
+            const bool again = m_incomplete.contains(key);
+            if (pressedNow.contains(key) && !again)
                 return;
-            if (m_pressed.contains(key) && !m_incomplete.contains(key))
+            if (m_pressed.contains(key) && !again)
                 return;
-            result.append(Control {object, key, order});
+            // What a control left unfinished is finished first, before other controls
+            // change the state it found.
+            result.append(Control {object, key, again ? -1 : order, std::move(custom)});
         };
         // Keys are object names where there are any, so that a key stays the same when
         // the language changes.
@@ -438,7 +597,7 @@ private:
                 if (action->menu())
                     menuActions(action->menu(), where + QLatin1Char('>') + plain(action->menu()->title()));
                 else
-                    consider(action, actionId(action, where), action->isEnabled(), 0);
+                    consider(action, actionId(action, where), action->isEnabled(), actionOrder(action));
             }
         };
         for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
@@ -449,13 +608,28 @@ private:
                     menuActions(top->menu(), QStringLiteral("menu ") + plain(top->text()));
             }
         }
+        // Context menus: the entries of a window's pop-up menus are its commands too.
+        for (QMenu* menu : window->findChildren<QMenu*>()) {
+            QWidget* owner = menu->parentWidget();
+            if (!owner || owner->window() != window || qobject_cast<QMenu*>(owner)
+                || qobject_cast<QMenuBar*>(owner) || qobject_cast<QToolButton*>(owner))
+                continue;
+            if (!menu->menuAction()->associatedObjects().isEmpty()
+                && std::any_of(menu->menuAction()->associatedObjects().cbegin(),
+                               menu->menuAction()->associatedObjects().cend(),
+                               [](QObject* o) { return qobject_cast<QMenuBar*>(o) || qobject_cast<QMenu*>(o); }))
+                continue;
+            if (owner->isVisible())
+                menuActions(menu, QStringLiteral("context menu ") + menu->objectName());
+        }
         for (QToolBar* bar : window->findChildren<QToolBar*>()) {
             if (bar->window() != window || !bar->isVisible())
                 continue;
             for (QAction* action : bar->actions()) {
                 if (action->isSeparator() || !action->isVisible() || action->menu())
                     continue;
-                consider(action, actionId(action, QStringLiteral("toolbar")), action->isEnabled(), 0);
+                consider(action, actionId(action, QStringLiteral("toolbar")), action->isEnabled(),
+                         actionOrder(action));
             }
         }
         // The buttons a line edit carries for its own actions (the program's, not Qt's
@@ -468,8 +642,35 @@ private:
                     || !action->isVisible())
                     continue;
                 consider(action, edit->objectName() + QLatin1Char('.') + action->objectName(),
-                         action->isEnabled() && edit->isEnabled(), 0);
+                         action->isEnabled() && edit->isEnabled(), 1);
             }
+        }
+        // Tick boxes of item views (the update list, for instance): the first few items.
+        for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+            if (view->window() != window || !view->isVisible() || !view->model())
+                continue;
+            QAbstractItemModel* model = view->model();
+            int found = 0;
+            std::function<void(const QModelIndex&)> visit = [&](const QModelIndex& parent) {
+                for (int row = 0; row < model->rowCount(parent) && found < 2; ++row) {
+                    const QModelIndex index = model->index(row, 0, parent);
+                    if (model->flags(index) & Qt::ItemIsUserCheckable) {
+                        ++found;
+                        const QPersistentModelIndex item(index);
+                        consider(view, QStringLiteral("%1 item %2/%3").arg(view->objectName()).arg(parent.row()).arg(row),
+                                 view->isEnabled(), 2, [item] {
+                                     if (!item.isValid())
+                                         return;
+                                     auto* m = const_cast<QAbstractItemModel*>(item.model());
+                                     const bool on = item.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+                                     m->setData(item, on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+                                 });
+                    }
+                    if (model->hasChildren(index))
+                        visit(index);
+                }
+            };
+            visit(QModelIndex());
         }
         int unnamed = 0;
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
@@ -487,7 +688,7 @@ private:
                     && tool->menu() == nullptr) {
                     consider(tool->defaultAction(),
                              actionId(tool->defaultAction(), QStringLiteral("toolbutton")),
-                             tool->isEnabled(), 0);
+                             tool->isEnabled(), 1);
                     continue;
                 }
                 if (tool->menu()) {
@@ -500,7 +701,7 @@ private:
                       .arg(unnamed++)
                       .arg(plain(button->text()))
                 : button->objectName();
-            consider(button, id, button->isEnabled(), closingOrder(button));
+            consider(button, id, button->isEnabled(), buttonOrder(button));
         }
         for (TGrafikButton* picture : window->findChildren<TGrafikButton*>()) {
             if (picture->window() != window || !picture->isVisible())
@@ -511,6 +712,7 @@ private:
     }
 
     int m_progress = 0;
+    int m_closing = 0;
     bool m_quitQuestions = false;
     QSet<QString> m_pressed;
     QSet<QString> m_incomplete; // pressed, but what it opened was left with controls to press
@@ -518,6 +720,7 @@ private:
     QSet<QString> m_affirmed;
     QList<QPointer<QWidget>> m_stack;
     QStringList m_keyStack;
+    QSet<QWidget*> m_handling;
 };
 
 // The window classes of the program, read from its sources.
@@ -574,9 +777,30 @@ void TestPressEverything::pressEverything()
                             "</body></html>";
     for (const char* path : {"/", "/site/", "/form", "/submitted"})
         server.setReply(path, HttpTestServer::Reply::ok(page));
+    // The update server offers a help update in every language, whose file is no archive:
+    // the download runs, the installation fails.
     qputenv("SENDORA_UPDATE_SERVER", server.url(QStringLiteral("/update/")).toUtf8());
+    {
+        const QByteArray notAnArchive(2048, 'x');
+        QByteArray info;
+        for (const char* language : {"ENGLISCH", "DEUTSCH", "FRANZ"}) {
+            info += EncryptText(QStringLiteral("SDSE-STD;%1;HILFE;VOLL;9.9;0.0;New help;Details of the help;"
+                                               "help.zip;%2;45000.5;")
+                                    .arg(QLatin1String(language))
+                                    .arg(notAnArchive.size()))
+                        .toLatin1()
+                + "\r\n";
+        }
+        server.setReply("/update/INFO.DAT",
+                        UpdateServerReplies::protectedReply(HttpTestServer::Reply::ok(info, "text/plain")));
+        server.setReply("/update/help.zip", UpdateServerReplies::protectedReply(
+                                                HttpTestServer::Reply::ok(notAnArchive, "application/zip")));
+    }
+    // Text for the keyword editor's clipboard import.
+    QGuiApplication::clipboard()->setText(QStringLiteral("bread, rolls; cakes"));
 
     TestFolder folder;
+    QList<qint32> ticked;
     const QString defaults = QString::fromLocal8Bit(qgetenv("SENDORA_DEFAULTS_DIR"));
     QCOMPARE(ProgramFolder::seed(defaults, folder.path()), QStringList());
     {
@@ -591,6 +815,13 @@ void TestPressEverything::pressEverything()
                            .arg(server.url(QStringLiteral("/form")))));
         QVERIFY(q.exec(QStringLiteral("UPDATE dba SET URL = '%1' WHERE URL <> ''")
                            .arg(server.url(QStringLiteral("/")))));
+        // A few automatic and a few manual services are ticked (in the project, below).
+        for (const char* which : {"Action <> '' AND NOT NurManuell", "ManuellURL <> '' AND NurManuell"}) {
+            QVERIFY(q.exec(QStringLiteral("SELECT Nr FROM dba WHERE %1 ORDER BY Nr LIMIT 4")
+                               .arg(QLatin1String(which))));
+            while (q.next())
+                ticked << q.value(0).toInt();
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("press"));
@@ -610,7 +841,8 @@ void TestPressEverything::pressEverything()
         saved.SetFilename(project);
         TProjektDetails& d = saved.AddProject()->ProjektDetails();
         d.SetTitle(QStringLiteral("Test Shop"));
-        d.SetURL(server.url(QStringLiteral("/site/")));
+        // A name the address check takes; names below localhost are the local machine.
+        d.SetURL(QStringLiteral("http://www.shop.com.localhost:%1/site/").arg(server.port()));
         d.SetDescriptionShort(QStringLiteral("A shop for tests"));
         d.SetDescriptionLong(QStringLiteral("A shop that exists only for this test."));
         d.SetKey1(QStringLiteral("shop"));
@@ -663,9 +895,13 @@ void TestPressEverything::pressEverything()
         QVERIFY(QTest::qWaitForWindowExposed(window));
         Presser::settle();
         QPointer<TfrmHauptFormular> alive(window);
+        QVERIFY(ticked.size() >= 4);
+        app.datenmodul()->SetTicked(ticked);
+        QVERIFY(window->projectCommands().saveProject());
 
-        // The language commands and Exit come last.
-        const QStringList reserved {QStringLiteral("SpracheEnglischCmd"), QStringLiteral("SpracheDeutschCmd"),
+        // New (which replaces the project with complete details), the language commands
+        // and Exit come last.
+        const QStringList reserved {QStringLiteral("DateiNeuCmd"), QStringLiteral("SpracheEnglischCmd"), QStringLiteral("SpracheDeutschCmd"),
                                     QStringLiteral("SpracheFranzoesischCmd"), QStringLiteral("DateiBeendenCmd")};
         QList<QAction*> lastActions;
         for (QAction* action : window->findChildren<QAction*>()) {
@@ -682,9 +918,12 @@ void TestPressEverything::pressEverything()
         // one panel that acts differently).
         int module = 1;
         presser.keyPrefix = [&module, window](QObject* object) {
-            if (qobject_cast<QAction*>(object) && !qobject_cast<QAction*>(object)->associatedObjects().isEmpty()
-                && qobject_cast<QMenu*>(qobject_cast<QAction*>(object)->associatedObjects().constFirst()))
-                return QString();
+            if (auto* action = qobject_cast<QAction*>(object)) {
+                const QList<QObject*> places = action->associatedObjects();
+                if (std::any_of(places.cbegin(), places.cend(),
+                                [](QObject* o) { return qobject_cast<QMenu*>(o) != nullptr; }))
+                    return QString();
+            }
             return object->isWidgetType() && window->isAncestorOf(static_cast<QWidget*>(object))
                     || qobject_cast<QAction*>(object)
                 ? QStringLiteral("module %1: ").arg(module)
@@ -732,8 +971,16 @@ void TestPressEverything::pressEverything()
         }
         neverPressed.sort();
         printf("Seen but never enabled (%d):\n", int(neverPressed.size()));
-        for (const QString& line : std::as_const(neverPressed))
-            printf("  %s\n", qPrintable(line));
+        QStringList unexplained;
+        for (const QString& line : std::as_const(neverPressed)) {
+            printf("  %s%s\n", qPrintable(line),
+                   skippedControls().contains(line) ? qPrintable(QStringLiteral(" (skipped: ") + skippedControls().value(line) + QLatin1Char(')'))
+                                                    : "");
+            if (!skippedControls().contains(line))
+                unexplained << line;
+        }
+        if (!unexplained.isEmpty())
+            faults << QStringLiteral("controls never enabled: ") + unexplained.join(QLatin1String(", "));
 
         QStringList missing;
         for (const QString& windowClass : programWindowClasses()) {
@@ -756,6 +1003,13 @@ void TestPressEverything::pressEverything()
         qWarning("FAULT: %s", qPrintable(fault));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
+
+// As in the program: the web engine shares the application's graphics context, which
+// has to be asked for before the application object exists.
+static const bool kSharedContexts = [] {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    return true;
+}();
 
 QTEST_MAIN(TestPressEverything)
 #include "tst_PressEverything.moc"
