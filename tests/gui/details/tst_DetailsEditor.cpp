@@ -5,6 +5,9 @@
 #include "core/app/TdmStorage.h"
 #include "core/details/CodeTables.h"
 #include "core/platform/IniFile.h"
+#include "core/platform/Platform.h"
+#include "gui/app/HelpSystem.h"
+#include "support/HttpTestServer.h"
 #include "core/project/TSdProjectContainer.h"
 #include "core/project/TSdProjectData.h"
 #include "core/settings/TRegistryEintraege.h"
@@ -21,9 +24,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -93,6 +98,29 @@ void fillEveryDetail(TProjektDetails& d, int length)
     d.SetAge(42);
 }
 
+// Message boxes that behave as modal ones do: while a question is open, the event loop
+// runs (timers fire, posted steps run). Records what hints were shown while it was open.
+class ModalMessages final : public Messages
+{
+public:
+    ModalMessages() { Platform::setMessages(this); }
+    ~ModalMessages() override { Platform::setMessages(nullptr); }
+
+    Result show(Kind, const QString& text, Buttons) override
+    {
+        texts << text;
+        const qsizetype hintsBefore = TfrmDetailErklaerung::s_shown.size();
+        QTest::qWait(50);
+        if (TfrmDetailErklaerung::s_shown.size() != hintsBefore)
+            hintsWhileOpen << text;
+        return answers.isEmpty() ? Result::No : answers.takeFirst();
+    }
+
+    QList<Result> answers;
+    QStringList texts;
+    QStringList hintsWhileOpen;
+};
+
 } // namespace
 
 class TestDetailsEditor : public QObject
@@ -119,6 +147,13 @@ private Q_SLOTS:
     void keywordsMemoExplains();
     void enteringShowsTexts();
     void firstTimeHints();
+    void checkAnswersBeforeTheNextInputIsEntered_data();
+    void checkAnswersBeforeTheNextInputIsEntered();
+    void siteCheckerWaitsForTheAddressCheck_data();
+    void siteCheckerWaitsForTheAddressCheck();
+    void f1OpensTheModulesTopic();
+    void tabFollowsTheForm_data();
+    void tabFollowsTheForm();
     void passwordKeepsNoHistory();
     void showSection();
     void mnemonics_data();
@@ -695,6 +730,141 @@ void TestDetailsEditor::mnemonics()
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     storage.setLanguage(TdmStorage::English);
+}
+
+
+void TestDetailsEditor::checkAnswersBeforeTheNextInputIsEntered_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("backInTitle");
+    // The title's note, then "Do you wish to continue?".
+    QTest::newRow("goes back: in the title, no hint of the address") << int(Result::No) << true;
+    QTest::newRow("goes on: the address's hint after the question") << int(Result::Yes) << false;
+}
+
+// A title with superlatives, then Tab to the address: the title's question comes alone,
+// and the address's first-time hint only once the user has answered it and stays.
+void TestDetailsEditor::checkAnswersBeforeTheNextInputIsEntered()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, backInTitle);
+    ModalMessages messages;
+    messages.answers << Result::Ok << Result(answer);
+    Fixture f;
+    f.showActive();
+    f.editor->ShowSection(1);
+    QLineEdit* title = f.input("TitleEdit");
+    title->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(title, QStringLiteral("Best Shop!! Ever"));
+    TfrmDetailErklaerung::s_shown.clear();
+    QTest::keyClick(title, Qt::Key_Tab);
+    QTRY_VERIFY(!messages.texts.isEmpty());
+    QTest::qWait(200);
+    QCOMPARE(messages.hintsWhileOpen, QStringList());
+    if (backInTitle) {
+        QCOMPARE(QApplication::focusWidget(), title);
+        QCOMPARE(TfrmDetailErklaerung::s_shown, QList<int>());
+    } else {
+        QCOMPARE(QApplication::focusWidget(), f.input("URLEdit"));
+        QCOMPARE(TfrmDetailErklaerung::s_shown, QList<int> { TfrmKenndaten::kHintUrl });
+    }
+}
+
+void TestDetailsEditor::siteCheckerWaitsForTheAddressCheck_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("fetched");
+    QTest::newRow("corrects the address: nothing fetched") << int(Result::Yes) << false;
+    QTest::newRow("keeps it: the check goes on") << int(Result::No) << true;
+}
+
+// An address the check refuses, then a click on "Site Checker": the question comes first,
+// and only a user who keeps the address gets the page fetched.
+void TestDetailsEditor::siteCheckerWaitsForTheAddressCheck()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, fetched);
+    HttpTestServer server;
+    server.setReply("/shop", HttpTestServer::Reply::ok("<html><head><title>Shop</title></head></html>"));
+    ModalMessages messages;
+    messages.answers << Result(answer);
+    Fixture f;
+    f.showActive();
+    f.editor->ShowSection(1);
+    QLineEdit* url = f.input("URLEdit");
+    url->setFocus(Qt::OtherFocusReason);
+    // A numeric host has no top-level domain: the address check asks.
+    QTest::keyClicks(url, server.url(QStringLiteral("/shop")));
+    auto* checker = f.editor->findChild<QPushButton*>(QStringLiteral("btnURLPruefen"));
+    // The ranking window that follows a fetch is closed as soon as it shows.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    closer.start(20);
+    QTest::mouseClick(checker, Qt::LeftButton);
+    QTRY_VERIFY(!messages.texts.isEmpty());
+    QVERIFY2(messages.texts.constFirst().startsWith(QLatin1String("Entered URL is invalid")),
+             qPrintable(messages.texts.constFirst()));
+    QTest::qWait(200);
+    QCOMPARE(server.requestCount() > 0, fetched);
+    if (!fetched)
+        QCOMPARE(QApplication::focusWidget(), url);
+}
+
+// F1 in any input of the module opens the module's topic, not the contents.
+void TestDetailsEditor::f1OpensTheModulesTopic()
+{
+    HelpSystem& help = HelpSystem::instance();
+    help.setRecordOnly(true);
+    Fixture f;
+    f.showActive();
+    for (int section = 1; section <= 4; ++section) {
+        f.editor->ShowSection(section);
+        QWidget* input = f.editor->input(section == 1 ? 0 : section == 2 ? 8 : section == 3 ? 14 : 17);
+        input->setFocus(Qt::OtherFocusReason);
+        help.requests.clear();
+        QTest::keyClick(input, Qt::Key_F1);
+        QCOMPARE(help.requests, QStringList { QStringLiteral("topic 40") });
+    }
+    help.setRecordOnly(false);
+}
+
+void TestDetailsEditor::tabFollowsTheForm_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("person") << 2
+                            << QStringList { "FirstNameEdit", "LastNameEdit", "GreetingCombo",
+                                             "title_personEdit", "ageEdit" };
+    QTest::newRow("company") << 4
+                             << QStringList { "CompanyEdit", "countryCombo", "StateEdit", "AddressEdit",
+                                              "PostcodeEdit", "CityEdit", "emailEdit", "phoneEdit",
+                                              "FaxEdit", "mobileEdit", "tollfreeEdit", "productsEdit" };
+}
+
+// Tab goes through a section's inputs in the order they stand on the form.
+void TestDetailsEditor::tabFollowsTheForm()
+{
+    QFETCH(int, section);
+    QFETCH(QStringList, order);
+    ScriptedMessages script; // the checks on leaving may ask: no questions expected, none answered
+    Fixture f;
+    f.showActive();
+    f.editor->ShowSection(section);
+    QWidget* first = f.editor->findChild<QWidget*>(order.constFirst());
+    first->setFocus(Qt::OtherFocusReason);
+    QStringList visited { QApplication::focusWidget()->objectName() };
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        // A combo box's focus may sit on its own line edit.
+        while (focus && focus->objectName().isEmpty() && focus->parentWidget())
+            focus = focus->parentWidget();
+        visited << (focus ? focus->objectName() : QString());
+    }
+    QCOMPARE(visited, order);
 }
 
 QTEST_MAIN(TestDetailsEditor)

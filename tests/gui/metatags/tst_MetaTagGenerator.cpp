@@ -8,6 +8,7 @@
 #include "core/project/TSdProjectData.h"
 #include "core/settings/TRegistryEintraege.h"
 #include "gui/metatags/TfrmMTExplorer.h"
+#include "gui/app/HelpSystem.h"
 #include "gui/metatags/TfrmMetaTags.h"
 #include "support/HttpTestServer.h"
 #include "support/ScriptedFileDialogs.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QLineEdit>
 #include <QTest>
 
 using Input = TMetaTagInputs::Input;
@@ -48,6 +50,7 @@ class TestMetaTagGenerator : public QObject
 
 private Q_SLOTS:
     void initTestCase() { HttpClient::globalInit(); }
+    void f1OpensTheModulesTopic();
     void generate_data();
     void generate();
     void lengthCheck();
@@ -342,6 +345,25 @@ void TestMetaTagGenerator::insertsIntoRealPage()
     const QByteArray lineEnd = original.contains("\r\n") ? "\r\n" : "\n";
     QCOMPARE(after, original.left(head) + lineEnd + "<META NAME=\"robots\" CONTENT=\"INDEX,FOLLOW\">" + lineEnd
                         + original.mid(head));
+}
+
+// F1 in an input of the generator opens the generator's topic, not the contents.
+void TestMetaTagGenerator::f1OpensTheModulesTopic()
+{
+    HelpSystem& help = HelpSystem::instance();
+    help.setRecordOnly(true);
+    Fixture f;
+    f.window.show();
+    QApplication::setActiveWindow(&f.window);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    const QList<QLineEdit*> inputs = f.window.findChildren<QLineEdit*>();
+    QVERIFY(!inputs.isEmpty());
+    QLineEdit* input = inputs.constFirst();
+    input->setFocus(Qt::OtherFocusReason);
+    help.requests.clear();
+    QTest::keyClick(input, Qt::Key_F1);
+    QCOMPARE(help.requests, QStringList { QStringLiteral("topic 740") });
+    help.setRecordOnly(false);
 }
 
 QTEST_MAIN(TestMetaTagGenerator)
