@@ -443,6 +443,13 @@ void TestSendData::longMessageKeepsTheWindowSize()
     QVERIFY(panel);
     QVERIFY(panel->text().endsWith(QChar(0x2026)));
     QVERIFY(panel->geometry().right() <= window.width());
+    // The panels stand side by side, each with its text whole or elided.
+    auto* first = window.findChild<QLabel*>(QStringLiteral("StatusPanel1"));
+    auto* second = window.findChild<QLabel*>(QStringLiteral("StatusPanel2"));
+    QVERIFY(first->geometry().right() < second->geometry().left());
+    QVERIFY(second->geometry().right() < panel->geometry().left());
+    QCOMPARE(first->text(), window.statusPanelText(0));
+    QCOMPARE(second->text(), window.statusPanelText(1));
     QVERIFY(panel->toolTip().endsWith(longest));
     QVERIFY(window.statusPanelText(2).endsWith(longest));
     const QString shots = qEnvironmentVariable("SENDORA_SHOT_DIR");
