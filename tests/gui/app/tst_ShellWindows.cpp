@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -181,7 +182,7 @@ private Q_SLOTS:
             QVERIFY2(info->textFits(), qPrintable(text));
             QVERIFY(label->font().pointSizeF() >= normalSize * 0.7);
             QVERIFY(label->toolTip().isEmpty());
-            saveShot(info, QStringLiteral("info_email_%1.png").arg(language));
+            saveShot(info, QStringLiteral("info_email_%1.png").arg(TdmStorage::languageCode(language)));
         }
         // A short text again has the normal type.
         info->showText(QStringLiteral("Short."));
@@ -217,8 +218,17 @@ private Q_SLOTS:
                 allFit = allFit && SkinPictures::moduleCaptionFits(larger, caption);
             QVERIFY(!allFit);
         }
-        saveShot(SkinPicture(QStringLiteral("bitmap_su_manu") + TdmStorage::languageSuffix(language)),
-                 QStringLiteral("module_button_%1.png").arg(language));
+        // The column of buttons as the main window shows it.
+        const char* names[] = { "bitmap_daten", "bitmap_meta", "bitmap_su_auto", "bitmap_su_manu", "bitmap_status" };
+        const QSize button = SkinPictures::kModuleButtonSize;
+        QPixmap column(button.width(), button.height() * 5);
+        column.fill(Qt::white);
+        QPainter painter(&column);
+        for (int i = 0; i < 5; ++i)
+            painter.drawPixmap(0, i * button.height(),
+                               SkinPicture(QLatin1String(names[i]) + TdmStorage::languageSuffix(language), 1.0));
+        painter.end();
+        saveShot(column, QStringLiteral("module_buttons_%1.png").arg(TdmStorage::languageCode(language)));
     }
 
     void infoWindowFollowsActivatedDialog()
