@@ -197,6 +197,9 @@ void tst_SiteCheckerWindow::failedFetchSetsAddressError()
              qPrintable(text));
     if (!expectedCode.isEmpty())
         QVERIFY2(text.endsWith(expectedCode), qPrintable(text));
+    else // no reply: the program's own words, the network library's text as a detail
+        QVERIFY2(text.contains(QStringLiteral("Error code: 0 (The server could not be reached).\rDetails: ")),
+                 qPrintable(text));
 
     // A later successful run clears the flag again.
     server.setReply("/ok", Reply::ok("<title>Fine</title>"));
