@@ -444,8 +444,11 @@ void TestUpdateWizard::sizeMismatchRefused()
 void TestUpdateWizard::helpUpdateReachesTheViewer_data()
 {
     QTest::addColumn<bool>("archiveWorks");
-    QTest::newRow("installed") << true;
-    QTest::newRow("archive broken") << false;
+    QTest::addColumn<int>("language");
+    QTest::newRow("installed, English") << true << int(TdmStorage::English);
+    QTest::newRow("installed, German") << true << int(TdmStorage::German);
+    QTest::newRow("archive broken, English") << false << int(TdmStorage::English);
+    QTest::newRow("archive broken, German") << false << int(TdmStorage::German);
 }
 
 // A help update from the server to the help window: its page is what the viewer shows.
@@ -453,13 +456,17 @@ void TestUpdateWizard::helpUpdateReachesTheViewer_data()
 void TestUpdateWizard::helpUpdateReachesTheViewer()
 {
     QFETCH(bool, archiveWorks);
+    QFETCH(int, language);
+    TdmStorage storage;
+    storage.setLanguage(language);
+    HelpSystem::instance().setLanguage(language);
     Fixture f;
-    const QString page = HelpSystem::languageFolder(1) + QStringLiteral("/1.html");
+    const QString code = HelpSystem::languageFolder(language);
     TestFolder source;
     const QString archivePath = source.filePath(QStringLiteral("HILFE.ZIP"));
     QVERIFY(writeZip(archivePath,
-                     { { QStringLiteral("help/") + page, "<html><body>Help of version 3.3</body></html>" },
-                       { QStringLiteral("help/en/9999.html"), "<html><body>A new topic</body></html>" } }));
+                     { { QStringLiteral("help/%1/1.html").arg(code), "<html><body>Help of version 3.3</body></html>" },
+                       { QStringLiteral("help/%1/9999.html").arg(code), "<html><body>A new topic</body></html>" } }));
     QByteArray archive = source.read(QStringLiteral("HILFE.ZIP"));
     if (!archiveWorks)
         archive = "PK" + QByteArray(archive.size() - 2, 'x');
@@ -471,6 +478,7 @@ void TestUpdateWizard::helpUpdateReachesTheViewer()
         HelpViewer::setInstalledHelpFolder({});
         HelpSystem::instance().closeViewer();
         HelpSystem::instance().setRecordOnly(true);
+        HelpSystem::instance().setLanguage(1);
     });
 
     auto window = f.wizard();
@@ -481,28 +489,29 @@ void TestUpdateWizard::helpUpdateReachesTheViewer()
     window->btnWeiter()->click(); // installation
     QCOMPARE(window->currentPage(), int(TfrmUPManager::UpdatesInstallieren));
     QCOMPARE(shownText(window.get(), "LabelOK3").isEmpty(), !archiveWorks);
-    QCOMPARE(shownText(window.get(), "LabelFehler3").isEmpty(), archiveWorks);
+    QCOMPARE(shownText(window.get(), "LabelFehler3"), archiveWorks ? QString() : UpdateTexts::labelErrors3());
     window->btnWeiter()->click(); // summary
     QCOMPARE(window->currentPage(), int(TfrmUPManager::UpdateAbgeschlossen));
-    const QString pageText = window->findChild<QWidget*>(QStringLiteral("PN6_UpdateAbgeschlossen"))
-                                 ->findChild<QLabel*>(QStringLiteral("LabelTitle"))
-                                 ->text();
-    QCOMPARE(pageText, archiveWorks ? QStringLiteral("Update completed")
-                                    : QStringLiteral("Update completed with errors"));
+    QWidget* completion = window->findChild<QWidget*>(QStringLiteral("PN6_UpdateAbgeschlossen"));
+    QCOMPARE(completion->findChild<QLabel*>(QStringLiteral("LabelTitle"))->text(),
+             archiveWorks ? UpdateTexts::pageTitle(6) : UpdateTexts::completedWithErrorsTitle());
     const QString summary = window->findChild<QPlainTextEdit*>(QStringLiteral("MemoInstalliert"))->toPlainText();
     const QString zip = f.folder.filePath(QStringLiteral("Updates/HILFE.ZIP"));
     if (archiveWorks) {
-        QCOMPARE(summary, QStringLiteral("The help file has been installed successfully."));
+        QCOMPARE(summary, UpdateTexts::helpInstalled());
         QVERIFY(!QFile::exists(zip));
         QVERIFY(f.messages.texts().isEmpty());
     } else {
         QVERIFY2(summary.contains(QDir::toNativeSeparators(zip)), qPrintable(summary));
         QVERIFY(QFile::exists(zip)); // what the summary tells the user to copy is there
         QCOMPARE(f.messages.texts(), QStringList { UpdateTexts::errorsOccurred() });
+        // Nothing visible claims the success that did not happen.
+        const QStringList claims { UpdateTexts::labelOk3(), UpdateTexts::pageLines(6).value(0) };
         for (QLabel* label : window->findChildren<QLabel*>()) {
             if (label->isVisibleTo(window.get()))
-                QVERIFY2(!label->text().contains(QStringLiteral("successfully")), qPrintable(label->text()));
+                QVERIFY2(!claims.contains(label->text()), qPrintable(label->text()));
         }
+        saveShot(window.get(), QStringLiteral("upmanager_%1_page6_errors.png").arg(TdmStorage::languageCode(language)));
     }
     window->btnWeiter()->click();
     QCOMPARE(f.settings.verOH, archiveWorks ? QStringLiteral("3.3") : QStringLiteral("3.2.0.0"));
@@ -512,8 +521,9 @@ void TestUpdateWizard::helpUpdateReachesTheViewer()
     HelpSystem::instance().showTopic(1);
     HelpViewer* viewer = HelpSystem::instance().viewer();
     QVERIFY(viewer);
+    QCOMPARE(viewer->languageFolder(), code);
     QCOMPARE(viewer->browser()->toPlainText().contains(QStringLiteral("Help of version 3.3")), archiveWorks);
-    QCOMPARE(HelpViewer::pageExists(QStringLiteral("en"), QStringLiteral("9999.html")), archiveWorks);
+    QCOMPARE(HelpViewer::pageExists(code, QStringLiteral("9999.html")), archiveWorks);
 }
 
 void TestUpdateWizard::pagesHoldTheirTexts_data()
