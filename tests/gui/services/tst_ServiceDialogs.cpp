@@ -363,6 +363,11 @@ void TestServiceDialogs::flags_sameInGridAndDetails()
     QVERIFY(dialog.hasFlag());
     const QImage details = dialog.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().toImage();
     QCOMPARE(details, grid.toImage());
+    if (code == 43) {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        saveShot(&dialog, QStringLiteral("service_details_russia.png"));
+    }
 
     // A real flag, not one drawn from the code: its colours where the flag has stripes.
     if (top != 0 || bottom != 0) {
