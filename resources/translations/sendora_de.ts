@@ -68,6 +68,53 @@
     </message>
 </context>
 <context>
+    <name>FetchURL</name>
+    <message>
+        <source>The retrieval was cancelled</source>
+        <translation>Der Abruf wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>The address is not a valid web address</source>
+        <translation>Die Adresse ist keine gültige Internetadresse</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name could not be found</source>
+        <translation>Der Name des Servers wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The proxy server&apos;s name could not be found</source>
+        <translation>Der Name des Proxyservers wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The server could not be reached</source>
+        <translation>Der Server ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server could not be established</source>
+        <translation>Es konnte keine sichere Verbindung zum Server hergestellt werden</translation>
+    </message>
+    <message>
+        <source>The server redirected the request too often</source>
+        <translation>Der Server hat die Anfrage zu oft umgeleitet</translation>
+    </message>
+    <message>
+        <source>The connection to the server broke off</source>
+        <translation>Die Verbindung zum Server wurde unterbrochen</translation>
+    </message>
+    <message>
+        <source>The page could not be retrieved</source>
+        <translation>Die Seite konnte nicht abgerufen werden</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation>Details: %1</translation>
+    </message>
+</context>
+<context>
     <name>FilterExpression</name>
     <message>
         <source>The text that begins at position %1 of the filter has no closing quote.</source>
@@ -3753,7 +3800,7 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     <message>
         <source>Number of matching records: %1 (of which %2 manual and %3 automatic)</source>
         <comment>IDS_2</comment>
-        <translation>Anz. passender Datensätze: %1 (davon %2 manuell und %3 automatisch)</translation>
+        <translation>Anzahl passender Datensätze: %1 (davon %2 manuell und %3 automatisch)</translation>
     </message>
     <message>
         <source>Select search services for manual submission.</source>
@@ -4784,7 +4831,7 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     <message>
         <source>No.</source>
         <comment>IDS_500</comment>
-        <translation>Nr.</translation>
+        <translation>Anz.</translation>
     </message>
     <message>
         <source>Go to start page of %1</source>
@@ -5340,6 +5387,36 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <comment>IDS_InstallCancelled</comment>
         <translation>Die Installation des Updates wurde abgebrochen.<byte value="xd"/>Die heruntergeladene Datei bleibt in %1.</translation>
     </message>
+    <message>
+        <source>Not all selected updates could be installed. Click &quot;Next &gt;&quot;.</source>
+        <comment>IDS_LabelErrors3</comment>
+        <translation>Nicht alle ausgewählten Updates konnten installiert werden. Klicken Sie auf „Weiter &gt;“.</translation>
+    </message>
+    <message>
+        <source>Update completed with errors</source>
+        <comment>IDS_Page6Errors</comment>
+        <translation>Update mit Fehlern abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Not all updates could be installed. Below is what was installed and what is left to do:</source>
+        <comment>IDS_Page6aErrors</comment>
+        <translation>Nicht alle Updates konnten installiert werden. Hier sehen Sie, was installiert wurde und was noch zu tun ist:</translation>
+    </message>
+    <message>
+        <source>The update of the program files could not be installed.</source>
+        <comment>IDS_ProgramUpdateFailed</comment>
+        <translation>Das Update der Programmdateien konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>%1 is still running in its old version. The new program file has been kept in the folder %2; please run the Update Manager again or install the complete setup.</source>
+        <comment>IDS_ProgramUpdateKept</comment>
+        <translation>%1 läuft weiter in der alten Version. Die neue Programmdatei wurde im Ordner %2 aufbewahrt; starten Sie den Update-Manager erneut oder installieren Sie das vollständige Setup.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <comment>IDS_Details</comment>
+        <translation>Details: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmWaitDialog</name>
@@ -5382,6 +5459,14 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     <message>
         <source>The reply page &quot;%1&quot; cannot be written: %2</source>
         <translation>Die Antwortseite „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WebEngineModule</name>
+    <message>
+        <source>The file %1 was not found.</source>
+        <comment>IDS_ModulFehlt</comment>
+        <translation>Die Datei %1 wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -5623,14 +5708,6 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <source>Select directory</source>
         <comment>IDS_Title</comment>
         <translation>Verzeichnis auswählen</translation>
-    </message>
-</context>
-<context>
-    <name>WebEngineModule</name>
-    <message>
-        <source>The file %1 was not found.</source>
-        <comment>IDS_ModulFehlt</comment>
-        <translation>Die Datei %1 wurde nicht gefunden.</translation>
     </message>
 </context>
 </TS>

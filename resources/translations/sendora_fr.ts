@@ -68,6 +68,53 @@
     </message>
 </context>
 <context>
+    <name>FetchURL</name>
+    <message>
+        <source>The retrieval was cancelled</source>
+        <translation>La récupération a été annulée</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time</source>
+        <translation>Le serveur n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>The address is not a valid web address</source>
+        <translation>L&apos;adresse n&apos;est pas une adresse web valide</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name could not be found</source>
+        <translation>Le nom du serveur est introuvable</translation>
+    </message>
+    <message>
+        <source>The proxy server&apos;s name could not be found</source>
+        <translation>Le nom du serveur proxy est introuvable</translation>
+    </message>
+    <message>
+        <source>The server could not be reached</source>
+        <translation>Le serveur est injoignable</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server could not be established</source>
+        <translation>Impossible d&apos;établir une connexion sécurisée avec le serveur</translation>
+    </message>
+    <message>
+        <source>The server redirected the request too often</source>
+        <translation>Le serveur a redirigé la requête trop souvent</translation>
+    </message>
+    <message>
+        <source>The connection to the server broke off</source>
+        <translation>La connexion au serveur a été interrompue</translation>
+    </message>
+    <message>
+        <source>The page could not be retrieved</source>
+        <translation>La page n&apos;a pas pu être récupérée</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation>Détails : %1</translation>
+    </message>
+</context>
+<context>
     <name>FilterExpression</name>
     <message>
         <source>The text that begins at position %1 of the filter has no closing quote.</source>
@@ -2371,7 +2418,7 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     <message>
         <source>The file %1 cannot be written: %2</source>
         <comment>IDS_Schreibfehler</comment>
-        <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
+        <translation>Le fichier %1 ne peut pas être écrit : %2</translation>
     </message>
     <message>
         <source>Export</source>
@@ -4785,7 +4832,7 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     <message>
         <source>No.</source>
         <comment>IDS_500</comment>
-        <translation>N°</translation>
+        <translation>Nbre</translation>
     </message>
     <message>
         <source>Go to start page of %1</source>
@@ -5341,6 +5388,36 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <comment>IDS_InstallCancelled</comment>
         <translation>L&apos;installation de la mise à jour a été annulée.<byte value="xd"/>Le fichier téléchargé reste dans %1.</translation>
     </message>
+    <message>
+        <source>Not all selected updates could be installed. Click &quot;Next &gt;&quot;.</source>
+        <comment>IDS_LabelErrors3</comment>
+        <translation>Les mises à jour sélectionnées n&apos;ont pas toutes pu être installées. Cliquez sur « Suivant &gt; ».</translation>
+    </message>
+    <message>
+        <source>Update completed with errors</source>
+        <comment>IDS_Page6Errors</comment>
+        <translation>Mise à jour terminée avec des erreurs</translation>
+    </message>
+    <message>
+        <source>Not all updates could be installed. Below is what was installed and what is left to do:</source>
+        <comment>IDS_Page6aErrors</comment>
+        <translation>Les mises à jour n&apos;ont pas toutes pu être installées. Voici ce qui a été installé et ce qu&apos;il reste à faire :</translation>
+    </message>
+    <message>
+        <source>The update of the program files could not be installed.</source>
+        <comment>IDS_ProgramUpdateFailed</comment>
+        <translation>La mise à jour des fichiers du programme n&apos;a pas pu être installée.</translation>
+    </message>
+    <message>
+        <source>%1 is still running in its old version. The new program file has been kept in the folder %2; please run the Update Manager again or install the complete setup.</source>
+        <comment>IDS_ProgramUpdateKept</comment>
+        <translation>%1 continue de fonctionner dans son ancienne version. Le nouveau fichier du programme a été conservé dans le dossier %2 ; relancez le gestionnaire de mises à jour ou installez le setup complet.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <comment>IDS_Details</comment>
+        <translation>Détails : %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmWaitDialog</name>
@@ -5383,6 +5460,14 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     <message>
         <source>The reply page &quot;%1&quot; cannot be written: %2</source>
         <translation>Impossible d&apos;écrire la page de réponse « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>WebEngineModule</name>
+    <message>
+        <source>The file %1 was not found.</source>
+        <comment>IDS_ModulFehlt</comment>
+        <translation>Le fichier %1 est introuvable.</translation>
     </message>
 </context>
 <context>
@@ -5624,14 +5709,6 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <source>Select directory</source>
         <comment>IDS_Title</comment>
         <translation>Sélectionner un répertoire</translation>
-    </message>
-</context>
-<context>
-    <name>WebEngineModule</name>
-    <message>
-        <source>The file %1 was not found.</source>
-        <comment>IDS_ModulFehlt</comment>
-        <translation>Le fichier %1 est introuvable.</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,14 @@
-// upgrader [--wait-pid PID] EXECUTABLE NEW-EXECUTABLE START-EXECUTABLE
+// upgrader [--wait-pid PID] [--result FILE] EXECUTABLE NEW-EXECUTABLE START-EXECUTABLE
 //
 // Waits until the process PID has ended, replaces EXECUTABLE by a copy of NEW-EXECUTABLE
 // (executable bits set), removes NEW-EXECUTABLE, and then runs START-EXECUTABLE in place
 // of itself. When the replacement fails, EXECUTABLE stays as it was and is started all
 // the same, so that the user is never left without a program. Relative paths are taken
 // from the working directory, which the program sets to its own folder.
+//
+// With --result, the outcome is written to FILE before START-EXECUTABLE runs, for the
+// program to tell its user at its next start: the line "ok", or the line "failed"
+// followed by a line saying why.
 //
 // Exit status (only when START-EXECUTABLE could not be run): 1 start failed, 2 usage.
 
@@ -25,9 +29,14 @@
 
 namespace {
 
+// The first problem of the replacement, for the result file.
+std::string firstProblem;
+
 void report(const std::string& text)
 {
     std::fprintf(stderr, "upgrader: %s\n", text.c_str());
+    if (firstProblem.empty())
+        firstProblem = text;
 }
 
 std::string errorText()
@@ -151,10 +160,31 @@ bool replaceFile(const std::string& target, const std::string& source)
     return true;
 }
 
+// Writes text into a temporary file beside path and renames it over path, so that the
+// reader finds either no file or the whole text.
+void writeResult(const std::string& path, const std::string& text)
+{
+    const std::string temporary = path + ".writing";
+    unlink(temporary.c_str());
+    const int out = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (out < 0) {
+        std::fprintf(stderr, "upgrader: cannot write %s: %s\n", temporary.c_str(), errorText().c_str());
+        return;
+    }
+    bool ok = writeAll(out, text.data(), text.size()) && fsync(out) == 0;
+    if (close(out) != 0)
+        ok = false;
+    if (!ok || rename(temporary.c_str(), path.c_str()) != 0) {
+        std::fprintf(stderr, "upgrader: cannot write %s: %s\n", path.c_str(), errorText().c_str());
+        unlink(temporary.c_str());
+    }
+}
+
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: upgrader [--wait-pid PID] EXECUTABLE NEW-EXECUTABLE START-EXECUTABLE\n");
+                 "usage: upgrader [--wait-pid PID] [--result FILE] EXECUTABLE NEW-EXECUTABLE "
+                 "START-EXECUTABLE\n");
     return 2;
 }
 
@@ -173,14 +203,27 @@ int main(int argc, char* argv[])
         waitPid = pid_t(value);
         args.erase(args.begin(), args.begin() + 2);
     }
+    std::string resultFile;
+    if (args.size() >= 2 && args[0] == "--result") {
+        resultFile = args[1];
+        if (resultFile.empty())
+            return usage();
+        args.erase(args.begin(), args.begin() + 2);
+    }
     if (args.size() != 3)
         return usage();
 
     if (waitPid > 0)
         waitForProcess(waitPid);
 
-    if (!replaceFile(args[0], args[1]))
+    const bool replaced = replaceFile(args[0], args[1]);
+    if (!replaced) {
+        const std::string why = firstProblem;
         report("keeping the old " + args[0]);
+        firstProblem = why;
+    }
+    if (!resultFile.empty())
+        writeResult(resultFile, replaced ? std::string("ok\n") : "failed\n" + firstProblem + "\n");
 
     std::string start = args[2];
     if (start.find('/') == std::string::npos)

@@ -70,7 +70,8 @@ std::optional<PageFacts> check(const QString& url, bool& urlFehler, const Fetche
                        + QLatin1Char('\r')
                        + QCoreApplication::translate("TfrmKenndaten", "Error code: %1 (%2).")
                              .arg(fetched.statusCode)
-                             .arg(fetched.reasonText));
+                             .arg(fetched.reasonText)
+                       + fetchFailureDetail(fetched));
         return std::nullopt;
     }
     urlFehler = false;

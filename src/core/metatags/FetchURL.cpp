@@ -11,6 +11,58 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <curl/curl.h>
+
+namespace {
+
+// What went wrong with a request that brought no reply, in words a user understands.
+QString failureText(const HttpClient::Result& reply)
+{
+    if (reply.aborted)
+        return QCoreApplication::translate("FetchURL", "The retrieval was cancelled");
+    if (reply.timedOut)
+        return QCoreApplication::translate("FetchURL", "The server did not answer in time");
+    switch (CURLcode(reply.curlCode)) {
+    case CURLE_OPERATION_TIMEDOUT:
+        return QCoreApplication::translate("FetchURL", "The server did not answer in time");
+    case CURLE_ABORTED_BY_CALLBACK:
+        return QCoreApplication::translate("FetchURL", "The retrieval was cancelled");
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return QCoreApplication::translate("FetchURL", "The address is not a valid web address");
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return QCoreApplication::translate("FetchURL", "The server's name could not be found");
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return QCoreApplication::translate("FetchURL", "The proxy server's name could not be found");
+    case CURLE_COULDNT_CONNECT:
+        return QCoreApplication::translate("FetchURL", "The server could not be reached");
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+        return QCoreApplication::translate("FetchURL", "A secure connection to the server could not be established");
+    case CURLE_TOO_MANY_REDIRECTS:
+        return QCoreApplication::translate("FetchURL", "The server redirected the request too often");
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return QCoreApplication::translate("FetchURL", "The connection to the server broke off");
+    default:
+        return QCoreApplication::translate("FetchURL", "The page could not be retrieved");
+    }
+}
+
+} // namespace
+
+QString fetchFailureDetail(const FetchURLResult& result)
+{
+    if (result.detail.isEmpty())
+        return {};
+    return QLatin1Char('\r') + QCoreApplication::translate("FetchURL", "Details: %1").arg(result.detail);
+}
+
 int fetchStagePercent(int stage)
 {
     switch (static_cast<HttpClient::Stage>(stage)) {
@@ -77,8 +129,9 @@ FetchURLResult FetchURL(bool hidden, const QString& url, const QString& user,
         result.success = reply.statusCode < 400;
         result.reasonText = reply.reasonPhrase;
     } else {
-        // No complete response: what the client knows is its error.
-        result.reasonText = reply.errorText;
+        // No complete response: our own words, the client's text as the detail.
+        result.reasonText = failureText(reply);
+        result.detail = reply.errorText;
     }
     if (list) {
         const QByteArray charset = HtmlText::charsetFromContentType(reply.contentType());

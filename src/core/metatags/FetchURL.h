@@ -12,9 +12,17 @@ struct FetchURLResult
 {
     bool success = false;
     int statusCode = 0;
+    // The reply's reason phrase; when no reply came, what went wrong in the program's
+    // own (translated) words.
     QString reasonText;
+    // When no reply came: the network library's technical text, shown as a detail.
+    QString detail;
     QString finalUrl;
 };
+
+// The line with the technical detail that follows the reason of a fetch without a reply,
+// beginning with a carriage return; empty when there is no detail.
+QString fetchFailureDetail(const FetchURLResult& result);
 
 struct FetchURLOptions
 {

@@ -70,6 +70,65 @@ constexpr std::array<CountryNames, CountryCodeTable::kLastCode> kCountries = {{
     {u"Not known", u"Unbekannt", u"Inconnu"},
 }};
 
+// The ISO 3166 code of each country, whose flag the pictures show; "Other" and "Not
+// known" have none.
+constexpr std::array<const char16_t*, CountryCodeTable::kLastCode> kIsoCodes = {{
+    u"AD",
+    u"AM",
+    u"AQ",
+    u"AR",
+    u"AT",
+    u"AU",
+    u"BE",
+    u"BG",
+    u"BR",
+    u"CA",
+    u"CH",
+    u"CN",
+    u"CO",
+    u"CY",
+    u"CZ",
+    u"DE",
+    u"DK",
+    u"ES",
+    u"FI",
+    u"FR",
+    u"GR",
+    u"HU",
+    u"IE",
+    u"IL",
+    u"IN",
+    u"IR",
+    u"IS",
+    u"IT",
+    u"JP",
+    u"LB",
+    u"LU",
+    u"MC",
+    u"MU",
+    u"MX",
+    u"NL",
+    u"NO",
+    u"NZ",
+    u"PA",
+    u"PE",
+    u"PL",
+    u"PT",
+    u"RO",
+    u"RU",
+    u"SE",
+    u"SG",
+    u"SI",
+    u"TR",
+    u"GB",
+    u"US",
+    u"UY",
+    u"VE",
+    u"ZA",
+    u"",
+    u"",
+}};
+
 } // namespace
 
 namespace CountryCodeTable {
@@ -89,6 +148,11 @@ QString name(int code, int language)
     case 3: return QString::fromUtf16(names.french);
     default: return QString::fromUtf16(names.english);
     }
+}
+
+QString isoCode(int code)
+{
+    return isValidCode(code) ? QString::fromUtf16(kIsoCodes[std::size_t(code - 1)]) : QString();
 }
 
 } // namespace CountryCodeTable

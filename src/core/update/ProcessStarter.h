@@ -21,7 +21,8 @@ public:
 
     virtual ~ProcessStarter() = default;
 
-    // Lets the desktop open a file with the application that handles it.
+    // Lets the desktop open a file with the application that handles it; false when no
+    // application took it.
     virtual bool openWithShell(const QString& path) = 0;
     // Starts a program that runs on after this process has ended.
     virtual bool startDetached(const Command& command) = 0;
@@ -29,7 +30,8 @@ public:
     virtual void requestQuit() = 0;
 };
 
-// The real thing: xdg-open for files, QProcess::startDetached for programs.
+// The real thing: the desktop's opener (gio, else xdg-open) for files,
+// QProcess::startDetached for programs.
 class SystemProcessStarter final : public ProcessStarter
 {
 public:

@@ -8,6 +8,7 @@
 #include "core/update/TAktuelleVersionInfo.h"
 #include "core/update/UnpackUpdate.h"
 #include "core/update/UpdateTexts.h"
+#include "core/update/UpgradeResult.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -21,12 +22,16 @@ QString folderWithoutSlash(const QString& folder)
     return QDir::cleanPath(folder);
 }
 
-// Logs why an unpacking failed; the user sees the kind's summary entry.
+// Logs why an unpacking failed; the user sees the kind's summary entry. The archive is
+// deleted once its content is in place; after a failure it stays, because the entry
+// tells the user to copy its content by hand.
 bool unpackLogged(const QString& source, const QString& target)
 {
-    const UnpackOutcome outcome = unpackUpdate(source, target, true);
+    const UnpackOutcome outcome = unpackUpdate(source, target, false);
     for (const QString& problem : outcome.problems)
         qWarning().noquote() << "update:" << problem;
+    if (outcome.ok && QFileInfo(source).isFile())
+        QFile::remove(source);
     return outcome.ok;
 }
 
@@ -225,7 +230,9 @@ void TUpdateInstaller::installProgram(tupdateinfofelder& slot, bool exists)
             newRelative = QFileInfo(newExecutable).absoluteFilePath();
         ProcessStarter::Command command;
         command.program = upgrader.absoluteFilePath();
+        // The upgrader leaves its result in "Updates", where the next start reads it.
         command.arguments = { QStringLiteral("--wait-pid"), QString::number(m_context.processId),
+                              QStringLiteral("--result"), UpgradeResult::path(m_context.programFolder),
                               executable.fileName(), newRelative, executable.fileName() };
         command.workingDirectory = executableFolder.absolutePath();
         // The restarted program must find the same program folder, however it was chosen.

@@ -182,6 +182,27 @@ QString labelOk3()
     return labelOk2();
 }
 
+QString labelErrors3()
+{
+    return QCoreApplication::translate(
+        "TfrmUPManager", "Not all selected updates could be installed. Click \"Next >\".",
+        "IDS_LabelErrors3");
+}
+
+QString completedWithErrorsTitle()
+{
+    return QCoreApplication::translate("TfrmUPManager", "Update completed with errors",
+                                       "IDS_Page6Errors");
+}
+
+QString completedWithErrorsLine()
+{
+    return QCoreApplication::translate(
+        "TfrmUPManager",
+        "Not all updates could be installed. Below is what was installed and what is left to do:",
+        "IDS_Page6aErrors");
+}
+
 QString noHomeUrl()
 {
     return QCoreApplication::translate(
@@ -405,6 +426,24 @@ QStringList programFailedPage(const QString& archivePath)
              copyToProgramFolder(archivePath),
              QCoreApplication::translate("TfrmUPManager", "Restart %1.", "IDS_Restart")
                  .arg(productName()) };
+}
+
+QString programUpdateFailed(const QString& reason, const QString& updatesFolder)
+{
+    QString text = QCoreApplication::translate("TfrmUPManager",
+                                               "The update of the program files could not be installed.",
+                                               "IDS_ProgramUpdateFailed")
+        + kCr + kCr
+        + QCoreApplication::translate(
+              "TfrmUPManager",
+              "%1 is still running in its old version. The new program file has been kept in "
+              "the folder %2; please run the Update Manager again or install the complete setup.",
+              "IDS_ProgramUpdateKept")
+              .arg(productName(), updatesFolder);
+    if (!reason.isEmpty())
+        text += kCr + kCr
+            + QCoreApplication::translate("TfrmUPManager", "Details: %1", "IDS_Details").arg(reason);
+    return text;
 }
 
 QString errorsOccurred()

@@ -34,6 +34,10 @@ QString labelOk1();
 QString labelOk2();
 QString labelFehler();
 QString labelOk3();
+// Pages 5 and 6 after an installation in which something failed.
+QString labelErrors3();
+QString completedWithErrorsTitle();
+QString completedWithErrorsLine();
 
 // The information stage.
 QString noHomeUrl();
@@ -68,6 +72,8 @@ QString documentationInstalled();
 QString documentationFailed(const QString& archivePath);
 QString programInstalled();
 QStringList programFailedPage(const QString& archivePath);
+// At the start after a program update that the upgrader could not put in place.
+QString programUpdateFailed(const QString& reason, const QString& updatesFolder);
 QString errorsOccurred();
 QString errorCaption();
 // A setup or program update that the user stopped at the question to save the project.

@@ -1,7 +1,9 @@
 #include "gui/app/HelpViewer.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,12 +20,67 @@
 namespace {
 constexpr int kPageRole = Qt::UserRole;
 
-QString readResource(const QString& path)
+QString& installedHelpFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// A page of an installed help update, when there is one: "<folder>/<code>/<page>".
+QString installedPage(const QString& code, const QString& page)
+{
+    const QString folder = installedHelpFolder();
+    if (folder.isEmpty() || page.contains(QLatin1Char('/')) || code.contains(QLatin1Char('/')))
+        return {};
+    const QString path = folder + u'/' + code + u'/' + page;
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+QByteArray readFile(const QString& path)
 {
     QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// A page as the viewer shows it: from the installed help update, else built in.
+QString readPage(const QString& code, const QString& page)
+{
+    const QString installed = installedPage(code, page);
+    return QString::fromUtf8(readFile(installed.isEmpty() ? HelpViewer::resourcePath(code, page) : installed));
+}
+
+// Pages keep their built-in addresses (so that links and back and forward work alike);
+// what an installed help update brings is read in their place.
+class HelpBrowser final : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        static const QRegularExpression helpPage(QStringLiteral("^/help/([a-z]{2})/([^/]+)$"));
+        if (name.scheme() == QLatin1String("qrc")) {
+            const auto m = helpPage.match(name.path());
+            if (m.hasMatch()) {
+                const QString installed = installedPage(m.captured(1), m.captured(2));
+                if (!installed.isEmpty())
+                    return readFile(installed);
+            }
+        }
+        return QTextBrowser::loadResource(type, name);
+    }
+};
 } // namespace
+
+void HelpViewer::setInstalledHelpFolder(const QString& folder)
+{
+    installedHelpFolder() = folder.isEmpty() ? QString() : QDir::cleanPath(folder);
+}
+
+QString HelpViewer::installedHelpFolderPath()
+{
+    return installedHelpFolder();
+}
 
 QString HelpViewer::resourcePath(const QString& code, const QString& page)
 {
@@ -32,7 +89,8 @@ QString HelpViewer::resourcePath(const QString& code, const QString& page)
 
 bool HelpViewer::pageExists(const QString& code, const QString& page)
 {
-    return !page.contains(QLatin1Char('/')) && QFile::exists(resourcePath(code, page));
+    return !page.contains(QLatin1Char('/'))
+        && (!installedPage(code, page).isEmpty() || QFile::exists(resourcePath(code, page)));
 }
 
 HelpViewer::HelpViewer(QWidget* parent)
@@ -88,7 +146,7 @@ HelpViewer::HelpViewer(QWidget* parent)
     m_note->setStyleSheet(QStringLiteral(
         "QLabel { background: #fff4d6; border: 1px solid #e0b050; padding: 6px; color: #5a3a00; }"));
     m_note->hide();
-    m_browser = new QTextBrowser(right);
+    m_browser = new HelpBrowser(right);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->setOpenExternalLinks(true);
     m_browser->document()->setDefaultStyleSheet(QStringLiteral(
@@ -150,7 +208,7 @@ void HelpViewer::loadLists()
 {
     m_contents->clear();
     static const QRegularExpression link(QStringLiteral("<li><a href=\"([^\"]+)\">([^<]+)</a>"));
-    const QString contents = readResource(resourcePath(m_lang, QStringLiteral("contents.html")));
+    const QString contents = readPage(m_lang, QStringLiteral("contents.html"));
     for (auto it = link.globalMatch(contents); it.hasNext();) {
         const auto m = it.next();
         auto* item = new QListWidgetItem(
@@ -158,7 +216,7 @@ void HelpViewer::loadLists()
         item->setData(kPageRole, m.captured(1));
     }
     m_index->clear();
-    const QString index = readResource(resourcePath(m_lang, QStringLiteral("index.txt")));
+    const QString index = readPage(m_lang, QStringLiteral("index.txt"));
     for (const QString& line : index.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         if (line.startsWith(QLatin1Char('#')))
             continue;

@@ -10,7 +10,8 @@ class QTextBrowser;
 class QToolButton;
 
 // The help window: contents and keyword index on the left, the page on the right, with
-// back and forward. Pages come from the program's resources, one folder per language.
+// back and forward. Pages come from the program's resources, one folder per language,
+// or from an installed help update that replaces or adds pages.
 class HelpViewer final : public QWidget
 {
     Q_OBJECT
@@ -37,6 +38,10 @@ public:
 
     static QString resourcePath(const QString& code, const QString& page);
     static bool pageExists(const QString& code, const QString& page);
+    // Where a help update is installed ("<program folder>/help"): its pages
+    // ("<code>/<page>") are shown in place of the built-in ones. Empty: built-in only.
+    static void setInstalledHelpFolder(const QString& folder);
+    static QString installedHelpFolderPath();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -1,5 +1,7 @@
 #include "gui/app/SendoraApp.h"
 
+#include "gui/app/HelpViewer.h"
+
 #include "core/app/ProcessFlags.h"
 #include "core/app/SingleInstance.h"
 #include "core/app/StartupSteps.h"
@@ -238,6 +240,9 @@ bool SendoraApp::start(const ScreenInfo& screen)
             QCoreApplication::exit(0);
         }
     });
+
+    // A help update of the update manager is unpacked here; the help viewer shows its pages.
+    HelpViewer::setInstalledHelpFolder(m_folder.filePath(QStringLiteral("help")));
 
     auto splash = std::make_unique<TfrmSplashMain>();
     splash->show();

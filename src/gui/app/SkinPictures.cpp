@@ -181,6 +181,46 @@ void drawIcon(QPainter& p, Module module, const QRectF& box, const QColor& ink)
     }
 }
 
+constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
+
+QRectF captionBox(const QRectF& face)
+{
+    return QRectF(face.left() + 6, face.top() + 48, face.width() - 12, face.height() - 52);
+}
+
+QRectF buttonFace()
+{
+    return QRectF(QPointF(0, 0), QSizeF(SkinPictures::kModuleButtonSize)).adjusted(5, 4, -5, -4);
+}
+
+bool captionFits(const QFont& font, const QRectF& textBox, const QString& text)
+{
+    const QFontMetricsF fm(font);
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (fm.horizontalAdvance(word) > textBox.width())
+            return false;
+    }
+    return fm.boundingRect(textBox, kCaptionFlags, text).height() <= textBox.height();
+}
+
+// The largest size from 11 points down at which all five captions fit.
+QFont captionFont(const QRectF& textBox)
+{
+    QFont font = QGuiApplication::font();
+    font.setBold(true);
+    const Module modules[] = { Module::Details, Module::MetaTags, Module::AutoSubmit,
+                               Module::ManualSubmit, Module::Status };
+    for (qreal points = 11; points > 6; points -= 0.5) {
+        font.setPointSizeF(points);
+        bool all = true;
+        for (Module module : modules)
+            all = all && captionFits(font, textBox, caption(module));
+        if (all)
+            break;
+    }
+    return font;
+}
+
 QPixmap moduleButton(Module module, bool highlighted, qreal dpr)
 {
     const QSize size = SkinPictures::kModuleButtonSize;
@@ -188,7 +228,7 @@ QPixmap moduleButton(Module module, bool highlighted, qreal dpr)
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF face = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(5, 4, -5, -4);
+    const QRectF face = buttonFace();
 
     // A soft shadow below the face.
     p.setPen(Qt::NoPen);
@@ -223,23 +263,12 @@ QPixmap moduleButton(Module module, bool highlighted, qreal dpr)
     drawIcon(p, module, QRectF(face.center().x() - iconSide / 2, face.top() + 9, iconSide, iconSide),
              ink);
 
-    // The caption: bold, wrapped, shrunk until it fits the area under the icon.
-    const QRectF textBox(face.left() + 6, face.top() + 48, face.width() - 12, face.height() - 52);
-    QFont font = QGuiApplication::font();
-    font.setBold(true);
+    // The caption: bold, wrapped, in the one size at which every module's caption of the
+    // language fits the area under the icon (the buttons stand in one column).
+    const QRectF textBox = captionBox(face);
+    QFont font = captionFont(textBox);
     const QString text = caption(module);
-    qreal points = 11;
-    const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
-    for (; points > 6; points -= 0.5) {
-        font.setPointSizeF(points);
-        const QFontMetricsF fm(font);
-        const QRectF needed = fm.boundingRect(textBox, flags, text);
-        bool wordsFit = true;
-        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            wordsFit = wordsFit && fm.horizontalAdvance(word) <= textBox.width();
-        if (wordsFit && needed.height() <= textBox.height())
-            break;
-    }
+    const int flags = kCaptionFlags;
     p.setFont(font);
     p.setPen(ink);
     p.drawText(textBox, flags, text);
@@ -390,4 +419,14 @@ QPixmap SkinPicture(const QString& resourceName)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return SkinPicture(resourceName, screen ? screen->devicePixelRatio() : 1.0);
+}
+
+QFont SkinPictures::moduleCaptionFont()
+{
+    return captionFont(captionBox(buttonFace()));
+}
+
+bool SkinPictures::moduleCaptionFits(const QFont& font, const QString& caption)
+{
+    return captionFits(font, captionBox(buttonFace()), caption);
 }

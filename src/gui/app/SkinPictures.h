@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -28,6 +29,11 @@ inline constexpr const char* kInfoFrame[8] = {
 
 // The logical size of a named picture; an empty size for an unknown name.
 QSize pictureSize(const QString& resourceName);
+
+// The font of the module buttons' captions in the active language: one size for all five.
+QFont moduleCaptionFont();
+// Whether caption fits a module button's caption area in font.
+bool moduleCaptionFits(const QFont& font, const QString& caption);
 } // namespace SkinPictures
 
 QPixmap SkinPicture(const QString& resourceName);

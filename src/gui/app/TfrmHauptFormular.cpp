@@ -37,6 +37,7 @@
 #include "core/update/ProcessStarter.h"
 #include "core/update/TDatenmodulTableStore.h"
 #include "core/update/UpdateCheck.h"
+#include "core/update/UpgradeResult.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -1160,6 +1161,8 @@ void TfrmHauptFormular::runShowSteps()
         setWndDescription(tr("Welcome to Sendora!", "IDS_Willkommen"));
         TfrmInfoFenster::setPosition(m_settings.infoFensterPos);
         placeInfoWindow();
+        // A program update that the upgrader could not put in place is told now.
+        UpgradeResult::reportPending(programFolder());
         if (m_settings.autoUpdatesSuche)
             startUpdateCheck();
         m_commands->newProject();

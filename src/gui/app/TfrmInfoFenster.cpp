@@ -6,6 +6,7 @@
 #include "gui/app/TGrafikPanel.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace {
@@ -62,10 +63,11 @@ TfrmInfoFenster::TfrmInfoFenster(TRegistryEintraege& settings)
     QFont bold = m_text->font();
     bold.setBold(true);
     m_text->setFont(bold);
+    m_textFont = bold;
     QPalette pal = m_text->palette();
     pal.setColor(QPalette::WindowText, QColor(16, 40, 72));
     m_text->setPalette(pal);
-    m_text->setText(tr("Welcome to Sendora! This window contains useful tips and hints"));
+    setFittedText(tr("Welcome to Sendora! This window contains useful tips and hints"));
 
     m_close = new TGrafikButton(m_panel);
     m_close->setObjectName(QStringLiteral("GB"));
@@ -94,7 +96,36 @@ void TfrmInfoFenster::loadPictures()
 void TfrmInfoFenster::showText(const QString& text)
 {
     m_textSet = true;
+    setFittedText(text);
+}
+
+void TfrmInfoFenster::setFittedText(const QString& text)
+{
+    // A long text gets a smaller type until it fits the window, down to a size that is
+    // still easy to read; what even that cannot hold is in the tooltip as a whole.
+    QFont font = m_textFont;
+    const QRect room(0, 0, m_text->width(), m_text->height());
+    const qreal smallest = qMax<qreal>(6.5, m_textFont.pointSizeF() * 0.7);
+    bool fits = false;
+    for (qreal size = m_textFont.pointSizeF(); size >= smallest; size -= 0.5) {
+        font.setPointSizeF(size);
+        const QRect needed = QFontMetrics(font).boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        if (needed.height() <= room.height() && needed.width() <= room.width()) {
+            fits = true;
+            break;
+        }
+    }
+    m_text->setFont(font);
     m_text->setText(text);
+    m_text->setToolTip(fits ? QString() : text);
+}
+
+bool TfrmInfoFenster::textFits() const
+{
+    const QRect room(0, 0, m_text->width(), m_text->height());
+    const QRect needed = QFontMetrics(m_text->font())
+                             .boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_text->text());
+    return needed.height() <= room.height() && needed.width() <= room.width();
 }
 
 QString TfrmInfoFenster::text() const
@@ -115,7 +146,7 @@ void TfrmInfoFenster::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         if (!m_textSet)
-            m_text->setText(tr("Welcome to Sendora! This window contains useful tips and hints"));
+            setFittedText(tr("Welcome to Sendora! This window contains useful tips and hints"));
         m_close->setToolTip(tr("Close the info window"));
     }
     QWidget::changeEvent(event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 class QLabel;
@@ -24,6 +25,8 @@ public:
 
     void showText(const QString& text);
     QString text() const;
+    // Whether the whole text shows in the window (a long one in a smaller type).
+    bool textFits() const;
     TGrafikButton* closeButton() const { return m_close; }
 
 protected:
@@ -31,6 +34,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void setFittedText(const QString& text);
+
     explicit TfrmInfoFenster(TRegistryEintraege& settings);
     ~TfrmInfoFenster() override;
     void loadPictures();
@@ -40,4 +45,5 @@ private:
     QLabel* m_text = nullptr;
     TGrafikButton* m_close = nullptr;
     bool m_textSet = false;
+    QFont m_textFont;
 };

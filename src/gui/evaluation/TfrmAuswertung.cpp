@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -37,8 +38,6 @@ TfrmAuswertung::TfrmAuswertung(const QString& title, int refreshDelay, const QSt
     m_list->setColumnCount(3);
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
-    m_list->setColumnWidth(0, 113);
-    m_list->setColumnWidth(2, 119);
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item)
             showDetails(m_list->indexOfTopLevelItem(item));
@@ -75,6 +74,7 @@ void TfrmAuswertung::evaluate()
         item->setText(1, element.rating);
         item->setText(2, m_result.rowValues.value(i));
     }
+    fitColumns();
     m_status->setText(m_result.statusText);
     QPalette palette = m_status->palette();
     QColor background = Qt::red;
@@ -93,6 +93,19 @@ void TfrmAuswertung::evaluate()
         showDetails(m_shown);
     else
         m_details->clear();
+}
+
+void TfrmAuswertung::fitColumns()
+{
+    // The design widths, widened where a text of the language would be cut.
+    static constexpr int kDesignWidths[3] = { 113, 100, 119 };
+    const int margin = 2 * m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 8;
+    for (int column = 0; column < 3; ++column) {
+        int width = m_list->header()->sectionSizeHint(column);
+        for (int row = 0; row < m_list->topLevelItemCount(); ++row)
+            width = qMax(width, m_list->fontMetrics().horizontalAdvance(m_list->topLevelItem(row)->text(column)) + margin);
+        m_list->setColumnWidth(column, qMax(kDesignWidths[column], width));
+    }
 }
 
 void TfrmAuswertung::showDetails(int index)

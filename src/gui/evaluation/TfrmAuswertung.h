@@ -34,6 +34,7 @@ protected:
 
 private:
     void evaluate();
+    void fitColumns();
     void retranslate();
 
     QString m_title;

@@ -21,6 +21,7 @@
 #include "gui/metatags/TfrmOpenURLDlg.h"
 #include "gui/platform/LimitedLineEdit.h"
 #include "gui/platform/LimitedPlainTextEdit.h"
+#include "gui/platform/DateFormat.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -141,7 +142,6 @@ TfrmMetaTags::TfrmMetaTags(const TRegistryEintraege& settings, QWidget* parent)
     m_expiryDate->setObjectName(QStringLiteral("dtpExpires"));
     m_expiryDate->setCalendarPopup(true);
     m_expiryDate->setEnabled(false);
-    m_expiryDate->setMinimumWidth(m_expiryDate->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 40);
     expiryLayout->addSpacing(8);
     expiryLayout->addWidget(m_expiryDate);
     expiryLayout->addStretch(1);
@@ -162,10 +162,13 @@ TfrmMetaTags::TfrmMetaTags(const TRegistryEintraege& settings, QWidget* parent)
     grid->addWidget(m_description, 4, 1, 1, 3);
     label(m_pageType, 5, 0);
     grid->addWidget(m_pageType, 5, 1);
-    label(m_robots, 5, 2);
-    grid->addWidget(m_robots, 5, 3);
-    label(m_audience, 6, 0);
-    grid->addWidget(m_audience, 6, 1);
+    // The indexing choices are whole sentences: they get the full width of a row.
+    label(m_robots, 6, 0);
+    grid->addWidget(m_robots, 6, 1, 1, 3);
+    label(m_audience, 5, 2);
+    grid->addWidget(m_audience, 5, 3);
+    setTabOrder(m_pageType, m_audience);
+    setTabOrder(m_audience, m_robots);
     // The expiry choice on a row of its own: its three captions and the date need the
     // room in French and German.
     grid->addWidget(m_expires, 7, 0, 1, 4);
@@ -447,7 +450,8 @@ bool TfrmMetaTags::importFromUrl(const QString& url)
     if (!r.success) {
         Platform::messages().error(tr("Please ensure that you are connected to the Internet.", "IDS_5")
                                    + QLatin1Char('\r')
-                                   + tr("Error code: %1 (%2).", "IDS_6").arg(r.statusCode).arg(r.reasonText));
+                                   + tr("Error code: %1 (%2).", "IDS_6").arg(r.statusCode).arg(r.reasonText)
+                                   + fetchFailureDetail(r));
         return false;
     }
     return importLines(lines);
@@ -554,6 +558,7 @@ void TfrmMetaTags::retranslateUi()
     m_expiryButtons[0]->setText(tr("Ne&ver"));
     m_expiryButtons[1]->setText(tr("Immediate&ly", "expires"));
     m_expiryButtons[2]->setText(tr("Date", "expires"));
+    applyInterfaceDateFormat(m_expiryDate);
     setWndDescription(tr("Meta Tag Generator enables you to generate meta tags from your website details "
                          "and paste them into your HTML files."));
     fillLists();

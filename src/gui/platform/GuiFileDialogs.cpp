@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -50,7 +51,12 @@ QString GuiFileDialogs::toQtFilter(const QString& filter)
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        // A description that names its patterns already ("RTF files (*.RTF)") gets the
+        // real ones in their place, not a second pair of brackets.
+        static const QRegularExpression named(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+        QString description = parts[i];
+        description.remove(named);
+        filters << description + QStringLiteral(" (") + patterns + QLatin1Char(')');
     }
     return filters.join(QStringLiteral(";;"));
 }

@@ -2,48 +2,52 @@
 
 #include "core/services/CountryCodeTable.h"
 
+#include <QFile>
 #include <QHash>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 
 namespace ServicePictures {
 
 namespace {
 
-QColor stripeColour(uint seed)
+// The flag pictures come from Debian's iso-flags-svg, compiled into the resources as
+// ":/flags/<iso code in lower case>.svg" (4:3).
+QPixmap drawFlag(const QString& resource)
 {
-    static const QRgb palette[] = {0xFFC8102E, 0xFFFFFFFF, 0xFF003DA5, 0xFF009A44, 0xFFFFCD00,
-                                   0xFF000000, 0xFFEF7D00, 0xFF6CACE4};
-    return QColor::fromRgb(palette[seed % (sizeof(palette) / sizeof(palette[0]))]);
-}
-
-// Three stripes chosen from the seed, horizontal or vertical, with a thin frame.
-QPixmap drawFlag(uint seed)
-{
+    QSvgRenderer renderer(resource);
+    if (!renderer.isValid())
+        return {};
     QPixmap picture(kFlagSize);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
-    const QRect area(0, 1, kFlagSize.width() - 1, kFlagSize.height() - 3);
-    const bool vertical = (seed >> 9) & 1;
-    QColor colours[3] = {stripeColour(seed), stripeColour(seed >> 3), stripeColour(seed >> 6)};
-    if (colours[1] == colours[0])
-        colours[1] = QColor(Qt::white);
-    if (colours[2] == colours[1])
-        colours[2] = colours[0];
-    for (int i = 0; i < 3; ++i) {
-        QRect stripe = area;
-        if (vertical) {
-            stripe.setLeft(area.left() + area.width() * i / 3);
-            stripe.setRight(area.left() + area.width() * (i + 1) / 3);
-        } else {
-            stripe.setTop(area.top() + area.height() * i / 3);
-            stripe.setBottom(area.top() + area.height() * (i + 1) / 3);
-        }
-        p.fillRect(stripe, colours[i]);
-    }
-    p.setPen(QColor(60, 60, 60));
-    p.drawRect(area);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // 4:3 inside a one-pixel frame, centred in the cell.
+    const int height = kFlagSize.height() - 2;
+    const int width = height * 4 / 3;
+    const QRect area((kFlagSize.width() - width) / 2, 1, width, height);
+    renderer.render(&p, QRectF(area));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(90, 90, 90));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(area.adjusted(0, 0, -1, -1));
+    return picture;
+}
+
+QString flagResource(const QString& iso)
+{
+    return QStringLiteral(":/flags/%1.svg").arg(iso.toLower());
+}
+
+QPixmap cachedFlag(const QString& resource)
+{
+    static QHash<QString, QPixmap> cache;
+    if (const auto it = cache.constFind(resource); it != cache.constEnd())
+        return *it;
+    const QPixmap picture = QFile::exists(resource) ? drawFlag(resource) : QPixmap();
+    cache.insert(resource, picture);
     return picture;
 }
 
@@ -74,24 +78,26 @@ QPixmap rating(int value)
 
 QPixmap flag(int code)
 {
-    static QHash<int, QPixmap> cache;
     if (!CountryCodeTable::isValidCode(code))
         return {};
-    if (const auto it = cache.constFind(code); it != cache.constEnd())
-        return *it;
-    const QPixmap picture = drawFlag(uint(code) * 2654435761u >> 7);
-    cache.insert(code, picture);
-    return picture;
+    const QString iso = CountryCodeTable::isoCode(code);
+    if (!iso.isEmpty())
+        return cachedFlag(flagResource(iso));
+    // "Other" and "Not known": the flag of the world and the blank flag.
+    return cachedFlag(code == CountryCodeTable::kLastCode ? QStringLiteral(":/flags/_generic.svg")
+                                                          : QStringLiteral(":/flags/_earth_pernefeldt.svg"));
 }
 
 QPixmap countryFlag(const QString& land)
 {
     static const QRegularExpression code(QStringLiteral("^[A-Z]{2}$"));
-    const QString upper = land.trimmed().toUpper();
+    QString upper = land.trimmed().toUpper();
     if (!code.match(upper).hasMatch())
         return {};
-    const uint seed = (uint(upper[0].unicode()) * 31 + upper[1].unicode()) * 2654435761u >> 5;
-    return drawFlag(seed);
+    // The United Kingdom's code as the country list writes it.
+    if (upper == QLatin1String("UK"))
+        upper = QStringLiteral("GB");
+    return cachedFlag(flagResource(upper));
 }
 
 } // namespace ServicePictures

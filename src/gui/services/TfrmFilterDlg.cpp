@@ -5,6 +5,7 @@
 #include "core/services/CountryCodeTable.h"
 #include "core/services/TDatenmodul.h"
 #include "core/settings/TRegistryEintraege.h"
+#include "gui/platform/DateFormat.h"
 #include "gui/services/ServicePictures.h"
 
 #include <QCalendarWidget>
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -81,8 +83,11 @@ TfrmFilterDlg::TfrmFilterDlg(TDatenmodul& data, TRegistryEintraege& settings, in
     m_countries->setWrapping(true);
     m_countries->setResizeMode(QListView::Adjust);
     m_countries->setIconSize(ServicePictures::kFlagSize);
-    m_countries->setUniformItemSizes(true);
-    m_countries->setMinimumHeight(11 * 22 + 8);
+    m_countries->setSpacing(0);
+    // The list is made large enough for all countries (fitCountryList); scroll bars would
+    // only take room from the layout of its columns.
+    m_countries->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_countries->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_countries, &QListWidget::itemChanged, this, &TfrmFilterDlg::countryChanged);
     countryColumn->addWidget(m_countries);
     column->addWidget(m_countryGroup, 1);
@@ -178,6 +183,7 @@ void TfrmFilterDlg::retranslate()
                                   "launch services, etc.",
                                   "IDS_ErklSonstige"));
     m_registered->setText(tr("was registered", "IDS_Registriert"));
+    applyInterfaceDateFormat(m_date);
     if (m_prepared)
         recompute();
 }
@@ -231,12 +237,38 @@ void TfrmFilterDlg::prepare()
     }
     m_countryText = FilterCriteria::countryText(s_countryTicks);
     m_restoring = false;
+    fitCountryList();
     recompute();
+}
+
+void TfrmFilterDlg::fitCountryList()
+{
+    // Five columns of eleven countries, every cell as wide as the longest name, and the
+    // list just large enough to show them all.
+    QSize cell;
+    for (int row = 0; row < m_countries->count(); ++row)
+        cell = cell.expandedTo(m_countries->sizeHintForIndex(m_countries->model()->index(row, 0)));
+    if (cell.isEmpty())
+        return;
+    cell += QSize(12, 2);
+    m_countries->setGridSize(cell);
+    const int rows = (m_countries->count() + kCountryColumns - 1) / kCountryColumns;
+    const int frame = 2 * m_countries->frameWidth();
+    m_countries->setMinimumWidth(kCountryColumns * cell.width() + frame + 4);
+    m_countries->setFixedHeight(rows * cell.height() + frame + 4);
 }
 
 void TfrmFilterDlg::showEvent(QShowEvent* event)
 {
     prepare();
+    // The country list got its size only now: the window grows to hold all of it (its
+    // wrapped explanations included).
+    layout()->activate();
+    const int width = qMax(this->width(), minimumSizeHint().width());
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                     : layout()->totalMinimumSize().height();
+    if (width > this->width() || height > this->height())
+        resize(width, qMax(height, this->height()));
     TfrmSdDialogfeld::showEvent(event);
 }
 

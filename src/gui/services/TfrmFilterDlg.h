@@ -55,8 +55,11 @@ private:
     void boxClicked(int bit);
     void countryChanged(QListWidgetItem* item);
     void recompute();
+    void fitCountryList();
     void restoreChoices();
     void storeChoices();
+
+    static constexpr int kCountryColumns = 5;
 
     TDatenmodul& m_data;
     TRegistryEintraege& m_settings;

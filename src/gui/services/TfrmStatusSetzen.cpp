@@ -6,6 +6,7 @@
 #include "core/platform/TDateTime.h"
 #include "core/project/TSdProjectData.h"
 #include "core/services/TDatenmodul.h"
+#include "gui/platform/DateFormat.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -85,6 +86,7 @@ void TfrmStatusSetzen::retranslate()
     m_actionGroup->setTitle(tr("Action", "IDS_Aktion"));
     m_action->button(Delete)->setText(tr("&Delete status \"Submitted\"", "IDS_Loeschen"));
     m_action->button(Change)->setText(tr("Change status \"Submitted\" &to", "IDS_Aendern"));
+    applyInterfaceDateFormat(m_date);
 }
 
 void TfrmStatusSetzen::changeEvent(QEvent* event)

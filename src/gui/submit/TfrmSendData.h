@@ -9,6 +9,7 @@
 
 #include <array>
 
+class ElidedLabel;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
@@ -116,5 +117,5 @@ private:
     QPushButton* m_btnExit = nullptr;
     QPushButton* m_btnHelp = nullptr;
     QStatusBar* m_statusBar = nullptr;
-    QLabel* m_panels[3] = {};
+    ElidedLabel* m_panels[3] = {};
 };

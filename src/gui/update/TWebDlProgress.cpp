@@ -4,10 +4,14 @@
 #include "core/update/UpdateTexts.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 TWebDlProgress::TWebDlProgress(TUpmngWebFileInfo& download, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -19,29 +23,37 @@ TWebDlProgress::TWebDlProgress(TUpmngWebFileInfo& download, QWidget* parent)
     m_lblDownloading = new QLabel(this);
     m_lblDownloading->setObjectName(QStringLiteral("lblDownloading"));
     m_lblDownloading->setAlignment(Qt::AlignCenter);
-    m_lblDownloading->setGeometry(2, 10, 268, 18);
 
     m_pbarProgress = new QProgressBar(this);
     m_pbarProgress->setObjectName(QStringLiteral("pbarProgress"));
     m_pbarProgress->setRange(0, 100);
     m_pbarProgress->setTextVisible(false);
-    m_pbarProgress->setGeometry(36, 40, 200, 14);
+    m_pbarProgress->setFixedSize(200, 14);
 
     m_lblProgress = new QLabel(this);
     m_lblProgress->setObjectName(QStringLiteral("lblProgress"));
     m_lblProgress->setAlignment(Qt::AlignCenter);
-    m_lblProgress->setGeometry(2, 60, 268, 22);
 
     m_btnCancel = new QPushButton(this);
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    m_btnCancel->setGeometry(92, 92, 88, 26);
+    m_btnCancel->setMinimumWidth(88);
     m_btnCancel->setAutoDefault(false);
     connect(m_btnCancel, &QPushButton::clicked, this, [this] {
         if (m_download)
             m_download->cancel();
     });
 
-    setFixedSize(272, 123);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 10, 8, 6);
+    column->setSpacing(8);
+    column->addWidget(m_lblDownloading);
+    column->addWidget(m_pbarProgress, 0, Qt::AlignHCenter);
+    column->addWidget(m_lblProgress);
+    column->addWidget(m_btnCancel, 0, Qt::AlignHCenter);
+    // The window keeps one size during a download: the texts get the room of their
+    // longest form in the language (fitTexts).
+    column->setSizeConstraint(QLayout::SetFixedSize);
+
     retranslateUi();
 
     connect(&download, &TUpmngWebFileInfo::downloadStarted, this, &TWebDlProgress::started);
@@ -54,6 +66,20 @@ void TWebDlProgress::retranslateUi()
     setWindowTitle(UpdateTexts::progressCaption());
     m_lblDownloading->setText(UpdateTexts::progressDownloading());
     m_btnCancel->setText(UpdateTexts::progressCancel());
+    fitTexts();
+}
+
+void TWebDlProgress::fitTexts()
+{
+    // The longest progress line: the largest sizes a download can announce.
+    constexpr qint64 kLargest = 2147483647;
+    const QFontMetrics metrics = m_lblProgress->fontMetrics();
+    const int width = std::max({ 256, metrics.horizontalAdvance(UpdateTexts::bytesReceived(kLargest, kLargest)),
+                                 m_lblDownloading->fontMetrics().horizontalAdvance(m_lblDownloading->text()) })
+        + 12;
+    m_lblDownloading->setFixedWidth(width);
+    m_lblProgress->setFixedWidth(width);
+    m_lblProgress->setMinimumHeight(metrics.height() + 4);
 }
 
 void TWebDlProgress::started()

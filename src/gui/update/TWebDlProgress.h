@@ -31,6 +31,7 @@ protected:
 
 private:
     void retranslateUi();
+    void fitTexts();
     void started();
     void progressed();
     void finished();

@@ -93,6 +93,7 @@ TfrmUPManager::TfrmUPManager(TRegistryEintraege& settings, TAktuelleVersionInfo&
     connect(&m_manager, &TUpdateManager::buttonStateChanged, this, &TfrmUPManager::applyButtons);
 
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
     buttons->addStretch();
     buttons->addWidget(m_btnWeiter);
     buttons->addWidget(m_btnCancel);
@@ -100,6 +101,7 @@ TfrmUPManager::TfrmUPManager(TRegistryEintraege& settings, TAktuelleVersionInfo&
     auto* right = new QVBoxLayout;
     right->setContentsMargins(16, 12, 12, 12);
     right->addWidget(m_pages, 1);
+    right->addSpacing(10);
     right->addLayout(buttons);
 
     auto* layout = new QHBoxLayout(this);
@@ -108,8 +110,10 @@ TfrmUPManager::TfrmUPManager(TRegistryEintraege& settings, TAktuelleVersionInfo&
     layout->addWidget(m_imgPanel);
     layout->addLayout(right, 1);
 
-    setMinimumSize(600, 380);
-    resize(620, 400);
+    // The pages are as wide as designed; the window grows in height to what the longest
+    // texts of the language need (fitPages), never letting a page run under the buttons.
+    m_pages->setFixedWidth(kPageWidth);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     retranslateUi();
 }
 
@@ -134,6 +138,7 @@ QWidget* TfrmUPManager::createPage(int page, const char* objectName)
     heading->setFont(small);
     m_headings[page - 1] = heading;
     auto* title = new QLabel(widget);
+    title->setObjectName(QStringLiteral("LabelTitle"));
     QFont large = title->font();
     large.setBold(true);
     large.setPointSizeF(large.pointSizeF() * 1.6);
@@ -235,6 +240,7 @@ QWidget* TfrmUPManager::createPage(int page, const char* objectName)
         addSteps(1);
         layout->addSpacing(8);
         m_labelOk3 = addResult("LabelOK3");
+        m_labelFehler3 = addResult("LabelFehler3");
         layout->addStretch();
         break;
     case UpdateAbgeschlossen:
@@ -282,9 +288,38 @@ void TfrmUPManager::retranslateUi()
     m_labelOk2->setText(UpdateTexts::labelOk2());
     m_labelFehler->setText(UpdateTexts::labelFehler());
     m_labelOk3->setText(UpdateTexts::labelOk3());
+    m_labelFehler3->setText(UpdateTexts::labelErrors3());
+    if (m_installer && m_installer->ErrorsOccurred) {
+        // Nothing on the last pages may claim a success that did not happen.
+        m_titles[UpdateAbgeschlossen - 1]->setText(UpdateTexts::completedWithErrorsTitle());
+        m_lines[UpdateAbgeschlossen - 1][0]->setText(UpdateTexts::completedWithErrorsLine());
+    }
     m_btnCancel->setText(UpdateTexts::cancelButton());
     applyButtons(m_manager.buttonState());
     m_outline->viewport()->update(); // the list's fixed entries follow the language
+    fitPages();
+}
+
+void TfrmUPManager::fitPages()
+{
+    // The tallest page of the language, with its result lines shown (they appear later),
+    // and never less than the designed height.
+    int height = kPageMinimumHeight;
+    for (QWidget* page : m_pageWidgets) {
+        QLayout* layout = page->layout();
+        layout->invalidate();
+        const QMargins margins = layout->contentsMargins();
+        int needed = layout->hasHeightForWidth()
+            ? layout->minimumHeightForWidth(kPageWidth - margins.left() - margins.right())
+                + margins.top() + margins.bottom()
+            : layout->totalMinimumSize().height();
+        for (QLabel* label : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->isHidden() && !label->objectName().startsWith(QLatin1String("img")))
+                needed += label->heightForWidth(kPageWidth) + layout->spacing();
+        }
+        height = qMax(height, needed);
+    }
+    m_pages->setFixedHeight(height);
 }
 
 void TfrmUPManager::applyButtons(TUpdateManager::ButtonState state)
@@ -493,6 +528,7 @@ void TfrmUPManager::runInstallation()
     ++m_busy;
     QPointer<TfrmUPManager> alive(this);
     m_labelOk3->hide();
+    m_labelFehler3->hide();
     m_manager.SetButtons(TUpdateManager::ButtonState::Busy);
     if (!pause())
         return;
@@ -517,7 +553,12 @@ void TfrmUPManager::runInstallation()
     }
     setStep(UpdatesInstallieren, 1, 2);
     m_manager.SetButtons(TUpdateManager::ButtonState::Next);
-    m_labelOk3->show();
+    if (m_installer->ErrorsOccurred) {
+        m_labelFehler3->show();
+        retranslateUi(); // the completion page's texts follow the outcome
+    } else {
+        m_labelOk3->show();
+    }
 }
 
 void TfrmUPManager::runCompletion()

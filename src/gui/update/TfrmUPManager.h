@@ -88,9 +88,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    static constexpr int kPageWidth = 410;
+    static constexpr int kPageMinimumHeight = 340;
     struct Step;
     QWidget* createPage(int page, const char* objectName);
     void retranslateUi();
+    void fitPages();
     void applyButtons(TUpdateManager::ButtonState state);
     void weiterClicked();
     bool pause();
@@ -129,6 +132,7 @@ private:
     QLabel* m_labelOk2 = nullptr;
     QLabel* m_labelFehler = nullptr;
     QLabel* m_labelOk3 = nullptr;
+    QLabel* m_labelFehler3 = nullptr;
     QTreeView* m_outline = nullptr;
     QLabel* m_detailsLabel = nullptr;
     QPlainTextEdit* m_memo1 = nullptr;

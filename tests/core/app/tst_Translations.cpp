@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -131,6 +132,8 @@ private Q_SLOTS:
     void complete_data();
     void complete();
     void languagesMatchEachOther();
+    void sameTextSameTranslation_data();
+    void sameTextSameTranslation();
     void filesMatchTheSources();
     void noHomeMadeTrFunctions();
 };
@@ -170,6 +173,38 @@ void TestTranslations::languagesMatchEachOther()
         french << key(m);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(german, french);
+}
+
+void TestTranslations::sameTextSameTranslation_data()
+{
+    complete_data();
+}
+
+// A text with its identifier that several windows show (the service count of the status
+// bar, written by the main window and by the selection view) reads the same in all of
+// them.
+void TestTranslations::sameTextSameTranslation()
+{
+    QFETCH(QString, language);
+    QString error;
+    const auto messages
+        = readTs(translationsFolder() + QStringLiteral("/sendora_%1.ts").arg(language), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QHash<QString, Message> first;
+    for (const Message& m : messages) {
+        if (m.comment.isEmpty())
+            continue;
+        const QString text = m.source + QLatin1Char('\x1f') + m.comment;
+        const auto seen = first.constFind(text);
+        if (seen == first.constEnd()) {
+            first.insert(text, m);
+            continue;
+        }
+        QVERIFY2(seen->translation == m.translation,
+                 qPrintable(QStringLiteral("%1 (%2): \"%3\" in %4, \"%5\" in %6")
+                                .arg(m.source, m.comment, seen->translation, seen->context,
+                                     m.translation, m.context)));
+    }
 }
 
 void TestTranslations::filesMatchTheSources()

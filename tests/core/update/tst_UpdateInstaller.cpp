@@ -3,6 +3,7 @@
 #include "core/services/ServiceFixture.h"
 #include "core/services/TDatenmodul.h"
 #include "core/settings/TRegistryEintraege.h"
+#include "core/update/ProcessStarter.h"
 #include "core/update/ServiceTableStore.h"
 #include "core/update/TAktuelleVersionInfo.h"
 #include "core/update/TDatenmodulTableStore.h"
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -135,6 +138,8 @@ private Q_SLOTS:
     void programArchiveWithoutExecutable();
     void setup_data();
     void setup();
+    void setupThroughTheDesktopOpener_data();
+    void setupThroughTheDesktopOpener();
 };
 
 void TestUpdateInstaller::init()
@@ -201,7 +206,8 @@ void TestUpdateInstaller::databaseExtractionFails()
     QCOMPARE(f.tables.calls,
              QStringList(
                  { QStringLiteral("close"), QStringLiteral("open"), QStringLiteral("view flag") }));
-    QVERIFY(!QFile::exists(archive));
+    // The archive the summary names is still there to be copied by hand.
+    QVERIFY(QFile::exists(archive));
     QCOMPARE(f.settings.verSD, QStringLiteral("3.0.0.0"));
     QCOMPARE(f.folder.read(QStringLiteral("DATEN/sendora.db")), QByteArray("old tables"));
 
@@ -274,7 +280,8 @@ void TestUpdateInstaller::databaseWithDataModule()
     QCOMPARE(dataModule.ViewFlags() & TDatenmodul::OnlyTicked, 0);
     dataModule.SetViewFlags(0);
     QCOMPARE(dataModule.rowCount(), archiveWorks ? 3 : oldCount);
-    QVERIFY(!QFile::exists(archive));
+    // A failed archive stays for the user to copy by hand, as the summary tells.
+    QCOMPARE(QFile::exists(archive), !archiveWorks);
     QVERIFY(f.messages.texts().isEmpty());
 }
 
@@ -349,6 +356,8 @@ void TestUpdateInstaller::programUpdateStartsUpgrader()
         : f.folder.filePath(QStringLiteral("Updates/sendora"));
     QCOMPARE(command.arguments,
              QStringList({ QStringLiteral("--wait-pid"), QStringLiteral("4242"),
+                           QStringLiteral("--result"),
+                           f.folder.filePath(QStringLiteral("Updates/upgrade-result.txt")),
                            QStringLiteral("sendora"), newExecutable, QStringLiteral("sendora") }));
     const QString executableFolder = executableInProgramFolder ? f.folder.path() : bin.path();
     QCOMPARE(QDir(command.workingDirectory), QDir(executableFolder));
@@ -465,6 +474,74 @@ void TestUpdateInstaller::setup()
              ok ? QStringList()
                 : QStringList { QStringLiteral("Installation utility cannot be started!") });
     QCOMPARE(QFile::exists(setupFile), present); // the setup stays in "Updates"
+}
+
+void TestUpdateInstaller::setupThroughTheDesktopOpener_data()
+{
+    QTest::addColumn<bool>("handled");
+    QTest::newRow("an application takes it") << true;
+    QTest::newRow("no application for it") << false;
+}
+
+// The real opener on a desktop of our own making (XDG folders of the test): only when an
+// application took the setup does the program end for it.
+void TestUpdateInstaller::setupThroughTheDesktopOpener()
+{
+    QFETCH(bool, handled);
+    if (QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty())
+        QSKIP("gio is missing: run scripts/install-deps");
+    Fixture f;
+    TestFolder desktop;
+    const QString opened = desktop.filePath(QStringLiteral("opened.txt"));
+    if (handled) {
+        desktop.write(QStringLiteral("data/applications/sendora-test-opener.desktop"),
+                      "[Desktop Entry]\nType=Application\nName=Test opener\n"
+                      "Exec=sh -c 'echo \"$1\" > " + QFile::encodeName(opened) + "' sh %f\n"
+                      "MimeType=text/plain;application/octet-stream;\n");
+        desktop.write(QStringLiteral("config/mimeapps.list"),
+                      "[Default Applications]\ntext/plain=sendora-test-opener.desktop\n"
+                      "application/octet-stream=sendora-test-opener.desktop\n");
+    }
+    QDir().mkpath(desktop.filePath(QStringLiteral("data")));
+    QDir().mkpath(desktop.filePath(QStringLiteral("config")));
+    const QList<QByteArray> names { "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS" };
+    QList<QPair<QByteArray, QByteArray>> saved;
+    for (const QByteArray& name : names)
+        saved.append({ name, qgetenv(name.constData()) });
+    auto restore = qScopeGuard([&] {
+        for (const auto& [name, value] : saved) {
+            if (value.isNull())
+                qunsetenv(name.constData());
+            else
+                qputenv(name.constData(), value);
+        }
+    });
+    qputenv("XDG_DATA_HOME", QFile::encodeName(desktop.filePath(QStringLiteral("data"))));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(desktop.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(desktop.filePath(QStringLiteral("config"))));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(desktop.filePath(QStringLiteral("config"))));
+
+    const QString setupFile = f.download(UpdateKind::Komplett, QStringLiteral("4.0"));
+    f.folder.write(QStringLiteral("Updates/SETUP.EXE"), "installer");
+    SystemProcessStarter starter;
+    TUpdateInstaller installer(f.updateSlots, f.versions, f.settings, f.tables, starter, f.context());
+    installer.InstallUpdates();
+
+    QCOMPARE(installer.SetupStarted, handled);
+    QCOMPARE(installer.closeManager(), handled);
+    QCOMPARE(ProcessFlags::terminationRequested, handled);
+    QCOMPARE(ProcessFlags::quitWithoutAsking, handled);
+    if (handled) {
+        QTRY_VERIFY(QFile::exists(opened));
+        QCOMPARE(QFile::decodeName(desktop.read(QStringLiteral("opened.txt")).trimmed()),
+                 QFileInfo(setupFile).absoluteFilePath());
+        QCOMPARE(f.messages.texts().size(), 1); // only the notice before the start
+    } else {
+        QCOMPARE(f.messages.texts().size(), 2);
+        QCOMPARE(f.messages.texts().last(), QStringLiteral("Installation utility cannot be started!"));
+        QCOMPARE(f.messages.shown().last().kind, Messages::Kind::Warning);
+        QCOMPARE(installer.errorPage(), QStringList { QStringLiteral("Installation utility cannot be started!") });
+    }
 }
 
 QTEST_GUILESS_MAIN(TestUpdateInstaller)

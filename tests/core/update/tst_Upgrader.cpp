@@ -1,3 +1,5 @@
+#include "core/update/UpgradeResult.h"
+#include "support/ScriptedMessages.h"
 #include "support/TestFolder.h"
 
 #include <QDir>
@@ -38,6 +40,8 @@ class TestUpgrader : public QObject
 
 private Q_SLOTS:
     void waitsReplacesAndStarts();
+    void nextStartReportsTheResult_data();
+    void nextStartReportsTheResult();
     void keepsOldFileWhenReplacementFails_data();
     void keepsOldFileWhenReplacementFails();
     void refusesWrongArguments_data();
@@ -58,6 +62,7 @@ void TestUpgrader::waitsReplacesAndStarts()
     QProcess process;
     QVERIFY(runUpgrader(process, folder,
                         { QStringLiteral("--wait-pid"), QString::number(running.processId()),
+                          QStringLiteral("--result"), QStringLiteral("Updates/result.txt"),
                           QStringLiteral("sendora"), QStringLiteral("Updates/sendora"),
                           QStringLiteral("sendora") }));
     // While the program runs, nothing is touched.
@@ -74,6 +79,58 @@ void TestUpgrader::waitsReplacesAndStarts()
     QCOMPARE(folder.read(QStringLiteral("started.txt")), QByteArray("new\n"));
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("Updates/sendora"))));
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("sendora.upgrading"))));
+    QCOMPARE(folder.read(QStringLiteral("Updates/result.txt")), QByteArray("ok\n"));
+}
+
+// The next start reads what the upgrader left: a failure is told once, success silently.
+void TestUpgrader::nextStartReportsTheResult_data()
+{
+    QTest::addColumn<bool>("replaceable");
+    QTest::newRow("replaced") << true;
+    QTest::newRow("not replaced") << false;
+}
+
+void TestUpgrader::nextStartReportsTheResult()
+{
+    QFETCH(bool, replaceable);
+    TestFolder folder;
+    const QString marker = folder.filePath(QStringLiteral("started.txt"));
+    const QString executable = folder.write(QStringLiteral("sendora"), program("old", marker));
+    QFile::setPermissions(executable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (replaceable)
+        folder.write(QStringLiteral("Updates/sendora"), program("new", marker));
+    else // what stops the replacement: the new file is a folder
+        QDir().mkpath(folder.filePath(QStringLiteral("Updates/sendora")));
+
+    QProcess process;
+    QVERIFY(runUpgrader(process, folder,
+                        { QStringLiteral("--result"), UpgradeResult::path(folder.path()),
+                          QStringLiteral("sendora"), QStringLiteral("Updates/sendora"),
+                          QStringLiteral("sendora") }));
+    QVERIFY(process.waitForFinished(20000));
+    QVERIFY(QFile::exists(marker)); // the program was started either way
+    QVERIFY(QFile::exists(UpgradeResult::path(folder.path())));
+
+    ScriptedMessages messages;
+    QCOMPARE(UpgradeResult::reportPending(folder.path()), !replaceable);
+    QVERIFY(!QFile::exists(UpgradeResult::path(folder.path())));
+    if (replaceable) {
+        QVERIFY(messages.texts().isEmpty());
+    } else {
+        QCOMPARE(messages.shown().size(), 1);
+        QCOMPARE(messages.shown().first().kind, Messages::Kind::Error);
+        const QString text = messages.texts().first();
+        QVERIFY2(text.startsWith(QStringLiteral("The update of the program files could not be installed.\r\r"
+                                                "Sendora! Special Edition is still running in its old version.")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(folder.filePath(QStringLiteral("Updates"))), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\r\rDetails: ")) && text.contains(QStringLiteral("Updates/sendora")),
+                 qPrintable(text));
+    }
+    // Told once only.
+    messages.clear();
+    QVERIFY(!UpgradeResult::reportPending(folder.path()));
+    QVERIFY(messages.texts().isEmpty());
 }
 
 void TestUpgrader::keepsOldFileWhenReplacementFails_data()
@@ -107,8 +164,10 @@ void TestUpgrader::keepsOldFileWhenReplacementFails()
 
     QProcess process;
     process.setWorkingDirectory(bin);
+    QDir().mkpath(folder.filePath(QStringLiteral("Updates")));
     process.start(upgrader(),
-                  { QStringLiteral("sendora"), folder.filePath(QStringLiteral("Updates/sendora")),
+                  { QStringLiteral("--result"), folder.filePath(QStringLiteral("Updates/result.txt")),
+                    QStringLiteral("sendora"), folder.filePath(QStringLiteral("Updates/sendora")),
                     QStringLiteral("sendora") });
     QVERIFY(process.waitForFinished(20000));
     restore.dismiss();
@@ -117,6 +176,12 @@ void TestUpgrader::keepsOldFileWhenReplacementFails()
     QCOMPARE(folder.read(QStringLiteral("bin/sendora")), program("old", marker));
     QCOMPARE(folder.read(QStringLiteral("started.txt")), QByteArray("old\n")); // still started
     QVERIFY(process.readAllStandardError().contains("keeping the old sendora"));
+    // The result the program reads at its next start: failed, and the first problem.
+    const QList<QByteArray> result = folder.read(QStringLiteral("Updates/result.txt")).split('\n');
+    QCOMPARE(result.size(), 3);
+    QCOMPARE(result[0], QByteArray("failed"));
+    QVERIFY2(result[1].contains("Updates/sendora"), result[1].constData());
+    QVERIFY(result[2].isEmpty());
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("bin/sendora.upgrading"))));
 }
 

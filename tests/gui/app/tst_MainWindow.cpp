@@ -7,6 +7,8 @@
 #include "gui/app/TfrmWaitDialog.h"
 #include "gui/platform/GuiMessages.h"
 #include "gui/platform/GuiWaitIndicator.h"
+#include "core/update/UpgradeResult.h"
+#include "support/ScriptedMessages.h"
 #include "support/TestFolder.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -39,6 +42,7 @@ private Q_SLOTS:
     void activation_restoresMinimisedWindow();
     void waitWindow_heightNeverShrinksAway();
     void waitWindow_abortStopsProgressUntilNextShow();
+    void failedProgramUpdateToldAtStart();
 
 private:
     TestFolder* m_folder = nullptr;
@@ -248,6 +252,36 @@ void TestMainWindow::waitWindow_abortStopsProgressUntilNextShow()
     wait.updateWait(90, 100);
     QCOMPARE(bar->value(), 90);
     wait.hideWait();
+}
+
+// The upgrader could not replace the program: the next start says so, once.
+void TestMainWindow::failedProgramUpdateToldAtStart()
+{
+    TestFolder folder;
+    folder.write(QStringLiteral("Updates/upgrade-result.txt"),
+                 "failed\ncannot replace sendora: Permission denied\n");
+    TRegistryEintraege settings(folder.path());
+    settings.tdt = false;
+    settings.assi = false;
+    ScriptedMessages messages;
+    {
+        TfrmHauptFormular window(settings, *m_storage, QSize(790, 595));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(messages.shown().size(), 1);
+        QCOMPARE(messages.shown().first().kind, Messages::Kind::Error);
+        const QString text = messages.texts().first();
+        QVERIFY2(text.startsWith(QStringLiteral("The update of the program files could not be installed.")),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("Details: cannot replace sendora: Permission denied")), qPrintable(text));
+    }
+    QVERIFY(!QFile::exists(UpgradeResult::path(folder.path())));
+    messages.clear();
+    TfrmHauptFormular again(settings, *m_storage, QSize(790, 595));
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QApplication::processEvents();
+    QVERIFY(messages.texts().isEmpty());
 }
 
 QTEST_MAIN(TestMainWindow)

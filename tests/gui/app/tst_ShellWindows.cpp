@@ -1,6 +1,7 @@
 // The shared window classes of the shell: the info window and its placement, the dialog
 // base and its button row, the picture controls, the address label and the skin pictures.
 
+#include "core/app/TdmStorage.h"
 #include "core/settings/TRegistryEintraege.h"
 #include "gui/app/SkinPictures.h"
 #include "gui/app/TGrafikButton.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -143,6 +145,90 @@ private Q_SLOTS:
         QVERIFY(info->text().startsWith(QStringLiteral("Welcome to Sendora!")));
         window.setWndDescription(QStringLiteral("Enter your site's details here."));
         QCOMPARE(info->text(), QStringLiteral("Enter your site's details here."));
+    }
+
+    // The texts of the details editor's e-mail inputs hold an address that cannot be
+    // broken across lines: the window shows them whole, in every language.
+    void infoWindowShowsLongTextsWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(TdmStorage::English);
+        QTest::newRow("German") << int(TdmStorage::German);
+        QTest::newRow("French") << int(TdmStorage::French);
+    }
+
+    void infoWindowShowsLongTextsWhole()
+    {
+        QFETCH(int, language);
+        TdmStorage storage;
+        storage.setLanguage(language);
+        TRegistryEintraege settings;
+        TfrmInfoFenster* info = TfrmInfoFenster::create(settings);
+        info->show();
+        auto* label = info->findChild<QLabel*>(QStringLiteral("LB_Text"));
+        QVERIFY(label);
+        const qreal normalSize = label->font().pointSizeF();
+        QVERIFY(info->textFits());
+        const QStringList texts {
+            QCoreApplication::translate("TfrmKenndaten", "Enter the email address of your webmaster (e.g. %1).",
+                                        "IDS_59")
+                .arg(QStringLiteral("'webmaster@example.com'")),
+            QCoreApplication::translate("TfrmKenndaten",
+                                        "Enter the public email address of your company (e.g. %1).", "IDS_65")
+                .arg(QStringLiteral("'info@example.com'")),
+        };
+        for (const QString& text : texts) {
+            info->showText(text);
+            QVERIFY2(info->textFits(), qPrintable(text));
+            QVERIFY(label->font().pointSizeF() >= normalSize * 0.7);
+            QVERIFY(label->toolTip().isEmpty());
+            saveShot(info, QStringLiteral("info_email_%1.png").arg(TdmStorage::languageCode(language)));
+        }
+        // A short text again has the normal type.
+        info->showText(QStringLiteral("Short."));
+        QCOMPARE(label->font().pointSizeF(), normalSize);
+        // What no type size can hold is in the tooltip as a whole.
+        const QString endless = QStringLiteral("Far too much to read here. ").repeated(40);
+        info->showText(endless);
+        QCOMPARE(info->text(), endless);
+        QCOMPARE(label->toolTip(), endless);
+    }
+
+    // The five module buttons stand in one column: their captions share one type size,
+    // the largest at which every caption of the language fits its button.
+    void moduleCaptionsShareOneSize_data() { infoWindowShowsLongTextsWhole_data(); }
+
+    void moduleCaptionsShareOneSize()
+    {
+        QFETCH(int, language);
+        TdmStorage storage;
+        storage.setLanguage(language);
+        QStringList captions;
+        for (const char* source : { "Site details", "Meta tags", "Automatic submission", "Manual submission",
+                                    "Status report" })
+            captions << QCoreApplication::translate("SkinPictures", source);
+        const QFont font = SkinPictures::moduleCaptionFont();
+        for (const QString& caption : captions)
+            QVERIFY2(SkinPictures::moduleCaptionFits(font, caption), qPrintable(caption));
+        if (font.pointSizeF() < 11) {
+            QFont larger = font;
+            larger.setPointSizeF(font.pointSizeF() + 0.5);
+            bool allFit = true;
+            for (const QString& caption : captions)
+                allFit = allFit && SkinPictures::moduleCaptionFits(larger, caption);
+            QVERIFY(!allFit);
+        }
+        // The column of buttons as the main window shows it.
+        const char* names[] = { "bitmap_daten", "bitmap_meta", "bitmap_su_auto", "bitmap_su_manu", "bitmap_status" };
+        const QSize button = SkinPictures::kModuleButtonSize;
+        QPixmap column(button.width(), button.height() * 5);
+        column.fill(Qt::white);
+        QPainter painter(&column);
+        for (int i = 0; i < 5; ++i)
+            painter.drawPixmap(0, i * button.height(),
+                               SkinPicture(QLatin1String(names[i]) + TdmStorage::languageSuffix(language), 1.0));
+        painter.end();
+        saveShot(column, QStringLiteral("module_buttons_%1.png").arg(TdmStorage::languageCode(language)));
     }
 
     void infoWindowFollowsActivatedDialog()

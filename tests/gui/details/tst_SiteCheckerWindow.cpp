@@ -1,5 +1,7 @@
 // The Site Checker of the details editor against a local server, and the evaluation
 // window it opens: rows, details pane and the coloured overall line.
+#include "core/app/TdmStorage.h"
+#include "core/evaluation/SiteEvaluation.h"
 #include "core/project/TSdProjectData.h"
 #include "core/settings/TRegistryEintraege.h"
 #include "gui/app/HelpSystem.h"
@@ -17,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QDir>
+#include <QHeaderView>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -120,6 +124,8 @@ private slots:
     void webTextsStayPlainText();
     void evaluationMnemonics();
     void evaluationHelp();
+    void evaluationCellsWhole_data();
+    void evaluationCellsWhole();
 };
 
 void tst_SiteCheckerWindow::buttonIsOn()
@@ -191,6 +197,9 @@ void tst_SiteCheckerWindow::failedFetchSetsAddressError()
              qPrintable(text));
     if (!expectedCode.isEmpty())
         QVERIFY2(text.endsWith(expectedCode), qPrintable(text));
+    else // no reply: the program's own words, the network library's text as a detail
+        QVERIFY2(text.contains(QStringLiteral("Error code: 0 (The server could not be reached).\rDetails: ")),
+                 qPrintable(text));
 
     // A later successful run clears the flag again.
     server.setReply("/ok", Reply::ok("<title>Fine</title>"));
@@ -347,6 +356,55 @@ void tst_SiteCheckerWindow::evaluationHelp()
     window.btnHilfe()->click();
     HelpSystem::instance().setRecordOnly(false);
     QCOMPARE(HelpSystem::instance().requests, QStringList { QStringLiteral("topic 585") });
+}
+
+void tst_SiteCheckerWindow::evaluationCellsWhole_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(TdmStorage::English);
+    QTest::newRow("German") << int(TdmStorage::German);
+    QTest::newRow("French") << int(TdmStorage::French);
+}
+
+// Every rating word of the language, "Partiellement OK" too, shows whole in its column.
+void tst_SiteCheckerWindow::evaluationCellsWhole()
+{
+    QFETCH(int, language);
+    TdmStorage storage;
+    storage.setLanguage(language);
+    const QString partly = QCoreApplication::translate("SiteEvaluation", "Partly OK", "IDS_23");
+    // A title whose rating is "Partly OK": looked for among titles of growing length.
+    QString title;
+    const QStringList words { QStringLiteral("Shoes"), QStringLiteral("boots"), QStringLiteral("AND"),
+                              QStringLiteral("socks"), QStringLiteral("for"), QStringLiteral("Everyone"),
+                              QStringLiteral("online"), QStringLiteral("CHEAP"), QStringLiteral("today"),
+                              QStringLiteral("best"), QStringLiteral("shop"), QStringLiteral("in"),
+                              QStringLiteral("town") };
+    for (int count = 1; count <= words.size() && title.isEmpty(); ++count) {
+        for (int start = 0; start + count <= words.size() && title.isEmpty(); ++start) {
+            const QString candidate = words.mid(start, count).join(QLatin1Char(' '));
+            const auto result = SiteEvaluation::evaluate(candidate, QStringLiteral("shoes, boots"), QString(), -1,
+                                                         QLocale());
+            if (result.elements.first().rating == partly)
+                title = candidate;
+        }
+    }
+    QVERIFY2(!title.isEmpty(), "no title rated partly OK");
+    TfrmAuswertung window(title, 5, QStringLiteral("shoes, boots"), QString());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* list = window.resultList();
+    QCOMPARE(list->topLevelItem(0)->text(1), partly);
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QString text = list->topLevelItem(row)->text(column);
+            QVERIFY2(list->fontMetrics().horizontalAdvance(text) + 6 <= list->header()->sectionSize(column),
+                     qPrintable(text));
+        }
+    }
+    const QString shots = qEnvironmentVariable("SENDORA_SHOT_DIR");
+    if (!shots.isEmpty())
+        window.grab().save(QDir(shots).filePath(QStringLiteral("ranking_%1.png").arg(TdmStorage::languageCode(language))));
 }
 
 QTEST_MAIN(tst_SiteCheckerWindow)

@@ -2,6 +2,7 @@
 // and loading with the project's list of files, the imports from every source, and the
 // insertion window's drop rules and insertion into a copy of a real page.
 
+#include "core/app/TdmStorage.h"
 #include "core/metatags/TLastInfo.h"
 #include "core/platform/HttpClient.h"
 #include "core/project/TSdProjectContainer.h"
@@ -18,13 +19,25 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
 using Input = TMetaTagInputs::Input;
 using Result = Messages::Result;
+
+namespace {
+// With SENDORA_SHOT_DIR set, a picture of the window for a look at its layout.
+void saveShot(QWidget* window, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("SENDORA_SHOT_DIR");
+    if (!dir.isEmpty())
+        window->grab().save(QDir(dir).filePath(name));
+}
+} // namespace
 
 namespace {
 
@@ -60,6 +73,10 @@ private Q_SLOTS:
     void importFromDetailsAndFile();
     void importFromHtmlFile();
     void importFromUrl();
+    void importFromUrlFailureInOwnWords_data();
+    void expiryDateInTheLanguage_data();
+    void expiryDateInTheLanguage();
+    void importFromUrlFailureInOwnWords();
     void dropRules();
     void insertsIntoRealPage();
 };
@@ -293,6 +310,94 @@ void TestMetaTagGenerator::importFromUrl()
     QCOMPARE(messages.texts().size(), 1);
     QVERIFY2(messages.texts().constFirst().startsWith(QStringLiteral("Please ensure that you are connected to the Internet.\rError code: 404 (")),
              qPrintable(messages.texts().constFirst()));
+}
+
+void TestMetaTagGenerator::expiryDateInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("English") << int(TdmStorage::English) << QStringLiteral("12/13/2026");
+    QTest::newRow("German") << int(TdmStorage::German) << QStringLiteral("13.12.2026");
+    QTest::newRow("French") << int(TdmStorage::French) << QStringLiteral("13/12/2026");
+}
+
+// The expiry date picker writes the short date of the interface language with the whole
+// year, also after switching the language with the window open.
+void TestMetaTagGenerator::expiryDateInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, shown);
+    TdmStorage storage;
+    Fixture f;
+    f.window.show();
+    storage.setLanguage(language);
+    QApplication::processEvents();
+    auto* picker = f.window.findChild<QDateEdit*>(QStringLiteral("dtpExpires"));
+    QVERIFY(picker);
+    picker->setDate(QDate(2026, 12, 13));
+    QCOMPARE(picker->text(), shown);
+    QVERIFY(picker->width() >= picker->fontMetrics().horizontalAdvance(shown) + 20);
+    f.window.findChild<QRadioButton*>(QStringLiteral("rbExpires2"))->click();
+    auto* indexing = f.window.findChild<QComboBox*>(QStringLiteral("ComboBoxIndizierung"));
+    for (int i = 0; i < indexing->count(); ++i)
+        QVERIFY2(indexing->width() >= indexing->fontMetrics().horizontalAdvance(indexing->itemText(i)) + 20,
+                 qPrintable(indexing->itemText(i)));
+    indexing->setCurrentIndex(indexing->count() - 1);
+    QApplication::processEvents(); // the layout follows the new texts
+    saveShot(&f.window, QStringLiteral("metatags_%1.png").arg(TdmStorage::languageCode(language)));
+}
+
+void TestMetaTagGenerator::importFromUrlFailureInOwnWords_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("stall");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("details");
+    const int en = TdmStorage::English, de = TdmStorage::German, fr = TdmStorage::French;
+    QTest::newRow("refused, English") << en << false << QStringLiteral("The server could not be reached")
+                                      << QStringLiteral("Details: ");
+    QTest::newRow("refused, German") << de << false << QStringLiteral("Der Server ist nicht erreichbar")
+                                     << QStringLiteral("Details: ");
+    QTest::newRow("refused, French") << fr << false << QStringLiteral("Le serveur est injoignable")
+                                     << QStringLiteral("Détails : ");
+    QTest::newRow("silent, English") << en << true << QStringLiteral("The server did not answer in time")
+                                     << QStringLiteral("Details: ");
+    QTest::newRow("silent, German") << de << true
+                                    << QStringLiteral("Der Server hat nicht rechtzeitig geantwortet")
+                                    << QStringLiteral("Details: ");
+    QTest::newRow("silent, French") << fr << true << QStringLiteral("Le serveur n'a pas répondu à temps")
+                                    << QStringLiteral("Détails : ");
+}
+
+// A fetch that gets no reply: the reason in the program's own words of the interface
+// language, the network library's text only as the detail line.
+void TestMetaTagGenerator::importFromUrlFailureInOwnWords()
+{
+    QFETCH(int, language);
+    QFETCH(bool, stall);
+    QFETCH(QString, reason);
+    QFETCH(QString, details);
+    TdmStorage storage;
+    storage.setLanguage(language);
+    ScriptedMessages messages;
+    Fixture f;
+    f.settings.timeOut = 1;
+    HttpTestServer server;
+    HttpTestServer::Reply silent;
+    silent.stall = true;
+    server.setReply("/silent", silent);
+    QString address = server.url(QStringLiteral("/silent"));
+    if (!stall) {
+        HttpTestServer closed; // a port that was free a moment ago and is closed now
+        address = QStringLiteral("http://127.0.0.1:%1/").arg(closed.port());
+    }
+    QVERIFY(!f.window.importFromUrl(address));
+    QCOMPARE(messages.texts().size(), 1);
+    const QStringList lines = messages.texts().constFirst().split(QLatin1Char('\r'));
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[1].endsWith(QStringLiteral(" 0 (%1).").arg(reason)), qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith(details), qPrintable(lines[2]));
+    QVERIFY(lines[2].size() > details.size());
 }
 
 void TestMetaTagGenerator::dropRules()

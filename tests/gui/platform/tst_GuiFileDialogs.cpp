@@ -30,6 +30,13 @@ void TestGuiFileDialogs::filter_data()
                                       << "Web pages (*.htm *.html)";
     QTest::newRow("empty") << "" << "";
     QTest::newRow("dangling description") << "Text|*.txt|Broken" << "Text (*.txt)";
+    // Descriptions that name their patterns: shown once, with the patterns that apply.
+    QTest::newRow("template chooser") << "RTF files (*.RTF)|*.RTF|Text files (*.TXT)|*.TXT|All files|*.*"
+                                      << "RTF files (*.RTF);;Text files (*.TXT);;All files (*.*)";
+    QTest::newRow("named pattern differs") << "RTF Files (*.RTF)|*.rtf|All Files (*.*)|*.*"
+                                           << "RTF Files (*.rtf);;All Files (*.*)";
+    QTest::newRow("brackets inside the name") << "Pages (old) of the site|*.htm"
+                                              << "Pages (old) of the site (*.htm)";
 }
 
 void TestGuiFileDialogs::filter()

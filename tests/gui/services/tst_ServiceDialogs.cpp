@@ -15,6 +15,9 @@
 #include "gui/services/TfrmStatusSetzen.h"
 #include "gui/services/TfrmSuchdiensteAuswahl.h"
 #include "core/app/TdmStorage.h"
+#include "core/services/CountryCodeTable.h"
+#include "gui/services/ServicePictures.h"
+#include "gui/services/ServiceTableModel.h"
 #include "support/MnemonicCheck.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedWaitIndicator.h"
@@ -25,6 +28,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QDir>
 #include <QTest>
 
 #include <memory>
@@ -32,6 +36,16 @@
 using F = ServiceField;
 using R = Messages::Result;
 using namespace FilterCriteria;
+
+namespace {
+// With SENDORA_SHOT_DIR set, a picture of the window for a look at its layout.
+void saveShot(QWidget* window, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("SENDORA_SHOT_DIR");
+    if (!dir.isEmpty())
+        window->grab().save(QDir(dir).filePath(name));
+}
+} // namespace
 
 class TestServiceDialogs : public QObject
 {
@@ -44,10 +58,15 @@ private Q_SLOTS:
     void filter_expressionAndCount_data();
     void filter_expressionAndCount();
     void filter_restoredInRunAndAfterRestart();
+    void filter_layoutInEveryLanguage_data();
+    void filter_layoutInEveryLanguage();
     void status_oneAndAll_data();
     void status_oneAndAll();
     void details_texts_data();
     void details_texts();
+    void flags_sameInGridAndDetails_data();
+    void flags_sameInGridAndDetails();
+    void flags_distinctAndUnknown();
     void export_allAndTicked_data();
     void export_allAndTicked();
     void mnemonics_data();
@@ -164,6 +183,62 @@ void TestServiceDialogs::filter_restoredInRunAndAfterRestart()
     QCOMPARE(m_data->UserFilterExpression(), QStringLiteral("((kategorie = 'V'))"));
 }
 
+void TestServiceDialogs::filter_layoutInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("date"); // 13 December 2026 in the language
+    QTest::newRow("English") << int(TdmStorage::English) << QStringLiteral("12/13/2026");
+    QTest::newRow("German") << int(TdmStorage::German) << QStringLiteral("13.12.2026");
+    QTest::newRow("French") << int(TdmStorage::French) << QStringLiteral("13/12/2026");
+}
+
+// All 54 countries in five columns, each name whole, without scrolling; the dates of the
+// filter and of the status dialog in the language's short form with the whole year.
+void TestServiceDialogs::filter_layoutInEveryLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, date);
+    TdmStorage storage;
+    storage.setLanguage(language);
+    open();
+    TfrmFilterDlg dialog(*m_data, *m_settings, language);
+    dialog.datePicker()->setDate(QDate(2026, 12, 13));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QListWidget* list = dialog.countryList();
+    QCOMPARE(list->count(), 54);
+    QSet<int> columns;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        const QRect cell = list->visualItemRect(item);
+        QVERIFY2(list->viewport()->rect().contains(cell),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7").arg(item->text()).arg(cell.x()).arg(cell.y())
+                                .arg(cell.width()).arg(cell.height()).arg(list->viewport()->width())
+                                .arg(list->viewport()->height())));
+        QVERIFY2(cell.width() >= list->sizeHintForIndex(list->model()->index(row, 0)).width(),
+                 qPrintable(item->text()));
+        columns.insert(cell.left());
+    }
+    QCOMPARE(columns.size(), 5);
+    dialog.box(Countries)->click();
+    QVERIFY(list->isEnabled());
+    saveShot(&dialog, QStringLiteral("filter_%1.png").arg(TdmStorage::languageCode(language)));
+    QVERIFY(dialog.rect().contains(list->mapTo(&dialog, list->rect().bottomRight())));
+    // Nothing below covers the list.
+    auto* others = dialog.findChild<QCheckBox*>(QStringLiteral("NurFehlerhafteRegChkBox"))->parentWidget();
+    QVERIFY(others->mapTo(&dialog, QPoint(0, 0)).y() > list->mapTo(&dialog, list->rect().bottomLeft()).y());
+
+    QCOMPARE(dialog.datePicker()->text(), date);
+    TfrmStatusSetzen status(*m_data, nullptr, TfrmStatusSetzen::Change);
+    status.datePicker()->setDate(QDate(2026, 12, 13));
+    status.show();
+    QCOMPARE(status.datePicker()->text(), date);
+    saveShot(&status, QStringLiteral("status_%1.png").arg(TdmStorage::languageCode(language)));
+    for (QDateEdit* edit : { dialog.datePicker(), status.datePicker() }) {
+        QVERIFY2(edit->width() >= edit->fontMetrics().horizontalAdvance(date) + 20, qPrintable(date));
+    }
+}
+
 void TestServiceDialogs::status_oneAndAll_data()
 {
     QTest::addColumn<int>("extent");
@@ -247,6 +322,82 @@ void TestServiceDialogs::details_texts()
     QCOMPARE(dialog.valueLabel("LabelLand")->text(),
              url.isEmpty() ? QStringLiteral("<Information not available>") : QStringLiteral("de"));
     QCOMPARE(dialog.valueLabel("LabelBemerkung")->text(), QStringLiteral("/"));
+}
+
+void TestServiceDialogs::flags_sameInGridAndDetails_data()
+{
+    // A stripe's colour where the flag has one: (top, bottom) at the middle column.
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("land");
+    QTest::addColumn<QRgb>("top");
+    QTest::addColumn<QRgb>("bottom");
+    QTest::newRow("Germany") << 16 << QStringLiteral("DE") << qRgb(0, 0, 0) << qRgb(255, 206, 0);
+    QTest::newRow("Russia") << 43 << QStringLiteral("ru") << qRgb(255, 255, 255) << qRgb(235, 15, 15);
+    QTest::newRow("Netherlands") << 35 << QStringLiteral("NL") << qRgb(174, 28, 40) << qRgb(33, 70, 139);
+    QTest::newRow("UK as the list writes it") << 48 << QStringLiteral("UK") << QRgb(0) << QRgb(0);
+    for (int code = CountryCodeTable::kFirstCode; code <= CountryCodeTable::kLastCode; ++code) {
+        const QString iso = CountryCodeTable::isoCode(code);
+        if (!iso.isEmpty())
+            QTest::addRow("%s", qPrintable(CountryCodeTable::name(code, 1))) << code << iso << QRgb(0) << QRgb(0);
+    }
+}
+
+void TestServiceDialogs::flags_sameInGridAndDetails()
+{
+    QFETCH(int, code);
+    QFETCH(QString, land);
+    QFETCH(QRgb, top);
+    QFETCH(QRgb, bottom);
+
+    // The grid's column of a service with that flag code.
+    TServiceRecord r = ServiceFixture::record({1, QStringLiteral("Alpha"), QStringLiteral("S"), false, false, 3,
+                                               code, QVariant(), land});
+    open({{1, QStringLiteral("Alpha"), QStringLiteral("S"), false, false, 3, code, QVariant(), land}});
+    ServiceTableModel model(*m_data);
+    const QPixmap grid = model.data(model.index(0, ServiceTableModel::CodeFuerFlagge), Qt::DecorationRole)
+                             .value<QPixmap>();
+    QVERIFY(!grid.isNull());
+
+    TfrmDetailsZumSuchdienst dialog;
+    dialog.showRecord(r, 1, QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(dialog.hasFlag());
+    const QImage details = dialog.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().toImage();
+    QCOMPARE(details, grid.toImage());
+    if (code == 43) {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        saveShot(&dialog, QStringLiteral("service_details_russia.png"));
+    }
+
+    // A real flag, not one drawn from the code: its colours where the flag has stripes.
+    if (top != 0 || bottom != 0) {
+        const QImage image = grid.toImage();
+        const auto near = [](QRgb a, QRgb b) {
+            return qAbs(qRed(a) - qRed(b)) < 40 && qAbs(qGreen(a) - qGreen(b)) < 40 && qAbs(qBlue(a) - qBlue(b)) < 40;
+        };
+        const int x = image.width() / 2;
+        QVERIFY2(near(image.pixel(x, 3), top), qPrintable(QColor(image.pixel(x, 3)).name()));
+        QVERIFY2(near(image.pixel(x, image.height() - 4), bottom),
+                 qPrintable(QColor(image.pixel(x, image.height() - 4)).name()));
+    }
+}
+
+void TestServiceDialogs::flags_distinctAndUnknown()
+{
+    // Every code has its own picture ("Other" and "Not known" too).
+    QHash<QByteArray, int> seen;
+    for (int code = CountryCodeTable::kFirstCode; code <= CountryCodeTable::kLastCode; ++code) {
+        const QImage image = ServicePictures::flag(code).toImage();
+        QVERIFY2(!image.isNull(), qPrintable(QString::number(code)));
+        const QByteArray bytes(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+        QVERIFY2(!seen.contains(bytes), qPrintable(QStringLiteral("%1 looks like %2").arg(code).arg(seen.value(bytes))));
+        seen.insert(bytes, code);
+    }
+    QVERIFY(ServicePictures::flag(0).isNull());
+    QVERIFY(ServicePictures::flag(55).isNull());
+    // A two-letter code that names no country has no flag in the details.
+    QVERIFY(ServicePictures::countryFlag(QStringLiteral("QX")).isNull());
+    QVERIFY(ServicePictures::countryFlag(QStringLiteral("D")).isNull());
 }
 
 void TestServiceDialogs::export_allAndTicked_data()

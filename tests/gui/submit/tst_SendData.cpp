@@ -116,6 +116,8 @@ private Q_SLOTS:
     void barShowsTheRunningTotal();
     void cancelAndStartAgain();
     void closingRefusedWhileRunning();
+    void longMessageKeepsTheWindowSize_data();
+    void longMessageKeepsTheWindowSize();
     void screenshots();
 };
 
@@ -396,6 +398,65 @@ void TestSendData::closingRefusedWhileRunning()
 
 // Pictures of the window in the middle of a run in each language, for the
 // documentation; only when SENDORA_SHOT_DIR names a folder.
+void TestSendData::longMessageKeepsTheWindowSize_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(TdmStorage::English);
+    QTest::newRow("German") << int(TdmStorage::German);
+    QTest::newRow("French") << int(TdmStorage::French);
+}
+
+// A service that answers with a very long reason phrase: the window keeps its size, the
+// last message is cut with "…" and its whole text is the tooltip.
+void TestSendData::longMessageKeepsTheWindowSize()
+{
+    QFETCH(int, language);
+    TdmStorage storage;
+    storage.setLanguage(language);
+    ScriptedMessages messages;
+    ScriptedWaitIndicator wait;
+    Fixture f({{QStringLiteral("One"), QStringLiteral("/ok")}, {QStringLiteral("Two"), QStringLiteral("/long")}}, 2);
+    const QByteArray reason = "Refused " + QByteArray("because of a very long explanation ").repeated(12);
+    // Its answer comes last, so the long text is the last message.
+    HttpTestServer::Reply refused = HttpTestServer::Reply::withStatus(403, reason.trimmed());
+    refused.delayMs = 300;
+    f.server.setReply("/long", refused);
+    f.server.setReply("/ok", ok());
+    SubmissionRun& run = f.prepare();
+    TfrmSendData window(run, f.settings);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize before = window.size();
+    QVERIFY(before.width() < 1000);
+
+    QString longest;
+    connect(&run, &SubmissionRun::resultRecorded, &window, [&](const TStatusberichtItem& item) {
+        if (item.Details().Fehlermeldung().size() > longest.size())
+            longest = item.Details().Fehlermeldung();
+    });
+    window.startButton()->click();
+    QCOMPARE(window.state(), State::Completed);
+    QCOMPARE(longest, QString::fromLatin1(reason).trimmed());
+    QApplication::processEvents();
+    QCOMPARE(window.size(), before);
+    auto* panel = window.findChild<QLabel*>(QStringLiteral("StatusPanel3"));
+    QVERIFY(panel);
+    QVERIFY(panel->text().endsWith(QChar(0x2026)));
+    QVERIFY(panel->geometry().right() <= window.width());
+    // The panels stand side by side, each with its text whole or elided.
+    auto* first = window.findChild<QLabel*>(QStringLiteral("StatusPanel1"));
+    auto* second = window.findChild<QLabel*>(QStringLiteral("StatusPanel2"));
+    QVERIFY(first->geometry().right() < second->geometry().left());
+    QVERIFY(second->geometry().right() < panel->geometry().left());
+    QCOMPARE(first->text(), window.statusPanelText(0));
+    QCOMPARE(second->text(), window.statusPanelText(1));
+    QVERIFY(panel->toolTip().endsWith(longest));
+    QVERIFY(window.statusPanelText(2).endsWith(longest));
+    const QString shots = qEnvironmentVariable("SENDORA_SHOT_DIR");
+    if (!shots.isEmpty())
+        window.grab().save(QDir(shots).filePath(QStringLiteral("tfrmsenddata_long_%1.png").arg(TdmStorage::languageCode(language))));
+}
+
 void TestSendData::screenshots()
 {
     const QString shots = qEnvironmentVariable("SENDORA_SHOT_DIR");

@@ -13,6 +13,7 @@
 #include "core/update/UpdateServer.h"
 #include "core/update/UpdateTexts.h"
 #include "gui/app/HelpSystem.h"
+#include "gui/app/HelpViewer.h"
 #include "gui/app/TfrmDetailErklaerung.h"
 #include "gui/app/TfrmHauptFormular.h"
 #include "gui/update/TWebDlProgress.h"
@@ -27,10 +28,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStackedWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeView>
 
@@ -134,6 +138,14 @@ struct Fixture
     }
 };
 
+// With SENDORA_SHOT_DIR set, a picture of the window for a look at its layout.
+void saveShot(QWidget* window, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("SENDORA_SHOT_DIR");
+    if (!dir.isEmpty())
+        window->grab().save(QDir(dir).filePath(name));
+}
+
 QString shownText(QWidget* window, const char* name)
 {
     auto* label = window->findChild<QLabel*>(QLatin1String(name));
@@ -166,6 +178,12 @@ private Q_SLOTS:
     void programUpdateHandsOver();
     void setupCancelledAtSaveQuestion();
     void sizeMismatchRefused();
+    void helpUpdateReachesTheViewer_data();
+    void downloadWindowHoldsItsTexts_data();
+    void pagesHoldTheirTexts_data();
+    void pagesHoldTheirTexts();
+    void downloadWindowHoldsItsTexts();
+    void helpUpdateReachesTheViewer();
     void downloadCancelled();
     void serverDownShowsErrorPage();
     void closeQuestionAndBusyRefusal();
@@ -347,6 +365,8 @@ void TestUpdateWizard::programUpdateHandsOver()
         QCOMPARE(command.program, f.folder.filePath(QStringLiteral("upgrader")));
         QCOMPARE(command.arguments,
                  (QStringList { QStringLiteral("--wait-pid"), QStringLiteral("4242"),
+                                QStringLiteral("--result"),
+                                f.folder.filePath(QStringLiteral("Updates/upgrade-result.txt")),
                                 QStringLiteral("sendora"), QStringLiteral("Updates/sendora"),
                                 QStringLiteral("sendora") }));
         QCOMPARE(f.folder.read(QStringLiteral("Updates/sendora")), QByteArray("new program"));
@@ -419,6 +439,166 @@ void TestUpdateWizard::sizeMismatchRefused()
     window->btnWeiter()->click();
     QCOMPARE(window->result(), int(QDialog::Accepted));
     QCOMPARE(f.settings.verOH, QStringLiteral("3.2.0.0"));
+}
+
+void TestUpdateWizard::helpUpdateReachesTheViewer_data()
+{
+    QTest::addColumn<bool>("archiveWorks");
+    QTest::addColumn<int>("language");
+    QTest::newRow("installed, English") << true << int(TdmStorage::English);
+    QTest::newRow("installed, German") << true << int(TdmStorage::German);
+    QTest::newRow("archive broken, English") << false << int(TdmStorage::English);
+    QTest::newRow("archive broken, German") << false << int(TdmStorage::German);
+}
+
+// A help update from the server to the help window: its page is what the viewer shows.
+// A broken archive: the last pages say so and the archive stays for the user to copy.
+void TestUpdateWizard::helpUpdateReachesTheViewer()
+{
+    QFETCH(bool, archiveWorks);
+    QFETCH(int, language);
+    TdmStorage storage;
+    storage.setLanguage(language);
+    HelpSystem::instance().setLanguage(language);
+    Fixture f;
+    const QString code = HelpSystem::languageFolder(language);
+    TestFolder source;
+    const QString archivePath = source.filePath(QStringLiteral("HILFE.ZIP"));
+    QVERIFY(writeZip(archivePath,
+                     { { QStringLiteral("help/%1/1.html").arg(code), "<html><body>Help of version 3.3</body></html>" },
+                       { QStringLiteral("help/%1/9999.html").arg(code), "<html><body>A new topic</body></html>" } }));
+    QByteArray archive = source.read(QStringLiteral("HILFE.ZIP"));
+    if (!archiveWorks)
+        archive = "PK" + QByteArray(archive.size() - 2, 'x');
+    f.serveInfo({ line(QStringLiteral("HILFE"), QStringLiteral("3.3"), QStringLiteral("3.0"),
+                       QStringLiteral("hilfe.zip"), archive.size()) });
+    f.serveFile("HILFE.ZIP", archive);
+    HelpViewer::setInstalledHelpFolder(f.folder.filePath(QStringLiteral("help")));
+    auto forget = qScopeGuard([] {
+        HelpViewer::setInstalledHelpFolder({});
+        HelpSystem::instance().closeViewer();
+        HelpSystem::instance().setRecordOnly(true);
+        HelpSystem::instance().setLanguage(1);
+    });
+
+    auto window = f.wizard();
+    window->btnWeiter()->click(); // information
+    window->btnWeiter()->click(); // choice
+    tickAll(*window);
+    window->btnWeiter()->click(); // download
+    window->btnWeiter()->click(); // installation
+    QCOMPARE(window->currentPage(), int(TfrmUPManager::UpdatesInstallieren));
+    QCOMPARE(shownText(window.get(), "LabelOK3").isEmpty(), !archiveWorks);
+    QCOMPARE(shownText(window.get(), "LabelFehler3"), archiveWorks ? QString() : UpdateTexts::labelErrors3());
+    window->btnWeiter()->click(); // summary
+    QCOMPARE(window->currentPage(), int(TfrmUPManager::UpdateAbgeschlossen));
+    QWidget* completion = window->findChild<QWidget*>(QStringLiteral("PN6_UpdateAbgeschlossen"));
+    QCOMPARE(completion->findChild<QLabel*>(QStringLiteral("LabelTitle"))->text(),
+             archiveWorks ? UpdateTexts::pageTitle(6) : UpdateTexts::completedWithErrorsTitle());
+    const QString summary = window->findChild<QPlainTextEdit*>(QStringLiteral("MemoInstalliert"))->toPlainText();
+    const QString zip = f.folder.filePath(QStringLiteral("Updates/HILFE.ZIP"));
+    if (archiveWorks) {
+        QCOMPARE(summary, UpdateTexts::helpInstalled());
+        QVERIFY(!QFile::exists(zip));
+        QVERIFY(f.messages.texts().isEmpty());
+    } else {
+        QVERIFY2(summary.contains(QDir::toNativeSeparators(zip)), qPrintable(summary));
+        QVERIFY(QFile::exists(zip)); // what the summary tells the user to copy is there
+        QCOMPARE(f.messages.texts(), QStringList { UpdateTexts::errorsOccurred() });
+        // Nothing visible claims the success that did not happen.
+        const QStringList claims { UpdateTexts::labelOk3(), UpdateTexts::pageLines(6).value(0) };
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->isVisibleTo(window.get()))
+                QVERIFY2(!claims.contains(label->text()), qPrintable(label->text()));
+        }
+        saveShot(window.get(), QStringLiteral("upmanager_%1_page6_errors.png").arg(TdmStorage::languageCode(language)));
+    }
+    window->btnWeiter()->click();
+    QCOMPARE(f.settings.verOH, archiveWorks ? QStringLiteral("3.3") : QStringLiteral("3.2.0.0"));
+
+    // The help window shows the installed page, and a topic only the update brings.
+    HelpSystem::instance().setRecordOnly(false);
+    HelpSystem::instance().showTopic(1);
+    HelpViewer* viewer = HelpSystem::instance().viewer();
+    QVERIFY(viewer);
+    QCOMPARE(viewer->languageFolder(), code);
+    QCOMPARE(viewer->browser()->toPlainText().contains(QStringLiteral("Help of version 3.3")), archiveWorks);
+    QCOMPARE(HelpViewer::pageExists(code, QStringLiteral("9999.html")), archiveWorks);
+}
+
+void TestUpdateWizard::pagesHoldTheirTexts_data()
+{
+    downloadWindowHoldsItsTexts_data();
+}
+
+// Every page, with its result lines shown, holds its texts whole and stays above the
+// buttons, in every language.
+void TestUpdateWizard::pagesHoldTheirTexts()
+{
+    QFETCH(int, language);
+    TdmStorage storage;
+    storage.setLanguage(language);
+    Fixture f;
+    auto window = f.wizard();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* pages = window->findChild<QStackedWidget*>();
+    QVERIFY(pages);
+    const int buttonsTop = window->btnWeiter()->geometry().top();
+    QVERIFY(pages->geometry().bottom() < buttonsTop);
+    QVERIFY(window->btnCancel()->geometry().top() == buttonsTop);
+    for (int index = 0; index < pages->count(); ++index) {
+        QWidget* page = pages->widget(index);
+        pages->setCurrentIndex(index);
+        for (QLabel* label : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            label->show(); // the result lines of the page too
+        page->layout()->activate();
+        QApplication::processEvents();
+        for (QLabel* label : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->text().isEmpty())
+                continue;
+            const QByteArray what = (page->objectName() + QStringLiteral(": ") + label->text()).toUtf8();
+            QVERIFY2(page->rect().contains(label->geometry()), what.constData());
+            if (label->wordWrap())
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()), what.constData());
+            else
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), what.constData());
+        }
+        saveShot(window.get(), QStringLiteral("upmanager_%1_page%2.png").arg(TdmStorage::languageCode(language)).arg(index + 1));
+    }
+}
+
+void TestUpdateWizard::downloadWindowHoldsItsTexts_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(TdmStorage::English);
+    QTest::newRow("German") << int(TdmStorage::German);
+    QTest::newRow("French") << int(TdmStorage::French);
+}
+
+// The progress window of a download keeps its size, and its lines are never cut, however
+// large the file.
+void TestUpdateWizard::downloadWindowHoldsItsTexts()
+{
+    QFETCH(int, language);
+    TdmStorage storage;
+    storage.setLanguage(language);
+    TUpmngWebFileInfo download(QStringLiteral("http://127.0.0.1:1/"), {});
+    TWebDlProgress progress(download);
+    progress.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&progress));
+    const QSize size = progress.size();
+    for (const qint64 bytes : { qint64(0), qint64(1234567), qint64(2147483647) }) {
+        progress.lblProgress()->setText(UpdateTexts::bytesReceived(bytes, 2147483647));
+        QApplication::processEvents();
+        QCOMPARE(progress.size(), size);
+        for (QLabel* label : { progress.lblDownloading(), progress.lblProgress() }) {
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(label->text()));
+            QVERIFY(progress.rect().contains(label->geometry()));
+        }
+    }
+    QVERIFY(progress.rect().contains(progress.btnCancel()->geometry()));
+    saveShot(&progress, QStringLiteral("webdlprogress_%1.png").arg(TdmStorage::languageCode(language)));
 }
 
 void TestUpdateWizard::downloadCancelled()
