@@ -114,6 +114,8 @@ TfrmHauptFormular::TfrmHauptFormular(TRegistryEintraege& settings, TdmStorage& s
     , m_storage(storage)
 {
     setObjectName(QStringLiteral("TfrmHauptFormular"));
+    // The info window stands against this window, also while a dialog is open.
+    TfrmInfoFenster::setAnchor(this);
     setWindowIcon(QIcon(QStringLiteral(":/images/sendora.svg")));
 
     QPalette pal = palette();
@@ -188,7 +190,10 @@ void TfrmHauptFormular::createSelectionView()
         if (target == 1)
             fitStatusPanel(1);
     };
-    host.describe = [this](const QString& text) { setWndDescription(text); };
+    host.describe = [this](const QString& text) {
+        if (m_currentModule == Automatic || m_currentModule == Manual)
+            setWndDescription(text);
+    };
     host.project = [this] { return currentProject(); };
     host.language = [this] { return m_storage.language(); };
     m_auswahl = new TfrmSuchdiensteAuswahl(*m_datenmodul, m_settings, host, panel);
@@ -393,7 +398,10 @@ void TfrmHauptFormular::createLayout()
     TfrmKenndaten::Host details;
     details.project = [this] { return currentProject(); };
     details.statusText = [this](const QString& text) { showStatusText(text); };
-    details.describe = [this](const QString& text) { setWndDescription(text); };
+    details.describe = [this](const QString& text) {
+        if (m_currentModule == Details)
+            setWndDescription(text);
+    };
     details.currentModule = [this] { return m_currentModule; };
     details.showDetailsModule = [this] { switchModule(Details); };
     m_kenndaten = new TfrmKenndaten(m_settings, std::move(details), kenndaten);
@@ -1185,8 +1193,15 @@ void TfrmHauptFormular::runShowSteps()
 
 void TfrmHauptFormular::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
+        // The modules retranslate after this window (and some give texts of their own):
+        // once they have, the info window shows the module's text in the new language.
+        QTimer::singleShot(0, this, [this] {
+            if (m_currentModule >= 1 && m_currentModule <= kModuleCount)
+                showModuleTexts(true);
+        });
+    }
     QMainWindow::changeEvent(event);
 }
 

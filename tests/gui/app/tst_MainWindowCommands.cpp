@@ -20,21 +20,28 @@
 #include "gui/app/TGrafikButton.h"
 #include "gui/app/TfrmDetailErklaerung.h"
 #include "gui/app/TfrmHauptFormular.h"
+#include "gui/app/TfrmInfoFenster.h"
 #include "gui/app/TfrmTippDesTages.h"
 #include "gui/details/TSdKategorien.h"
 #include "gui/details/TfrmKenndaten.h"
+#include "gui/services/TfrmSuchdiensteAuswahl.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedWaitIndicator.h"
 #include "support/TestFolder.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QToolButton>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 using R = Messages::Result;
 
@@ -58,6 +65,8 @@ private Q_SLOTS:
     void closeQuery_data();
     void closeQuery();
     void exitCommand_savesThenAsksToClose();
+    void infoWindow_showsTheWindowInUse_data();
+    void infoWindow_showsTheWindowInUse();
     void openTwoProjects_reportsErrorAndCaptionUntitled();
     void detailsEditor_openEditSaveNewAndLanguage();
     void recentFiles_menuNewestFirstAcrossRestart();
@@ -385,6 +394,141 @@ void TestMainWindowCommands::exitCommand_savesThenAsksToClose()
     QVERIFY(QFile::exists(m_folder->filePath(QStringLiteral("exit.sit"))));
     QVERIFY(!m_window->isVisible());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Sendora! Special Edition - exit.sit"));
+}
+
+namespace {
+
+// Runs `check` on the modal window that opens next, then closes that window.
+void onNextModal(const std::function<void(QWidget*)>& check)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, check] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        QCoreApplication::processEvents();
+        check(modal);
+        modal->close();
+    });
+    poll->start();
+}
+
+QString translated(const char* context, const char* source, const char* comment = nullptr)
+{
+    return QCoreApplication::translate(context, source, comment);
+}
+
+} // namespace
+
+// The info window shows the text of the window the user works in, in the language of the
+// moment: the module after a language switch, the chosen section of the details, each
+// dialog's opening text; it stands beside the main window and not over a dialog.
+void TestMainWindowCommands::infoWindow_showsTheWindowInUse_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(TdmStorage::English);
+    QTest::newRow("German") << int(TdmStorage::German);
+    QTest::newRow("French") << int(TdmStorage::French);
+}
+
+void TestMainWindowCommands::infoWindow_showsTheWindowInUse()
+{
+    QFETCH(int, language);
+    delete m_window;
+    m_settings->infoFenster = true;
+    m_settings->infoFensterPos = 1;
+    // Small enough to leave the info window room beside it on the test screen.
+    m_window = new TfrmHauptFormular(*m_settings, *m_storage, QSize(420, 380));
+    m_window->setDatenmodul(m_data);
+    m_window->move(40, 40);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    TfrmInfoFenster* info = TfrmInfoFenster::instance();
+    QVERIFY(info);
+    QVERIFY(QTest::qWaitForWindowExposed(info));
+    m_window->activateWindow();
+
+    // A language switch on the meta tag module: that module's text, in the new language.
+    action("GeheZuMetaTagsCmd")->trigger();
+    m_window->languageAction(language == 1 ? 2 : 1)->trigger();
+    m_window->languageAction(language)->trigger();
+    QTest::qWait(100); // the windows retranslate in posted events
+    QCOMPARE(info->text(), translated("TfrmHauptFormular", "Generate or import meta tags that can be pasted into HTML files.",
+                              "IDS_StatusMetaTags"));
+
+    // A section chosen in the details: the section's text, not its first input's.
+    action("GeheZuDetailsCmd")->trigger();
+    const struct
+    {
+        const char* button;
+        const char* source;
+        const char* id;
+    } sections[] = {
+        {"GB_Person", "Enter your personal details. If you prefer to keep certain information private, "
+                      "enter '---' in the respective field.", "IDS_2"},
+        {"GB_Webmaster", "Enter webmaster's details. If you prefer to keep certain information private, "
+                         "enter '-' in the respective field.", "IDS_3"},
+        {"GB_Firma", "Enter company details. If you prefer to keep certain information private, "
+                     "enter '---' in the respective field.", "IDS_4"},
+    };
+    for (const auto& section : sections) {
+        auto* button = m_window->detailsEditor()->findChild<TGrafikButton*>(QLatin1String(section.button));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(info->text(), translated("TfrmKenndaten", section.source, section.id));
+    }
+    // Entering another input shows that input's text.
+    auto* city = m_window->detailsEditor()->findChild<QLineEdit*>(QStringLiteral("CityEdit"));
+    city->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(info->text(), translated("TfrmKenndaten", "Enter your city/town.", "IDS_75"));
+
+    const auto besideMain = [this, info] {
+        const QRect main = m_window->frameGeometry();
+        const QRect box = info->frameGeometry();
+        return box.left() == main.right() + 1 || box.right() + 1 == main.left();
+    };
+    QVERIFY(besideMain());
+
+    // The options dialog: its text, and the info window out of its way.
+    QString optionsText;
+    bool covered = true;
+    onNextModal([&](QWidget* dialog) {
+        optionsText = info->text();
+        covered = info->isVisible() && info->frameGeometry().intersects(dialog->frameGeometry());
+    });
+    action("ProgrammOptionenCmd")->trigger();
+    QCOMPARE(optionsText, translated("tfrmoptionendlg", "Determine program options for Sendora!", "IDS_Beschreibung"));
+    QVERIFY(!covered);
+    // Back in the main window, its own text again.
+    QTRY_COMPARE(info->text(), translated("TfrmKenndaten", "Enter your city/town.", "IDS_75"));
+
+    // The keyword editor, and the separators dialog it opens.
+    QString keywordsText;
+    QString separatorsText;
+    QGuiApplication::clipboard()->setText(QStringLiteral("shop, shoes, boots"));
+    onNextModal([&](QWidget* keywords) {
+        keywordsText = info->text();
+        onNextModal([&](QWidget*) { separatorsText = info->text(); });
+        keywords->findChild<QPushButton*>(QStringLiteral("Button4"))->click();
+    });
+    m_window->detailsEditor()->findChild<QToolButton*>(QStringLiteral("btnkeywoerter"))->click();
+    QCOMPARE(keywordsText, translated("TfrmKeywords", "Type in keywords for directories. NOTE: keywords for search engines "
+                                              "are defined through meta tags.", "IDS_4"));
+    QCOMPARE(separatorsText, translated("TfrmTrennzeichen", "Copy keywords from text to clipboard. You may determine, how text is "
+                                                    "separated.", "IDS_2"));
+
+    // The assistant's page says what it is for.
+    QString assistantText;
+    onNextModal([&](QWidget*) { assistantText = info->text(); });
+    action("AssistentCmd")->trigger();
+    QCOMPARE(assistantText, translated("TfrmAssistent", "This assistant guides you through the process of entering all "
+                                                "required website data needed for successful submission.",
+                               "IDS_Text1a"));
+    m_window->languageAction(1)->trigger();
 }
 
 void TestMainWindowCommands::openTwoProjects_reportsErrorAndCaptionUntitled()
