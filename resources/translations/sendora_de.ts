@@ -468,6 +468,10 @@
 <context>
     <name>IniFile</name>
     <message>
+        <source>The file %1 is read-only.</source>
+        <translation>Die Datei %1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 ist ein Ordner, keine Datei.</translation>
     </message>
@@ -1303,6 +1307,11 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
 </context>
 <context>
     <name>Startup</name>
+    <message>
+        <source>The settings file %1 is read-only. Sendora leaves it unchanged: settings you change now are not kept when the program ends.</source>
+        <comment>IDS_RegNurLesen</comment>
+        <translation>Die Einstellungsdatei %1 ist schreibgeschützt. Sendora lässt sie unverändert: Einstellungen, die Sie jetzt ändern, bleiben nach dem Programmende nicht erhalten.</translation>
+    </message>
     <message>
         <source>Please select a higher screen resolution. %1 cannot be run with the currently set resolution of %2 x %3.</source>
         <comment>IDS_Aufloesung</comment>

@@ -468,6 +468,10 @@
 <context>
     <name>IniFile</name>
     <message>
+        <source>The file %1 is read-only.</source>
+        <translation>Le fichier %1 est en lecture seule.</translation>
+    </message>
+    <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 est un dossier, pas un fichier.</translation>
     </message>
@@ -1304,6 +1308,11 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
 </context>
 <context>
     <name>Startup</name>
+    <message>
+        <source>The settings file %1 is read-only. Sendora leaves it unchanged: settings you change now are not kept when the program ends.</source>
+        <comment>IDS_RegNurLesen</comment>
+        <translation>Le fichier de paramètres %1 est en lecture seule. Sendora ne le modifie pas : les paramètres que vous changez maintenant ne seront pas conservés à la fermeture du programme.</translation>
+    </message>
     <message>
         <source>Please select a higher screen resolution. %1 cannot be run with the currently set resolution of %2 x %3.</source>
         <comment>IDS_Aufloesung</comment>

@@ -11,6 +11,8 @@
 #include "gui/app/TfrmInfoFenster.h"
 #include "gui/app/TfrmSd.h"
 #include "gui/app/TfrmSdDialogfeld.h"
+#include "gui/app/TfrmSplashMain.h"
+#include "support/ScriptedMessages.h"
 #include "gui/platform/OpenWebAddress.h"
 
 #include <QApplication>
@@ -314,6 +316,34 @@ private Q_SLOTS:
         QTRY_VERIFY(info->isVisible());
         QTRY_COMPARE(info->pos(), besideMain);
         TfrmInfoFenster::setAnchor(nullptr);
+    }
+
+    // The start-up's message boxes come out from under the always-on-top splash.
+    void splashStepsAsideForMessages()
+    {
+        TfrmSplashMain splash;
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        ScriptedMessages inner;
+        bool splashVisibleDuringBox = true;
+        struct Probe final : Messages
+        {
+            Messages& next;
+            QWidget& splash;
+            bool& visible;
+            Probe(Messages& n, QWidget& s, bool& v) : next(n), splash(s), visible(v) {}
+            Result show(Kind k, const QString& t, Buttons b) override
+            {
+                visible = splash.isVisible();
+                return next.show(k, t, b);
+            }
+        } probe(inner, splash, splashVisibleDuringBox);
+        SplashMessages messages(probe, &splash);
+        inner.answer(Messages::Result::Ok);
+        messages.error(QStringLiteral("Error during reading of registry data."));
+        QVERIFY(!splashVisibleDuringBox);
+        QCOMPARE(inner.texts(), QStringList {QStringLiteral("Error during reading of registry data.")});
+        QVERIFY(splash.isVisible()); // back for the rest of the start-up
     }
 
     void closeButtonSwitchesInfoWindowOff()
