@@ -561,8 +561,9 @@ void TfrmHauptFormular::readPlacement()
         visible = visible || screen->availableGeometry().intersects(stored);
     if (!visible)
         return;
-    resize(stored.size().expandedTo(minimumSize()));
-    move(stored.topLeft());
+    // Left and Top are those of the client area, as written at the end: move() would take
+    // them for the frame's corner and the window would creep by the frame at every start.
+    setGeometry(QRect(stored.topLeft(), stored.size().expandedTo(minimumSize())));
     m_storedPlacement = true;
     if (ini.readBool(section, QStringLiteral("Maximized"), false))
         setWindowState(windowState() | Qt::WindowMaximized);

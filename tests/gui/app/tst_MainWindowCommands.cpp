@@ -611,12 +611,15 @@ void TestMainWindowCommands::placement_restoredAtNextStart()
     m_window->resize(900, 650);
     m_window->move(40, 30);
     QTRY_COMPARE(m_window->size(), QSize(900, 650));
+    const QRect client = m_window->geometry();
     m_messages->answer(R::Yes);
     QVERIFY(m_window->close());
     delete m_window;
     m_window = createWindow();
     QVERIFY(m_window->hasStoredPlacement());
     QCOMPARE(m_window->size(), QSize(900, 650));
+    // The client area comes back where it was, not shifted by the window's frame.
+    QTRY_COMPARE(m_window->geometry(), client);
     IniFile ini(m_settings->iniPath());
     QVERIFY(ini.load());
     QCOMPARE(ini.readInteger(QStringLiteral("THauptformular"), QStringLiteral("Width"), 0), 900);
