@@ -50,7 +50,11 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -104,6 +108,49 @@ protected:
     }
 };
 
+// Text inputs take Ctrl+U ("delete the line" on Linux) and Ctrl+X (cut) before the menu
+// sees them. In the main window the File menu's Ctrl+U is the Update Manager, always: a
+// keystroke that silently empties the input would lose what was typed. Ctrl+X cuts where
+// there is selected text to cut, as every text input does; with nothing selected it is
+// the menu's Exit.
+class MenuShortcutsFirst final : public QObject
+{
+public:
+    explicit MenuShortcutsFirst(QWidget* window) : QObject(window), m_window(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != m_window)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() != Qt::ControlModifier)
+            return false;
+        if (key->key() == Qt::Key_U)
+            return true; // not accepted: the shortcut runs
+        if (key->key() == Qt::Key_X)
+            return !hasTextToCut(widget);
+        return false;
+    }
+
+private:
+    static bool hasTextToCut(QWidget* widget)
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(widget))
+            return !line->isReadOnly() && line->hasSelectedText()
+                && line->echoMode() == QLineEdit::Normal;
+        if (auto* text = qobject_cast<QTextEdit*>(widget))
+            return !text->isReadOnly() && text->textCursor().hasSelection();
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+            return !plain->isReadOnly() && plain->textCursor().hasSelection();
+        return false;
+    }
+
+    QWidget* m_window;
+};
+
 } // namespace
 
 TfrmHauptFormular::TfrmHauptFormular(TRegistryEintraege& settings, TdmStorage& storage,
@@ -129,6 +176,7 @@ TfrmHauptFormular::TfrmHauptFormular(TRegistryEintraege& settings, TdmStorage& s
     m_currentRunReport = std::make_unique<TStatusbericht>();
 
     createActions();
+    qApp->installEventFilter(new MenuShortcutsFirst(this));
     createLayout();
     createMenus();
     createStatusBar();

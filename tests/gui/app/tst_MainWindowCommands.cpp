@@ -65,6 +65,8 @@ private Q_SLOTS:
     void closeQuery_data();
     void closeQuery();
     void exitCommand_savesThenAsksToClose();
+    void menuShortcutsInTextInput_data();
+    void menuShortcutsInTextInput();
     void infoWindow_showsTheWindowInUse_data();
     void infoWindow_showsTheWindowInUse();
     void openTwoProjects_reportsErrorAndCaptionUntitled();
@@ -394,6 +396,60 @@ void TestMainWindowCommands::exitCommand_savesThenAsksToClose()
     QVERIFY(QFile::exists(m_folder->filePath(QStringLiteral("exit.sit"))));
     QVERIFY(!m_window->isVisible());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Sendora! Special Edition - exit.sit"));
+}
+
+// Ctrl+U and Ctrl+X in the Title input: the Update Manager always (the input's own Ctrl+U
+// would empty it); Exit unless there is selected text, which Ctrl+X cuts.
+void TestMainWindowCommands::menuShortcutsInTextInput_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("textAfter");
+    QTest::newRow("Ctrl+U") << int(Qt::Key_U) << false << "UpdateManagerCmd" << "Best Shop";
+    QTest::newRow("Ctrl+U, selected") << int(Qt::Key_U) << true << "UpdateManagerCmd" << "Best Shop";
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << false << "DateiBeendenCmd" << "Best Shop";
+    QTest::newRow("Ctrl+X, selected") << int(Qt::Key_X) << true << "" << "";
+}
+
+void TestMainWindowCommands::menuShortcutsInTextInput()
+{
+    QFETCH(int, key);
+    QFETCH(bool, selected);
+    QFETCH(QString, command);
+    QFETCH(QString, textAfter);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    auto* title = m_window->detailsEditor()->findChild<QLineEdit*>(QStringLiteral("TitleEdit"));
+    QVERIFY(title);
+    title->setFocus();
+    QTRY_VERIFY(title->hasFocus());
+    title->setText(QStringLiteral("Best Shop"));
+    if (selected)
+        title->selectAll();
+    else
+        title->setCursorPosition(4);
+
+    QMap<QString, int> triggered;
+    for (const char* name : {"UpdateManagerCmd", "DateiBeendenCmd"})
+        connect(action(name), &QAction::triggered, this, [&triggered, name] { ++triggered[QLatin1String(name)]; });
+    // The command runs as far as its first window; that window is closed at once.
+    QTimer closer;
+    closer.setInterval(20);
+    connect(&closer, &QTimer::timeout, this, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start();
+    m_messages->answer(R::No); // Exit: "Would you like to exit the program now?" - No
+    QTest::keyClick(title, Qt::Key(key), Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    if (command.isEmpty())
+        QVERIFY(triggered.isEmpty());
+    else
+        QCOMPARE(triggered, (QMap<QString, int> {{command, 1}}));
+    QCOMPARE(title->text(), textAfter);
+    QVERIFY(m_window->isVisible());
 }
 
 namespace {
