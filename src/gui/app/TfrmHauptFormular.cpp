@@ -232,6 +232,10 @@ void TfrmHauptFormular::createSelectionView()
     host.statusText = [this](int panel, const QString& text) {
         // Panel 0 of the view is the count (the second panel here), panel 1 the text line.
         const int target = panel == 0 ? 1 : 2;
+        // The count belongs to the selection modules: a submission refreshes the view
+        // while the details or the status report show, and those keep the panel empty.
+        if (target == 1 && m_currentModule != Automatic && m_currentModule != Manual)
+            return;
         if (target == 2)
             m_statusText = text;
         m_statusPanels[target]->setText(text);

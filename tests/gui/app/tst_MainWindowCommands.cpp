@@ -67,6 +67,8 @@ private Q_SLOTS:
     void exitCommand_savesThenAsksToClose();
     void menuShortcutsInTextInput_data();
     void menuShortcutsInTextInput();
+    void serviceCount_onlyOnSelectionModules_data();
+    void serviceCount_onlyOnSelectionModules();
     void infoWindow_showsTheWindowInUse_data();
     void infoWindow_showsTheWindowInUse();
     void openTwoProjects_reportsErrorAndCaptionUntitled();
@@ -450,6 +452,31 @@ void TestMainWindowCommands::menuShortcutsInTextInput()
         QCOMPARE(triggered, (QMap<QString, int> {{command, 1}}));
     QCOMPARE(title->text(), textAfter);
     QVERIFY(m_window->isVisible());
+}
+
+// The count of services belongs to modules 3 and 4: a refresh of the selection view after
+// a submission leaves the panel empty on the other modules.
+void TestMainWindowCommands::serviceCount_onlyOnSelectionModules_data()
+{
+    QTest::addColumn<int>("module");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("details") << 1 << "";
+    QTest::newRow("meta tags") << 2 << "";
+    QTest::newRow("automatic") << 3 << "No. 4";
+    QTest::newRow("manual") << 4 << "No. 2";
+    QTest::newRow("status report") << 5 << "";
+}
+
+void TestMainWindowCommands::serviceCount_onlyOnSelectionModules()
+{
+    QFETCH(int, module);
+    QFETCH(QString, count);
+    m_window->switchModule(3);
+    QCOMPARE(m_window->statusPanelText(1), QStringLiteral("No. 4"));
+    m_window->switchModule(module);
+    QVERIFY(m_window->selectionView());
+    m_window->selectionView()->RefreshCounters();
+    QCOMPARE(m_window->statusPanelText(1), count);
 }
 
 namespace {
