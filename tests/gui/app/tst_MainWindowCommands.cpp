@@ -65,6 +65,8 @@ private Q_SLOTS:
     void closeQuery_data();
     void closeQuery();
     void exitCommand_savesThenAsksToClose();
+    void exitCommand_asksAboutSavingOnce_data();
+    void exitCommand_asksAboutSavingOnce();
     void menuShortcutsInTextInput_data();
     void menuShortcutsInTextInput();
     void serviceCount_onlyOnSelectionModules_data();
@@ -398,6 +400,44 @@ void TestMainWindowCommands::exitCommand_savesThenAsksToClose()
     QVERIFY(QFile::exists(m_folder->filePath(QStringLiteral("exit.sit"))));
     QVERIFY(!m_window->isVisible());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Sendora! Special Edition - exit.sit"));
+}
+
+// File > Exit asks about saving; the closing that follows asks whether to exit, and about
+// saving again only when the first answer did not lead to a saved project.
+void TestMainWindowCommands::exitCommand_asksAboutSavingOnce_data()
+{
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<bool>("closes");
+    const QString saveQ = QStringLiteral("Would you like to save current form data?");
+    const QString exitQ = QStringLiteral("Would you like to exit the program now?");
+    const QString saveNowQ = QStringLiteral("Would you like to save the current form data now?");
+    const int yes = int(R::Yes), no = int(R::No), cancel = int(R::Cancel);
+    QTest::newRow("no, then exit") << QList<int> {no, yes} << QStringList {saveQ, exitQ} << true;
+    QTest::newRow("no, then stay") << QList<int> {no, no} << QStringList {saveQ, exitQ} << false;
+    // Save As cancelled: nothing was saved, so the closing offers it once more.
+    QTest::newRow("yes, save as cancelled")
+        << QList<int> {yes, yes, cancel} << QStringList {saveQ, exitQ, saveNowQ} << false;
+}
+
+void TestMainWindowCommands::exitCommand_asksAboutSavingOnce()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, questions);
+    QFETCH(bool, closes);
+    m_window->currentProject()->SetGeaendert(true);
+    for (int a : answers)
+        m_messages->answer(R(a));
+    action("DateiBeendenCmd")->trigger();
+    QCOMPARE(m_messages->texts(), questions);
+    QCOMPARE(m_window->isVisible(), !closes);
+    if (closes)
+        return;
+    // A later close of the still modified project asks about saving again.
+    m_messages->clear();
+    m_messages->answer({R::Yes, R::Cancel});
+    QVERIFY(!m_window->close());
+    QCOMPARE(m_messages->texts().size(), 2);
 }
 
 // Ctrl+U and Ctrl+X in the Title input: the Update Manager always (the input's own Ctrl+U
