@@ -2745,9 +2745,9 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <translation>Speichern &amp;unter ...</translation>
     </message>
     <message>
-        <source>Update Manager</source>
+        <source>&amp;Update Manager</source>
         <comment>IDS_MnuUpdateManager</comment>
-        <translation>Update-Manager</translation>
+        <translation>Update-&amp;Manager</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -3435,7 +3435,7 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <translation>Sprache:</translation>
     </message>
     <message>
-        <source>Site &amp;type:</source>
+        <source>Site t&amp;ype:</source>
         <translation>&amp;Art der Website:</translation>
     </message>
     <message>
@@ -4124,7 +4124,7 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <translation>&amp;Autor:</translation>
     </message>
     <message>
-        <source>&amp;Publisher:</source>
+        <source>Pu&amp;blisher:</source>
         <translation>He&amp;rausgeber:</translation>
     </message>
     <message>
@@ -4132,7 +4132,7 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <translation>&amp;Copyright:</translation>
     </message>
     <message>
-        <source>&amp;Topic:</source>
+        <source>T&amp;opic:</source>
         <translation>&amp;Thema:</translation>
     </message>
     <message>
@@ -4145,11 +4145,11 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     </message>
     <message>
         <source>Page-t&amp;ype:</source>
-        <translation>Seite&amp;ntyp:</translation>
+        <translation>Seitent&amp;yp:</translation>
     </message>
     <message>
         <source>&amp;Indexing:</source>
-        <translation>In&amp;dizierung:</translation>
+        <translation>&amp;Indizierung:</translation>
     </message>
     <message>
         <source>Audie&amp;nce:</source>
@@ -4161,10 +4161,10 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     </message>
     <message>
         <source>Ne&amp;ver</source>
-        <translation>Ni&amp;e</translation>
+        <translation>&amp;Nie</translation>
     </message>
     <message>
-        <source>Immediate&amp;ly</source>
+        <source>I&amp;mmediately</source>
         <comment>expires</comment>
         <translation>S&amp;ofort</translation>
     </message>

@@ -1454,7 +1454,7 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     </message>
     <message>
         <source>&amp;Show status report:</source>
-        <translation>&amp;Afficher le rapport d&apos;état :</translation>
+        <translation>Afficher le &amp;rapport d&apos;état :</translation>
     </message>
     <message>
         <source>&amp;Only current submissions </source>
@@ -2746,9 +2746,9 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <translation>Enregistrer &amp;sous ...</translation>
     </message>
     <message>
-        <source>Update Manager</source>
+        <source>&amp;Update Manager</source>
         <comment>IDS_MnuUpdateManager</comment>
-        <translation>Gestionnaire de mises à jour</translation>
+        <translation>&amp;Gestionnaire de mises à jour</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -3436,7 +3436,7 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <translation>Langue :</translation>
     </message>
     <message>
-        <source>Site &amp;type:</source>
+        <source>Site t&amp;ype:</source>
         <translation>&amp;Type de site :</translation>
     </message>
     <message>
@@ -4125,7 +4125,7 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <translation>A&amp;uteur :</translation>
     </message>
     <message>
-        <source>&amp;Publisher:</source>
+        <source>Pu&amp;blisher:</source>
         <translation>É&amp;diteur :</translation>
     </message>
     <message>
@@ -4133,12 +4133,12 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <translation>Co&amp;pyright :</translation>
     </message>
     <message>
-        <source>&amp;Topic:</source>
+        <source>T&amp;opic:</source>
         <translation>&amp;Thème :</translation>
     </message>
     <message>
         <source>&amp;Keywords:</source>
-        <translation>Mots-c&amp;lés :</translation>
+        <translation>Mot&amp;s-clés :</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
@@ -4165,7 +4165,7 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <translation>&amp;Jamais</translation>
     </message>
     <message>
-        <source>Immediate&amp;ly</source>
+        <source>I&amp;mmediately</source>
         <comment>expires</comment>
         <translation>&amp;Maintenant</translation>
     </message>
@@ -4681,7 +4681,7 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     <message>
         <source>F&amp;ilter</source>
         <comment>IDS_ChkFilter</comment>
-        <translation>&amp;Filtre</translation>
+        <translation>F&amp;iltre</translation>
     </message>
     <message>
         <source>Activate/deactivate filter</source>

@@ -785,7 +785,7 @@ void TfrmHauptFormular::retranslateUi()
     m_openCmd->setText(tr("&Open", "IDS_MnuOeffnen"));
     m_saveCmd->setText(tr("&Save", "IDS_MnuSpeichern"));
     m_saveAsCmd->setText(tr("Save &as ...", "IDS_MnuSpeichernUnter"));
-    m_updateManagerCmd->setText(tr("Update Manager", "IDS_MnuUpdateManager"));
+    m_updateManagerCmd->setText(tr("&Update Manager", "IDS_MnuUpdateManager"));
     m_exitCmd->setText(tr("&Exit", "IDS_MnuBeenden"));
     m_newCmd->setStatusTip(tr("Start a new, untitled project", "IDS_HintNeu"));
     m_openCmd->setStatusTip(tr("Open a details file", "IDS_HintOeffnen"));

@@ -1037,7 +1037,7 @@ void TfrmKenndaten::retranslateUi()
             label->setText(tr("Language:"));
             break;
         case 6:
-            label->setText(tr("Site &type:"));
+            label->setText(tr("Site t&ype:"));
             break;
         case 7:
             label->setText(tr("Category:"));

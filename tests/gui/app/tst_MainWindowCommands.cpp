@@ -183,7 +183,7 @@ void TestMainWindowCommands::menuEntries_data()
     QTest::newRow("open") << "DateiOeffnenCmd" << "&Open" << "Ctrl+O";
     QTest::newRow("save") << "DateiSpeichernCmd" << "&Save" << "Ctrl+S";
     QTest::newRow("save as") << "DateiSpeichernUnterCmd" << "Save &as ..." << "";
-    QTest::newRow("update") << "UpdateManagerCmd" << "Update Manager" << "Ctrl+U";
+    QTest::newRow("update") << "UpdateManagerCmd" << "&Update Manager" << "Ctrl+U";
     QTest::newRow("exit") << "DateiBeendenCmd" << "&Exit" << "Ctrl+X";
     QTest::newRow("assistant") << "AssistentCmd" << "Open &One-Minute Assistant" << "Ctrl+Alt+A";
     QTest::newRow("export") << "SuchdiensteExportierenCmd" << "Export &search services" << "Ctrl+Alt+J";
