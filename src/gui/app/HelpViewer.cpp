@@ -311,8 +311,10 @@ void HelpViewer::openIndex(const QString& keyword)
     m_tabs->setCurrentIndex(1);
     m_indexFilter->setText(keyword);
     filterIndex(keyword);
+    // A page beside the index, without leaving the index's tab.
     if (m_browser->source().isEmpty())
-        openContents();
+        m_browser->setSource(
+            QUrl(QStringLiteral("qrc") + resourcePath(m_lang, QStringLiteral("contents.html"))));
 }
 
 void HelpViewer::showNote(const QString& text)

@@ -164,12 +164,15 @@ private Q_SLOTS:
         help.setLanguage(language);
         help.showIndex(QString());
         QListWidget* index = help.viewer()->indexList();
+        QCOMPARE(help.viewer()->tabs()->currentIndex(), 1); // the index is what was asked for
         QVERIFY(index->count() > 10);
         QCollator collator{QLocale(HelpSystem::languageFolder(language))};
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         for (int i = 1; i < index->count(); ++i)
             QVERIFY2(collator.compare(index->item(i - 1)->text(), index->item(i)->text()) <= 0,
                      qPrintable(index->item(i - 1)->text() + QStringLiteral(" > ") + index->item(i)->text()));
+        if (const QString dir = qEnvironmentVariable("SENDORA_SHOT_DIR"); !dir.isEmpty())
+            help.viewer()->grab().save(dir + QStringLiteral("/help_index_%1.png").arg(HelpSystem::languageFolder(language)));
         if (language == 2) {
             const auto items = index->findItems(QStringLiteral("Öffnen"), Qt::MatchExactly);
             QCOMPARE(items.size(), 1);
