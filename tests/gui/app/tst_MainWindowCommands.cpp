@@ -33,6 +33,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QScreen>
 #include <QPushButton>
 #include <QToolButton>
 #include <QFile>
@@ -83,6 +85,7 @@ private Q_SLOTS:
     void tipOfTheDay_atFirstPaintOnlyWhenSwitchedOn_data();
     void tipOfTheDay_atFirstPaintOnlyWhenSwitchedOn();
     void screenshots();
+    void infoWindowScreenshots();
 
 private:
     TfrmHauptFormular* createWindow();
@@ -953,3 +956,34 @@ void TestMainWindowCommands::screenshots()
 
 QTEST_MAIN(TestMainWindowCommands)
 #include "tst_MainWindowCommands.moc"
+
+// Pictures of the whole screen with the info window beside the main window, a module in
+// view, and a dialog open (SENDORA_SHOTS_DIR set by hand; best under a real X server).
+void TestMainWindowCommands::infoWindowScreenshots()
+{
+    const QString folder = qEnvironmentVariable("SENDORA_SHOTS_DIR");
+    if (folder.isEmpty())
+        QSKIP("SENDORA_SHOTS_DIR not set");
+    const auto screenShot = [&folder](const QString& name) {
+        QTest::qWait(300);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name));
+    };
+    for (const auto& [language, code] : {std::pair {1, "en"}, std::pair {2, "de"}, std::pair {3, "fr"}}) {
+        delete m_window;
+        m_settings->infoFenster = true;
+        m_settings->infoFensterPos = 1;
+        m_window = createWindow();
+        m_window->move(60, 40);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_window->languageAction(language)->trigger();
+        action("GeheZuMetaTagsCmd")->trigger();
+        screenShot(QStringLiteral("info_meta_%1.png").arg(QLatin1String(code)));
+        action("GeheZuDetailsCmd")->trigger();
+        QTest::mouseClick(m_window->detailsEditor()->findChild<TGrafikButton*>(QStringLiteral("GB_Person")),
+                          Qt::LeftButton);
+        screenShot(QStringLiteral("info_person_%1.png").arg(QLatin1String(code)));
+        onNextModal([&](QWidget*) { screenShot(QStringLiteral("info_options_%1.png").arg(QLatin1String(code))); });
+        action("ProgrammOptionenCmd")->trigger();
+    }
+    m_window->languageAction(1)->trigger();
+}
