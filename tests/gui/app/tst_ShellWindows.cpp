@@ -12,6 +12,8 @@
 #include "gui/app/TfrmSd.h"
 #include "gui/app/TfrmSdDialogfeld.h"
 #include "gui/app/TfrmSplashMain.h"
+#include "gui/platform/GuiMessages.h"
+#include "core/app/StartupSteps.h"
 #include "support/ScriptedMessages.h"
 #include "gui/platform/OpenWebAddress.h"
 
@@ -21,7 +23,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -344,6 +348,25 @@ private Q_SLOTS:
         QVERIFY(!splashVisibleDuringBox);
         QCOMPARE(inner.texts(), QStringList {QStringLiteral("Error during reading of registry data.")});
         QVERIFY(splash.isVisible()); // back for the rest of the start-up
+
+        // A look at the real box over the splash, in each language (SENDORA_SHOT_DIR set
+        // by hand; a real X server shows the whole screen).
+        const QString dir = qEnvironmentVariable("SENDORA_SHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        GuiMessages gui;
+        SplashMessages shown(gui, &splash);
+        for (int language : {1, 2, 3}) {
+            TdmStorage storage;
+            storage.setLanguage(language);
+            QTimer::singleShot(500, [&dir, language] {
+                QGuiApplication::primaryScreen()->grabWindow(0).save(
+                    QDir(dir).filePath(QStringLiteral("startup_readonly_%1.png").arg(TdmStorage::languageCode(language))));
+                if (QWidget* box = QApplication::activeModalWidget())
+                    box->close();
+            });
+            shown.warning(StartupSteps::readOnlyText(QStringLiteral("/home/user/.local/share/Sendora/sd.ini")));
+        }
     }
 
     void closeButtonSwitchesInfoWindowOff()
