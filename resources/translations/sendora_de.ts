@@ -468,6 +468,10 @@
 <context>
     <name>IniFile</name>
     <message>
+        <source>The file %1 is read-only.</source>
+        <translation>Die Datei %1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 ist ein Ordner, keine Datei.</translation>
     </message>
@@ -1303,6 +1307,11 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
 </context>
 <context>
     <name>Startup</name>
+    <message>
+        <source>The settings file %1 is read-only. Sendora leaves it unchanged: settings you change now are not kept when the program ends.</source>
+        <comment>IDS_RegNurLesen</comment>
+        <translation>Die Einstellungsdatei %1 ist schreibgeschützt. Sendora lässt sie unverändert: Einstellungen, die Sie jetzt ändern, bleiben nach dem Programmende nicht erhalten.</translation>
+    </message>
     <message>
         <source>Please select a higher screen resolution. %1 cannot be run with the currently set resolution of %2 x %3.</source>
         <comment>IDS_Aufloesung</comment>
@@ -2736,9 +2745,9 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <translation>Speichern &amp;unter ...</translation>
     </message>
     <message>
-        <source>Update Manager</source>
+        <source>&amp;Update Manager</source>
         <comment>IDS_MnuUpdateManager</comment>
-        <translation>Update-Manager</translation>
+        <translation>Update-&amp;Manager</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -3426,7 +3435,7 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <translation>Sprache:</translation>
     </message>
     <message>
-        <source>Site &amp;type:</source>
+        <source>Site t&amp;ype:</source>
         <translation>&amp;Art der Website:</translation>
     </message>
     <message>
@@ -4115,7 +4124,7 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <translation>&amp;Autor:</translation>
     </message>
     <message>
-        <source>&amp;Publisher:</source>
+        <source>Pu&amp;blisher:</source>
         <translation>He&amp;rausgeber:</translation>
     </message>
     <message>
@@ -4123,7 +4132,7 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <translation>&amp;Copyright:</translation>
     </message>
     <message>
-        <source>&amp;Topic:</source>
+        <source>T&amp;opic:</source>
         <translation>&amp;Thema:</translation>
     </message>
     <message>
@@ -4136,11 +4145,11 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     </message>
     <message>
         <source>Page-t&amp;ype:</source>
-        <translation>Seite&amp;ntyp:</translation>
+        <translation>Seitent&amp;yp:</translation>
     </message>
     <message>
         <source>&amp;Indexing:</source>
-        <translation>In&amp;dizierung:</translation>
+        <translation>&amp;Indizierung:</translation>
     </message>
     <message>
         <source>Audie&amp;nce:</source>
@@ -4152,10 +4161,10 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     </message>
     <message>
         <source>Ne&amp;ver</source>
-        <translation>Ni&amp;e</translation>
+        <translation>&amp;Nie</translation>
     </message>
     <message>
-        <source>Immediate&amp;ly</source>
+        <source>I&amp;mmediately</source>
         <comment>expires</comment>
         <translation>S&amp;ofort</translation>
     </message>

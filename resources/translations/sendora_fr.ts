@@ -468,6 +468,10 @@
 <context>
     <name>IniFile</name>
     <message>
+        <source>The file %1 is read-only.</source>
+        <translation>Le fichier %1 est en lecture seule.</translation>
+    </message>
+    <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 est un dossier, pas un fichier.</translation>
     </message>
@@ -1305,6 +1309,11 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
 <context>
     <name>Startup</name>
     <message>
+        <source>The settings file %1 is read-only. Sendora leaves it unchanged: settings you change now are not kept when the program ends.</source>
+        <comment>IDS_RegNurLesen</comment>
+        <translation>Le fichier de paramètres %1 est en lecture seule. Sendora ne le modifie pas : les paramètres que vous changez maintenant ne seront pas conservés à la fermeture du programme.</translation>
+    </message>
+    <message>
         <source>Please select a higher screen resolution. %1 cannot be run with the currently set resolution of %2 x %3.</source>
         <comment>IDS_Aufloesung</comment>
         <translation>Veuillez choisir une résolution d&apos;écran plus élevée. %1 ne peut pas être exécuté avec la résolution actuelle de %2 x %3.</translation>
@@ -1445,7 +1454,7 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     </message>
     <message>
         <source>&amp;Show status report:</source>
-        <translation>&amp;Afficher le rapport d&apos;état :</translation>
+        <translation>Afficher le &amp;rapport d&apos;état :</translation>
     </message>
     <message>
         <source>&amp;Only current submissions </source>
@@ -2737,9 +2746,9 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <translation>Enregistrer &amp;sous ...</translation>
     </message>
     <message>
-        <source>Update Manager</source>
+        <source>&amp;Update Manager</source>
         <comment>IDS_MnuUpdateManager</comment>
-        <translation>Gestionnaire de mises à jour</translation>
+        <translation>&amp;Gestionnaire de mises à jour</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -3427,7 +3436,7 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <translation>Langue :</translation>
     </message>
     <message>
-        <source>Site &amp;type:</source>
+        <source>Site t&amp;ype:</source>
         <translation>&amp;Type de site :</translation>
     </message>
     <message>
@@ -4116,7 +4125,7 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <translation>A&amp;uteur :</translation>
     </message>
     <message>
-        <source>&amp;Publisher:</source>
+        <source>Pu&amp;blisher:</source>
         <translation>É&amp;diteur :</translation>
     </message>
     <message>
@@ -4124,12 +4133,12 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <translation>Co&amp;pyright :</translation>
     </message>
     <message>
-        <source>&amp;Topic:</source>
+        <source>T&amp;opic:</source>
         <translation>&amp;Thème :</translation>
     </message>
     <message>
         <source>&amp;Keywords:</source>
-        <translation>Mots-c&amp;lés :</translation>
+        <translation>Mot&amp;s-clés :</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
@@ -4156,7 +4165,7 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <translation>&amp;Jamais</translation>
     </message>
     <message>
-        <source>Immediate&amp;ly</source>
+        <source>I&amp;mmediately</source>
         <comment>expires</comment>
         <translation>&amp;Maintenant</translation>
     </message>
@@ -4672,7 +4681,7 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     <message>
         <source>F&amp;ilter</source>
         <comment>IDS_ChkFilter</comment>
-        <translation>&amp;Filtre</translation>
+        <translation>F&amp;iltre</translation>
     </message>
     <message>
         <source>Activate/deactivate filter</source>

@@ -437,13 +437,19 @@ void ProjectCommands::exitProgram()
                                             : saveFileQuestion(m_container.Filename());
         if (Platform::messages().confirm(question, Messages::Buttons::YesNo)
             == Messages::Result::Yes) {
+            // A save that did not happen (Save As cancelled, or failed) leaves the project
+            // modified: the closing then offers it once more, with Cancel.
             if (m_untitled)
                 saveProjectAs();
             else
                 saveToOwnFile();
+        } else {
+            // Answered: the closing that follows does not ask about saving a second time.
+            m_saveAnsweredForExit = true;
         }
     }
     m_host.closeWindow();
+    m_saveAnsweredForExit = false;
 }
 
 bool ProjectCommands::closeQuery()
@@ -453,7 +459,7 @@ bool ProjectCommands::closeQuery()
     Messages& messages = Platform::messages();
     if (messages.confirm(exitQuestion(), Messages::Buttons::YesNo) != Messages::Result::Yes)
         return false;
-    if (!m_container.AnyModified())
+    if (!m_container.AnyModified() || m_saveAnsweredForExit)
         return true;
     const QString question = m_untitled ? saveFormDataNowQuestion()
                                         : saveFileQuestion(m_container.Filename());

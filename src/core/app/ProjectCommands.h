@@ -129,6 +129,7 @@ private:
     Host& m_host;
     TDatenmodul* m_datenmodul = nullptr;
     RecentFiles m_recentFiles;
+    bool m_saveAnsweredForExit = false;
     bool m_untitled = true;
     // The recovery copy that was opened; removed with the first successful save.
     QString m_openRecovery;

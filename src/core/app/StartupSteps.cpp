@@ -1,10 +1,12 @@
 #include "core/app/StartupSteps.h"
 
 #include "core/app/TdmStorage.h"
+#include "core/platform/IniFile.h"
 #include "core/platform/Messages.h"
 #include "core/settings/TRegistryEintraege.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 
@@ -35,6 +37,16 @@ QString writeErrorText()
         + QStringLiteral("\r\r") + accessRightsText();
 }
 
+QString readOnlyText(const QString& path)
+{
+    return QCoreApplication::translate(
+               "Startup",
+               "The settings file %1 is read-only. Sendora leaves it unchanged: settings you "
+               "change now are not kept when the program ends.",
+               "IDS_RegNurLesen")
+        .arg(path);
+}
+
 SplashResult runSplashSteps(TRegistryEintraege& settings, TdmStorage& storage,
                             const ScreenInfo& screen, Messages& messages)
 {
@@ -43,6 +55,8 @@ SplashResult runSplashSteps(TRegistryEintraege& settings, TdmStorage& storage,
     result.settingsLoaded = settings.load();
     if (!result.settingsLoaded)
         messages.error(readErrorText());
+    else if (IniFile::isReadOnlyFile(settings.iniPath()))
+        messages.warning(readOnlyText(QDir::toNativeSeparators(settings.iniPath())));
 
     // A hand-edited language number outside 1 to 3 leaves the program in English.
     if (!storage.setLanguage(settings.uiSprache)) {
@@ -63,6 +77,9 @@ bool saveSettingsAtShutdown(TRegistryEintraege& settings, Messages& messages)
 {
     if (settings.save())
         return true;
+    // A read-only file was announced at the start; it is left as the user made it.
+    if (IniFile::isReadOnlyFile(settings.iniPath()))
+        return false;
     messages.error(writeErrorText());
     return false;
 }

@@ -31,5 +31,7 @@ bool saveSettingsAtShutdown(TRegistryEintraege& settings, Messages& messages);
 
 QString readErrorText();
 QString writeErrorText();
+// The warning of a start with a read-only sd.ini (path as shown).
+QString readOnlyText(const QString& path);
 
 } // namespace StartupSteps

@@ -349,9 +349,23 @@ void IniFile::removeSection(const QString& section)
         [&folded](const Section& s) { return !s.header.isEmpty() && s.folded == folded; });
 }
 
+bool IniFile::isReadOnlyFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return false;
+    // The bits as well as the access check: root passes the check for any file.
+    return !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner);
+}
+
 bool IniFile::save()
 {
     m_error.clear();
+    if (isReadOnlyFile(m_path)) {
+        m_error = QCoreApplication::translate("IniFile", "The file %1 is read-only.")
+                      .arg(QDir::toNativeSeparators(m_path));
+        return false;
+    }
     if (m_backupBeforeSave && QFileInfo::exists(m_path)) {
         const QString backup = m_path + QStringLiteral(".bak");
         if (!AtomicFile::copy(m_path, backup)) {

@@ -58,6 +58,10 @@ public:
     // Writes the whole file atomically. Returns false with errorString() set on failure.
     bool save();
 
+    // A file that exists and is marked read-only (or that this user may not write): the
+    // program never replaces it, although the folder would let it.
+    static bool isReadOnlyFile(const QString& path);
+
 private:
     struct Entry
     {

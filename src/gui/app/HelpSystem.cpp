@@ -3,6 +3,8 @@
 #include "gui/app/HelpViewer.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QVariant>
 #include <QWidget>
@@ -121,6 +123,18 @@ HelpViewer* HelpSystem::openViewer()
         m_viewer->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_viewer->setLanguageFolder(languageFolder(m_language));
+    if (!m_viewer->isVisible()) {
+        // Whole on the screen of the window the user works in, centred on it.
+        QWidget* from = QApplication::activeModalWidget();
+        if (!from)
+            from = QApplication::activeWindow();
+        const QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect area = screen->availableGeometry();
+            const QRect centre = from ? from->frameGeometry() : area;
+            m_viewer->setGeometry(HelpViewer::placementOn(area, centre, m_viewer->size()));
+        }
+    }
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != m_viewer && !modal->isAncestorOf(m_viewer)
         && m_viewer->parentWidget() != modal) {

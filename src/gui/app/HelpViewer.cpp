@@ -1,5 +1,6 @@
 #include "gui/app/HelpViewer.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QSplitter>
@@ -16,6 +18,8 @@
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr int kPageRole = Qt::UserRole;
@@ -194,14 +198,45 @@ void HelpViewer::retranslate()
     m_indexFilter->setPlaceholderText(tr("Type a keyword"));
 }
 
+QRect HelpViewer::placementOn(const QRect& area, const QRect& centre, const QSize& size)
+{
+    // A title bar and borders come around the client area.
+    constexpr int kFrameWidth = 16;
+    constexpr int kFrameHeight = 48;
+    const QSize room(qMax(1, area.width() - kFrameWidth), qMax(1, area.height() - kFrameHeight));
+    QRect place(QPoint(), size.boundedTo(room));
+    place.moveCenter(centre.center());
+    const int left = area.left() + kFrameWidth / 2;
+    const int top = area.top() + kFrameHeight - kFrameWidth / 2;
+    const int right = area.right() - kFrameWidth / 2;
+    const int bottom = area.bottom() - kFrameWidth / 2;
+    if (place.right() > right)
+        place.moveRight(right);
+    if (place.bottom() > bottom)
+        place.moveBottom(bottom);
+    if (place.left() < left)
+        place.moveLeft(left);
+    if (place.top() < top)
+        place.moveTop(top);
+    return place;
+}
+
 void HelpViewer::setLanguageFolder(const QString& code)
 {
     if (code == m_lang)
         return;
+    // The page that shows stays, in the new language (the contents where it has none).
+    const QString page = currentPage();
     m_lang = code;
     loadLists();
     m_browser->clearHistory();
-    m_browser->setSource(QUrl());
+    m_note->hide();
+    if (page.isEmpty())
+        m_browser->setSource(QUrl());
+    else if (pageExists(m_lang, page))
+        m_browser->setSource(QUrl(QStringLiteral("qrc") + resourcePath(m_lang, page)));
+    else
+        openContents();
 }
 
 void HelpViewer::loadLists()
@@ -217,14 +252,24 @@ void HelpViewer::loadLists()
     }
     m_index->clear();
     const QString index = readPage(m_lang, QStringLiteral("index.txt"));
+    QList<QPair<QString, QString>> keywords;
     for (const QString& line : index.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         if (line.startsWith(QLatin1Char('#')))
             continue;
         const QStringList parts = line.split(QLatin1Char('\t'));
         if (parts.size() != 2)
             continue;
-        auto* item = new QListWidgetItem(parts[0], m_index);
-        item->setData(kPageRole, parts[1].trimmed());
+        keywords.append({parts[0], parts[1].trimmed()});
+    }
+    // In the alphabet of the language: "Öffnen" among the O's, not after the Z.
+    QCollator collator{QLocale(m_lang)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(keywords.begin(), keywords.end(), [&collator](const auto& a, const auto& b) {
+        return collator.compare(a.first, b.first) < 0;
+    });
+    for (const auto& [keyword, page] : std::as_const(keywords)) {
+        auto* item = new QListWidgetItem(keyword, m_index);
+        item->setData(kPageRole, page);
     }
 }
 
@@ -266,8 +311,10 @@ void HelpViewer::openIndex(const QString& keyword)
     m_tabs->setCurrentIndex(1);
     m_indexFilter->setText(keyword);
     filterIndex(keyword);
+    // A page beside the index, without leaving the index's tab.
     if (m_browser->source().isEmpty())
-        openContents();
+        m_browser->setSource(
+            QUrl(QStringLiteral("qrc") + resourcePath(m_lang, QStringLiteral("contents.html"))));
 }
 
 void HelpViewer::showNote(const QString& text)

@@ -36,6 +36,10 @@ public:
     QListWidget* indexList() const { return m_index; }
     QTabWidget* tabs() const { return m_tabs; }
 
+    // The viewer's client rectangle on a screen area: its size, smaller where the screen
+    // is (room is left for a window frame), centred on `centre` and kept on the screen.
+    static QRect placementOn(const QRect& area, const QRect& centre, const QSize& size);
+
     static QString resourcePath(const QString& code, const QString& page);
     static bool pageExists(const QString& code, const QString& page);
     // Where a help update is installed ("<program folder>/help"): its pages

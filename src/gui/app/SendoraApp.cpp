@@ -22,6 +22,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QDir>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 
@@ -120,9 +121,21 @@ int SendoraApp::run(int argc, char* argv[])
         return 2;
     }
 
+    // Message boxes from here on: a user who started the program from the desktop has
+    // no terminal to read.
+    GuiMessages messages;
+    GuiFileDialogs fileDialogs;
+    Platform::setMessages(&messages);
+    Platform::setFileDialogs(&fileDialogs);
+    const auto uninstall = qScopeGuard([] {
+        Platform::setFileDialogs(nullptr);
+        Platform::setMessages(nullptr);
+    });
+
     ProgramFolder folder;
     if (!folder.resolve(ProgramFolder::processInputs(parser.value(homeOption)))) {
         printLine(stderr, QStringLiteral("Sendora: ") + folder.errorString());
+        messages.error(folder.errorString());
         return 1;
     }
 
@@ -149,11 +162,6 @@ int SendoraApp::run(int argc, char* argv[])
                               .arg(folder.path(), folder.seedFailures().join(QStringLiteral(", "))));
     }
 
-    GuiMessages messages;
-    GuiFileDialogs fileDialogs;
-    Platform::setMessages(&messages);
-    Platform::setFileDialogs(&fileDialogs);
-
     int code = 0;
     {
         SendoraApp sendora(folder);
@@ -165,8 +173,6 @@ int SendoraApp::run(int argc, char* argv[])
         else
             code = sendora.exitCode();
     }
-    Platform::setFileDialogs(nullptr);
-    Platform::setMessages(nullptr);
     return code;
 }
 
@@ -249,8 +255,9 @@ bool SendoraApp::start(const ScreenInfo& screen)
     QApplication::processEvents();
 
     m_storage = new TdmStorage(this);
+    SplashMessages splashMessages(messages, splash.get());
     const StartupSteps::SplashResult splashResult
-        = StartupSteps::runSplashSteps(*m_settings, *m_storage, screen, messages);
+        = StartupSteps::runSplashSteps(*m_settings, *m_storage, screen, splashMessages);
     if (m_terminatedDuringStart)
         return false;
     if (!splashResult.proceed) {

@@ -306,6 +306,8 @@ void TfrmAssistent::ShowPage(int page)
     m_btnAbort->setEnabled(m_page < 4);
     m_btnBack->setEnabled(m_page > 1);
     m_btnNext->setText(m_page == 4 ? tr("&Finish", "IDS_Fertig") : tr("&Next >", "IDS_Weiter"));
+    // The info window reads what the page is for.
+    setWndDescription(m_texts[m_page - 1][0]->text());
     if (m_page == 2)
         m_edTitel->setFocus();
     else if (m_page == 3)
@@ -355,8 +357,10 @@ void TfrmAssistent::showEvent(QShowEvent* event)
 
 void TfrmAssistent::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
+        setWndDescription(m_texts[m_page - 1][0]->text());
+    }
     QDialog::changeEvent(event);
 }
 

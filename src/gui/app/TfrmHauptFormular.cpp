@@ -50,7 +50,11 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -104,6 +108,49 @@ protected:
     }
 };
 
+// Text inputs take Ctrl+U ("delete the line" on Linux) and Ctrl+X (cut) before the menu
+// sees them. In the main window the File menu's Ctrl+U is the Update Manager, always: a
+// keystroke that silently empties the input would lose what was typed. Ctrl+X cuts where
+// there is selected text to cut, as every text input does; with nothing selected it is
+// the menu's Exit.
+class MenuShortcutsFirst final : public QObject
+{
+public:
+    explicit MenuShortcutsFirst(QWidget* window) : QObject(window), m_window(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != m_window)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() != Qt::ControlModifier)
+            return false;
+        if (key->key() == Qt::Key_U)
+            return true; // not accepted: the shortcut runs
+        if (key->key() == Qt::Key_X)
+            return !hasTextToCut(widget);
+        return false;
+    }
+
+private:
+    static bool hasTextToCut(QWidget* widget)
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(widget))
+            return !line->isReadOnly() && line->hasSelectedText()
+                && line->echoMode() == QLineEdit::Normal;
+        if (auto* text = qobject_cast<QTextEdit*>(widget))
+            return !text->isReadOnly() && text->textCursor().hasSelection();
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+            return !plain->isReadOnly() && plain->textCursor().hasSelection();
+        return false;
+    }
+
+    QWidget* m_window;
+};
+
 } // namespace
 
 TfrmHauptFormular::TfrmHauptFormular(TRegistryEintraege& settings, TdmStorage& storage,
@@ -114,6 +161,8 @@ TfrmHauptFormular::TfrmHauptFormular(TRegistryEintraege& settings, TdmStorage& s
     , m_storage(storage)
 {
     setObjectName(QStringLiteral("TfrmHauptFormular"));
+    // The info window stands against this window, also while a dialog is open.
+    TfrmInfoFenster::setAnchor(this);
     setWindowIcon(QIcon(QStringLiteral(":/images/sendora.svg")));
 
     QPalette pal = palette();
@@ -127,6 +176,7 @@ TfrmHauptFormular::TfrmHauptFormular(TRegistryEintraege& settings, TdmStorage& s
     m_currentRunReport = std::make_unique<TStatusbericht>();
 
     createActions();
+    qApp->installEventFilter(new MenuShortcutsFirst(this));
     createLayout();
     createMenus();
     createStatusBar();
@@ -182,13 +232,20 @@ void TfrmHauptFormular::createSelectionView()
     host.statusText = [this](int panel, const QString& text) {
         // Panel 0 of the view is the count (the second panel here), panel 1 the text line.
         const int target = panel == 0 ? 1 : 2;
+        // The count belongs to the selection modules: a submission refreshes the view
+        // while the details or the status report show, and those keep the panel empty.
+        if (target == 1 && m_currentModule != Automatic && m_currentModule != Manual)
+            return;
         if (target == 2)
             m_statusText = text;
         m_statusPanels[target]->setText(text);
         if (target == 1)
             fitStatusPanel(1);
     };
-    host.describe = [this](const QString& text) { setWndDescription(text); };
+    host.describe = [this](const QString& text) {
+        if (m_currentModule == Automatic || m_currentModule == Manual)
+            setWndDescription(text);
+    };
     host.project = [this] { return currentProject(); };
     host.language = [this] { return m_storage.language(); };
     m_auswahl = new TfrmSuchdiensteAuswahl(*m_datenmodul, m_settings, host, panel);
@@ -393,7 +450,10 @@ void TfrmHauptFormular::createLayout()
     TfrmKenndaten::Host details;
     details.project = [this] { return currentProject(); };
     details.statusText = [this](const QString& text) { showStatusText(text); };
-    details.describe = [this](const QString& text) { setWndDescription(text); };
+    details.describe = [this](const QString& text) {
+        if (m_currentModule == Details)
+            setWndDescription(text);
+    };
     details.currentModule = [this] { return m_currentModule; };
     details.showDetailsModule = [this] { switchModule(Details); };
     m_kenndaten = new TfrmKenndaten(m_settings, std::move(details), kenndaten);
@@ -553,8 +613,9 @@ void TfrmHauptFormular::readPlacement()
         visible = visible || screen->availableGeometry().intersects(stored);
     if (!visible)
         return;
-    resize(stored.size().expandedTo(minimumSize()));
-    move(stored.topLeft());
+    // Left and Top are those of the client area, as written at the end: move() would take
+    // them for the frame's corner and the window would creep by the frame at every start.
+    setGeometry(QRect(stored.topLeft(), stored.size().expandedTo(minimumSize())));
     m_storedPlacement = true;
     if (ini.readBool(section, QStringLiteral("Maximized"), false))
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -724,7 +785,7 @@ void TfrmHauptFormular::retranslateUi()
     m_openCmd->setText(tr("&Open", "IDS_MnuOeffnen"));
     m_saveCmd->setText(tr("&Save", "IDS_MnuSpeichern"));
     m_saveAsCmd->setText(tr("Save &as ...", "IDS_MnuSpeichernUnter"));
-    m_updateManagerCmd->setText(tr("Update Manager", "IDS_MnuUpdateManager"));
+    m_updateManagerCmd->setText(tr("&Update Manager", "IDS_MnuUpdateManager"));
     m_exitCmd->setText(tr("&Exit", "IDS_MnuBeenden"));
     m_newCmd->setStatusTip(tr("Start a new, untitled project", "IDS_HintNeu"));
     m_openCmd->setStatusTip(tr("Open a details file", "IDS_HintOeffnen"));
@@ -1185,8 +1246,15 @@ void TfrmHauptFormular::runShowSteps()
 
 void TfrmHauptFormular::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
+        // The modules retranslate after this window (and some give texts of their own):
+        // once they have, the info window shows the module's text in the new language.
+        QTimer::singleShot(0, this, [this] {
+            if (m_currentModule >= 1 && m_currentModule <= kModuleCount)
+                showModuleTexts(true);
+        });
+    }
     QMainWindow::changeEvent(event);
 }
 

@@ -5,14 +5,114 @@
 #include "gui/app/TGrafikButton.h"
 #include "gui/app/TGrafikPanel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScreen>
+#include <QTimer>
 
 namespace {
 TfrmInfoFenster* s_instance = nullptr;
 int s_position = 0;
+QPointer<QWidget> s_anchor;
+
+// The part of `wanted` that lies on `screen`, keeping its size where the screen allows.
+QRect clampedTo(QRect wanted, const QRect& screen)
+{
+    if (wanted.right() > screen.right())
+        wanted.moveRight(screen.right());
+    if (wanted.left() < screen.left())
+        wanted.moveLeft(screen.left());
+    if (wanted.bottom() > screen.bottom())
+        wanted.moveBottom(screen.bottom());
+    if (wanted.top() < screen.top())
+        wanted.moveTop(screen.top());
+    return wanted;
+}
+
+bool fitsAcross(int x, int width, const QRect& screen)
+{
+    return x >= screen.left() && x + width - 1 <= screen.right();
+}
+
 } // namespace
+
+void TfrmInfoFenster::setAnchor(QWidget* anchor)
+{
+    s_anchor = anchor;
+}
+
+QWidget* TfrmInfoFenster::anchor()
+{
+    return s_anchor.data();
+}
+
+QRect TfrmInfoFenster::placement(int position, const QRect& anchor, const QSize& info,
+                                 const QRect& screen, const QRect& avoid)
+{
+    const bool right = position == 1 || position == 3;
+    const bool bottom = position == 2 || position == 3;
+    const int leftX = anchor.x() - info.width();
+    const int rightX = anchor.x() + anchor.width();
+    int x = right ? rightX : leftX;
+    if (!screen.isEmpty() && !fitsAcross(x, info.width(), screen)) {
+        const int other = right ? leftX : rightX;
+        if (fitsAcross(other, info.width(), screen))
+            x = other;
+    }
+    const int y = bottom ? anchor.y() + anchor.height() - info.height() : anchor.y();
+    QRect place(QPoint(x, y), info);
+    if (!screen.isEmpty())
+        place = clampedTo(place, screen);
+    if (avoid.isEmpty() || !place.intersects(avoid))
+        return place;
+
+    // In a modal dialog's way: against the dialog's edge on the same side, then the other,
+    // at the height the position asks for, kept on the screen.
+    const int besideLeft = avoid.x() - info.width();
+    const int besideRight = avoid.x() + avoid.width();
+    for (const int candidate : {right ? besideRight : besideLeft, right ? besideLeft : besideRight}) {
+        if (!screen.isEmpty() && !fitsAcross(candidate, info.width(), screen))
+            continue;
+        QRect aside(QPoint(candidate, place.y()), info);
+        if (!screen.isEmpty())
+            aside = clampedTo(aside, screen);
+        if (!aside.intersects(avoid))
+            return aside;
+    }
+    return {};
+}
+
+void TfrmInfoFenster::place(QWidget* fallback)
+{
+    if (fallback)
+        m_lastFallback = fallback;
+    QWidget* against = s_anchor ? s_anchor.data() : m_lastFallback.data();
+    if (!against || !against->isVisible())
+        return;
+    QRect avoid;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != against && modal->isVisible())
+        avoid = modal->frameGeometry();
+    QRect screen;
+    if (const QScreen* s = against->screen())
+        screen = s->availableGeometry();
+    const QRect target = placement(s_position, against->frameGeometry(), frameGeometry().size(),
+                                   screen, avoid);
+    if (target.isEmpty()) {
+        if (isVisible()) {
+            m_hiddenForDialog = true;
+            hide();
+        }
+        return;
+    }
+    move(target.topLeft());
+    if (m_hiddenForDialog) {
+        m_hiddenForDialog = false;
+        show();
+    }
+}
 
 TfrmInfoFenster* TfrmInfoFenster::instance()
 {
@@ -76,6 +176,8 @@ TfrmInfoFenster::TfrmInfoFenster(TRegistryEintraege& settings)
     m_close->setToolTip(tr("Close the info window"));
     connect(m_close, &TGrafikButton::clicked, this, &QWidget::close);
     loadPictures();
+    // A dialog that opens, moves or closes may be in the way or free a place again.
+    qApp->installEventFilter(this);
 }
 
 TfrmInfoFenster::~TfrmInfoFenster()
@@ -140,6 +242,32 @@ void TfrmInfoFenster::closeEvent(QCloseEvent* event)
     if (s_instance == this)
         s_instance = nullptr;
     deleteLater();
+}
+
+bool TfrmInfoFenster::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget == this || !widget->isWindow())
+            break;
+        if (!(widget->isModal() || widget == s_anchor.data()) || m_placePending)
+            break;
+        // Once the window system has the dialog where it goes.
+        m_placePending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_placePending = false;
+            place();
+        });
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmInfoFenster::changeEvent(QEvent* event)

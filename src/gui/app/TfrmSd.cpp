@@ -2,8 +2,15 @@
 
 #include "gui/app/TfrmInfoFenster.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QList>
 #include <QWidget>
+
+namespace {
+QList<TfrmSd*> s_windows;
+QPointer<QWidget> s_current; // the window activated or shown last
+} // namespace
 
 class TfrmSd::Watcher final : public QObject
 {
@@ -15,9 +22,10 @@ public:
         if (watched == parent()) {
             switch (event->type()) {
             case QEvent::Show:
+            case QEvent::Hide:
             case QEvent::WindowActivate:
-            case QEvent::WindowDeactivate:
             case QEvent::Move:
+            case QEvent::Resize:
                 m_owner->windowEvent(event->type());
                 break;
             default:
@@ -36,10 +44,12 @@ TfrmSd::TfrmSd(QWidget* window)
 {
     m_watcher = new Watcher(this, window);
     window->installEventFilter(m_watcher);
+    s_windows.append(this);
 }
 
 TfrmSd::~TfrmSd()
 {
+    s_windows.removeOne(this);
     // The window's own destructor runs after this one; its events must no longer reach here.
     delete m_watcher.data();
 }
@@ -50,10 +60,52 @@ QString TfrmSd::WndDescription() const
     return m_description;
 }
 
+TfrmSd* TfrmSd::forWidget(const QWidget* widget)
+{
+    for (TfrmSd* sd : std::as_const(s_windows)) {
+        if (sd->m_window == widget)
+            return sd;
+    }
+    return nullptr;
+}
+
+TfrmSd* TfrmSd::enclosing() const
+{
+    if (m_window->isWindow())
+        return nullptr;
+    return forWidget(m_window->window());
+}
+
+TfrmSd* TfrmSd::currentPublisher()
+{
+    if (s_current && s_current->isVisible()) {
+        if (TfrmSd* sd = forWidget(s_current))
+            return sd;
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (TfrmSd* sd = forWidget(modal))
+            return sd;
+    }
+    return forWidget(TfrmInfoFenster::anchor());
+}
+
 void TfrmSd::setWndDescription(const QString& text)
 {
     m_description = text;
-    if (TfrmInfoFenster* info = TfrmInfoFenster::instance())
+    if (!m_window->isWindow()) {
+        // A hidden module has nothing to say; a showing one speaks for its window.
+        TfrmSd* window = enclosing();
+        if (window && m_window->isVisible())
+            window->setWndDescription(text);
+        return;
+    }
+    TfrmInfoFenster* info = TfrmInfoFenster::instance();
+    if (!info || text.isEmpty())
+        return;
+    // Only the window the user works in: a module of the main window does not write over
+    // the text of an open dialog.
+    TfrmSd* current = currentPublisher();
+    if (!current || current == this)
         info->showText(text);
 }
 
@@ -62,12 +114,29 @@ void TfrmSd::windowEvent(int type)
     TfrmInfoFenster* info = TfrmInfoFenster::instance();
     if (!info)
         return;
-    if (type == QEvent::Show) {
-        setWndDescription(WndDescription());
+    if (!m_window->isWindow()) {
+        if (type == QEvent::Show && !m_description.isEmpty())
+            setWndDescription(m_description);
         return;
     }
-    if (type != QEvent::Move)
-        info->showText(WndDescription());
+    switch (type) {
+    case QEvent::Show:
+    case QEvent::WindowActivate:
+        s_current = m_window;
+        if (!m_description.isEmpty())
+            info->showText(m_description);
+        break;
+    case QEvent::Hide:
+        if (s_current == m_window) {
+            s_current = nullptr;
+            if (TfrmSd* next = currentPublisher(); next && next != this
+                && !next->m_description.isEmpty())
+                info->showText(next->m_description);
+        }
+        break;
+    default:
+        break;
+    }
     placeInfoWindow();
 }
 
@@ -83,8 +152,7 @@ QPoint TfrmSd::infoWindowPosition(int position, const QRect& window, const QSize
 void TfrmSd::placeInfoWindow()
 {
     TfrmInfoFenster* info = TfrmInfoFenster::instance();
-    if (!info || !m_window->isVisible())
+    if (!info)
         return;
-    info->move(infoWindowPosition(TfrmInfoFenster::position(), m_window->frameGeometry(),
-                                  info->frameGeometry().size()));
+    info->place(m_window->isWindow() ? m_window : m_window->window());
 }

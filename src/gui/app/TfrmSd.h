@@ -20,9 +20,14 @@ public:
     // Stores the text and shows it in the info window at once when one exists.
     void setWndDescription(const QString& text);
 
-    // Puts the info window against this window's left or right edge, at the top or the
-    // bottom, by TfrmInfoFenster::position(); only while this window is visible.
+    // Puts the info window in its place: against the main window's left or right edge
+    // (this window's where there is no main window), at the top or the bottom, by
+    // TfrmInfoFenster::position(), never over an open modal dialog.
     void placeInfoWindow();
+
+    // The window whose text the info window shows: the one activated last that is still
+    // visible, else the open modal dialog, else the main window.
+    static TfrmSd* currentPublisher();
 
     // The info window's top-left corner for a window frame and an info window size:
     // 0 left/top, 1 right/top, 2 left/bottom, 3 right/bottom.
@@ -34,6 +39,9 @@ private:
     class Watcher;
     friend class Watcher;
     void windowEvent(int type);
+    // A module inside a window publishes through that window.
+    TfrmSd* enclosing() const;
+    static TfrmSd* forWidget(const QWidget* widget);
 
     QWidget* m_window;
     QPointer<Watcher> m_watcher;

@@ -84,3 +84,16 @@ void TfrmSplashMain::changeEvent(QEvent* event)
         update();
     QWidget::changeEvent(event);
 }
+
+Messages::Result SplashMessages::show(Kind kind, const QString& text, Buttons buttons)
+{
+    const bool shown = m_splash && m_splash->isVisible();
+    if (shown)
+        m_splash->hide();
+    const Result result = m_inner.show(kind, text, buttons);
+    if (shown && m_splash) {
+        m_splash->show();
+        m_splash->repaint();
+    }
+    return result;
+}

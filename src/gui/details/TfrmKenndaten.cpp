@@ -569,6 +569,7 @@ void TfrmKenndaten::ShowSection(int section)
     m_sections[section - 1]->show();
     const bool checks = m_checksActive;
     m_checksActive = false;
+    m_sectionEntryTag = kFirstInput[section - 1];
     m_inputs[kFirstInput[section - 1]]->setFocus(Qt::OtherFocusReason);
     m_checksActive = checks;
     const QString text = sectionText(section);
@@ -750,6 +751,10 @@ void TfrmKenndaten::InputEntered(int tag)
         return;
     if (m_host.statusText)
         m_host.statusText(statusTextFor(tag));
+    const bool sectionChosen = tag == m_sectionEntryTag;
+    m_sectionEntryTag = -1;
+    if (sectionChosen)
+        return;
     const QString description = descriptionFor(tag);
     setWndDescription(description);
     if (m_host.describe)
@@ -1095,7 +1100,7 @@ void TfrmKenndaten::retranslateUi()
             label->setText(tr("Language:"));
             break;
         case 6:
-            label->setText(tr("Site &type:"));
+            label->setText(tr("Site t&ype:"));
             break;
         case 7:
             label->setText(tr("Category:"));

@@ -121,6 +121,9 @@ private:
     bool m_focusStepsRunning = false;
     bool m_sentBack = false; // the last check moved the focus back
     int m_currentSection = 0;
+    // The input a section choice put the focus in: entering it so shows the section's
+    // text, not the input's.
+    int m_sectionEntryTag = -1;
     std::array<bool, 4> m_hintShown {}; // URL, category, e-mail, password
 
     // Codes from the project that a list cannot show: kept until the user chooses.

@@ -154,6 +154,7 @@ void TfrmAuswertung::retranslate()
     setWindowTitle(tr("Ranking"));
     m_intro->setText(tr("Here is the evaluation of your website. You can decide whether it is "
                         "ready for submission or not."));
+    setWndDescription(m_intro->text());
     m_list->setHeaderLabels({ tr("Element"), tr("Status"), tr("Rating") });
     evaluate();
 }

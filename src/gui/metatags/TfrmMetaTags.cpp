@@ -549,14 +549,14 @@ void TfrmMetaTags::retranslateUi()
         a->setStatusTip(a->toolTip());
     m_group->setTitle(tr("Meta Tag Generator"));
     m_outputGroup->setTitle(tr("Output"));
-    const QStringList captions {tr("A&uthor:"), tr("&Publisher:"), tr("&Copyright:"), tr("&Topic:"),
+    const QStringList captions {tr("A&uthor:"), tr("Pu&blisher:"), tr("&Copyright:"), tr("T&opic:"),
                                 tr("&Keywords:"), tr("&Description:"), tr("Page-t&ype:"), tr("&Indexing:"),
                                 tr("Audie&nce:")};
     for (int i = 0; i < m_labels.size() && i < captions.size(); ++i)
         m_labels.at(i)->setText(captions.at(i));
     m_expires->setTitle(tr("Expires (valid until)"));
     m_expiryButtons[0]->setText(tr("Ne&ver"));
-    m_expiryButtons[1]->setText(tr("Immediate&ly", "expires"));
+    m_expiryButtons[1]->setText(tr("I&mmediately", "expires"));
     m_expiryButtons[2]->setText(tr("Date", "expires"));
     applyInterfaceDateFormat(m_expiryDate);
     setWndDescription(tr("Meta Tag Generator enables you to generate meta tags from your website details "

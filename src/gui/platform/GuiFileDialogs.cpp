@@ -19,13 +19,13 @@ QWidget* dialogParent()
 QString runDialog(const FileDialogs::Options& options, QFileDialog::AcceptMode mode)
 {
     // Never the process's working folder: a dialog without a start starts in Documents.
-    QString start = options.startPath;
-    if (start.isEmpty())
-        start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (start.isEmpty() || !QFileInfo::exists(start))
-        start = QDir::homePath();
+    const QString start = GuiFileDialogs::startFolder(options.startPath);
     QFileDialog dialog(dialogParent(), options.title, start,
                        GuiFileDialogs::toQtFilter(options.filter));
+    // A file that is gone (a recently used one) is named again in its folder.
+    const QFileInfo wanted(options.startPath);
+    if (!options.startPath.isEmpty() && !wanted.isDir() && wanted.absolutePath() == QDir(start).absolutePath())
+        dialog.selectFile(wanted.fileName());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setSizeGripEnabled(true);
@@ -43,6 +43,27 @@ QString runDialog(const FileDialogs::Options& options, QFileDialog::AcceptMode m
 }
 
 } // namespace
+
+QString GuiFileDialogs::startFolder(const QString& startPath)
+{
+    QString start = startPath;
+    if (start.isEmpty())
+        start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (start.isEmpty())
+        return QDir::homePath();
+    QFileInfo info(start);
+    if (info.isDir())
+        return info.absoluteFilePath();
+    // A file, or a path that no longer exists: the nearest folder of it that does.
+    QString folder = info.absolutePath();
+    while (!QFileInfo(folder).isDir()) {
+        const QString up = QFileInfo(folder).absolutePath();
+        if (up == folder)
+            return QDir::homePath();
+        folder = up;
+    }
+    return folder;
+}
 
 QString GuiFileDialogs::toQtFilter(const QString& filter)
 {

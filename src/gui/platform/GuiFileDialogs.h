@@ -13,4 +13,8 @@ public:
 
     // "Site details files|*.sit|All files|*.*" -> "Site details files (*.sit);;All files (*.*)"
     static QString toQtFilter(const QString& filter);
+
+    // Where a dialog opens for a start path: a folder as it is; for a file, also one that
+    // no longer exists, the nearest of its folders that exists; without a path, Documents.
+    static QString startFolder(const QString& startPath);
 };

@@ -1,11 +1,13 @@
 #include "core/app/DisplayCheck.h"
 #include "core/app/StartupSteps.h"
+#include "core/platform/IniFile.h"
 #include "core/app/TdmStorage.h"
 #include "core/settings/TRegistryEintraege.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void splashSteps_storedLanguageActivated();
     void shutdown_writeFailureReported();
     void shutdown_writesSettings();
+    void readOnlySettings_announcedAndLeftUnchanged();
 };
 
 void TestStartupSteps::resolution_data()
@@ -249,3 +252,37 @@ void TestStartupSteps::shutdown_writesSettings()
 
 QTEST_GUILESS_MAIN(TestStartupSteps)
 #include "tst_StartupSteps.moc"
+
+// A read-only sd.ini is read, announced at the start, and never replaced: not by the
+// shutdown and not by a window keeping its own keys in it.
+void TestStartupSteps::readOnlySettings_announcedAndLeftUnchanged()
+{
+    TestFolder folder;
+    const QByteArray content = "[Sdt]\nIDUISprache=2\n";
+    folder.write(QStringLiteral("sd.ini"), content);
+    const QString path = folder.filePath(QStringLiteral("sd.ini"));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    TRegistryEintraege settings(folder.path());
+    TdmStorage storage;
+    ScriptedMessages messages;
+
+    const auto result = StartupSteps::runSplashSteps(settings, storage, screenOf(1024, 768), messages);
+    QVERIFY(result.proceed);
+    QVERIFY(result.settingsLoaded);
+    QCOMPARE(settings.uiSprache, 2);
+    QCOMPARE(messages.texts(), QStringList {StartupSteps::readOnlyText(QDir::toNativeSeparators(path))});
+    QCOMPARE(messages.shown().first().kind, Messages::Kind::Warning);
+    QVERIFY(messages.texts().first().contains(QStringLiteral("read-only")));
+
+    settings.uiSprache = 3;
+    messages.clear();
+    QVERIFY(!StartupSteps::saveSettingsAtShutdown(settings, messages));
+    QVERIFY(messages.shown().isEmpty()); // told at the start already
+    IniFile window(path);
+    QVERIFY(window.load());
+    window.writeInteger(QStringLiteral("THauptformular"), QStringLiteral("Left"), 10);
+    QVERIFY(!window.save());
+    QVERIFY(window.errorString().contains(QStringLiteral("read-only")));
+    QCOMPARE(folder.read(QStringLiteral("sd.ini")), content);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+}

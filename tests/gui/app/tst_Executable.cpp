@@ -81,6 +81,7 @@ private Q_SLOTS:
     void crashedInstanceDoesNotBlockNextStart();
     void languageCarriesToNextStart();
     void terminatedDuringStartupMessageEndsCleanly();
+    void unusableProgramFolderIsShownInABox();
     void noDisplayIsReportedClearly();
     void unsavedProjectSurvivesTermination();
 };
@@ -167,6 +168,21 @@ void TestExecutable::noDisplayIsReportedClearly()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
     QVERIFY(process.readAllStandardError().contains("needs a graphical display"));
+}
+
+// A program folder that cannot be made is told in a message box (a user who started the
+// program from the desktop reads no terminal); the program waits for it to be answered.
+void TestExecutable::unusableProgramFolderIsShownInABox()
+{
+    TestFolder home;
+    home.write(QStringLiteral("blocker"), "a file where a folder would have to be");
+    auto sendora = startSendora(home.filePath(QStringLiteral("blocker/program")));
+    QVERIFY(sendora->waitForStarted());
+    QTest::qWait(1500);
+    QCOMPARE(sendora->state(), QProcess::Running); // the box is open
+    QVERIFY(sendora->readAllStandardError().contains("cannot be created"));
+    sendora->kill();
+    QVERIFY(sendora->waitForFinished(10000));
 }
 
 void TestExecutable::terminatedDuringStartupMessageEndsCleanly()

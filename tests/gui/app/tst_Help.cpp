@@ -6,6 +6,9 @@
 #include "gui/app/HelpViewer.h"
 
 #include <QApplication>
+#include <QCollator>
+#include <QLocale>
+#include <QScreen>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
@@ -127,6 +130,89 @@ private Q_SLOTS:
         QCOMPARE(help.requests, QStringList {QStringLiteral("topic 71")});
         if (const QString dir = qEnvironmentVariable("SENDORA_SHOT_DIR"); !dir.isEmpty())
             viewer->grab().save(dir + QStringLiteral("/help_%1.png").arg(HelpSystem::languageFolder(language)));
+    }
+
+    // A language switch turns the open page into the same page of the new language.
+    void openPageFollowsLanguage()
+    {
+        HelpSystem& help = HelpSystem::instance();
+        help.showTopic(71);
+        HelpViewer* viewer = help.viewer();
+        const QString english = viewer->browser()->documentTitle();
+        for (int language : {2, 3}) {
+            help.setLanguage(language);
+            QCOMPARE(viewer->languageFolder(), HelpSystem::languageFolder(language));
+            QCOMPARE(viewer->currentPage(), QStringLiteral("71.html"));
+            QVERIFY(viewer->browser()->source().toString().contains(
+                QLatin1Char('/') + HelpSystem::languageFolder(language) + QLatin1Char('/')));
+            QVERIFY(viewer->browser()->documentTitle() != english);
+        }
+    }
+
+    // The index in the alphabet of its language: an umlaut sorts with its letter.
+    void indexSortedByLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 1;
+        QTest::newRow("German") << 2;
+        QTest::newRow("French") << 3;
+    }
+    void indexSortedByLanguage()
+    {
+        QFETCH(int, language);
+        HelpSystem& help = HelpSystem::instance();
+        help.setLanguage(language);
+        help.showIndex(QString());
+        QListWidget* index = help.viewer()->indexList();
+        QCOMPARE(help.viewer()->tabs()->currentIndex(), 1); // the index is what was asked for
+        QVERIFY(index->count() > 10);
+        QCollator collator{QLocale(HelpSystem::languageFolder(language))};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        for (int i = 1; i < index->count(); ++i)
+            QVERIFY2(collator.compare(index->item(i - 1)->text(), index->item(i)->text()) <= 0,
+                     qPrintable(index->item(i - 1)->text() + QStringLiteral(" > ") + index->item(i)->text()));
+        if (const QString dir = qEnvironmentVariable("SENDORA_SHOT_DIR"); !dir.isEmpty())
+            help.viewer()->grab().save(dir + QStringLiteral("/help_index_%1.png").arg(HelpSystem::languageFolder(language)));
+        if (language == 2) {
+            const auto items = index->findItems(QStringLiteral("Öffnen"), Qt::MatchExactly);
+            QCOMPARE(items.size(), 1);
+            const int at = index->row(items.first());
+            QVERIFY(index->item(at - 1)->text().startsWith(QLatin1Char('O'), Qt::CaseInsensitive)
+                    || index->item(at + 1)->text().startsWith(QLatin1Char('O'), Qt::CaseInsensitive));
+        }
+    }
+
+    // The viewer opens whole on the screen, centred on the window it was asked from.
+    void placementOnScreen_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("centre");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("large screen") << QRect(0, 0, 1920, 1080) << QRect(500, 200, 800, 600)
+                                      << QRect(490, 220, 820, 560);
+        QTest::newRow("window low on the screen") << QRect(0, 0, 1280, 1024) << QRect(300, 700, 800, 600)
+                                                  << QRect(290, 456, 820, 560);
+        QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600)
+                                   << QRect(8, 40, 784, 552);
+    }
+    void viewerOpensWholeOnScreen()
+    {
+        HelpSystem& help = HelpSystem::instance();
+        help.showContents();
+        HelpViewer* viewer = help.viewer();
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        const QRect screen = viewer->screen()->availableGeometry();
+        QVERIFY2(screen.contains(viewer->geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(viewer->x()).arg(viewer->y())
+                                .arg(viewer->width()).arg(viewer->height())));
+    }
+
+    void placementOnScreen()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QRect, centre);
+        QFETCH(QRect, expected);
+        QCOMPARE(HelpViewer::placementOn(area, centre, QSize(820, 560)), expected);
     }
 
     void unknownTopicShowsContentsWithNote()

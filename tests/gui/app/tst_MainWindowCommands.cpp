@@ -20,21 +20,30 @@
 #include "gui/app/TGrafikButton.h"
 #include "gui/app/TfrmDetailErklaerung.h"
 #include "gui/app/TfrmHauptFormular.h"
+#include "gui/app/TfrmInfoFenster.h"
 #include "gui/app/TfrmTippDesTages.h"
 #include "gui/details/TSdKategorien.h"
 #include "gui/details/TfrmKenndaten.h"
+#include "gui/services/TfrmSuchdiensteAuswahl.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedWaitIndicator.h"
 #include "support/TestFolder.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QScreen>
+#include <QPushButton>
+#include <QToolButton>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 using R = Messages::Result;
 
@@ -58,6 +67,14 @@ private Q_SLOTS:
     void closeQuery_data();
     void closeQuery();
     void exitCommand_savesThenAsksToClose();
+    void exitCommand_asksAboutSavingOnce_data();
+    void exitCommand_asksAboutSavingOnce();
+    void menuShortcutsInTextInput_data();
+    void menuShortcutsInTextInput();
+    void serviceCount_onlyOnSelectionModules_data();
+    void serviceCount_onlyOnSelectionModules();
+    void infoWindow_showsTheWindowInUse_data();
+    void infoWindow_showsTheWindowInUse();
     void openTwoProjects_reportsErrorAndCaptionUntitled();
     void detailsEditor_openEditSaveNewAndLanguage();
     void recentFiles_menuNewestFirstAcrossRestart();
@@ -68,6 +85,7 @@ private Q_SLOTS:
     void tipOfTheDay_atFirstPaintOnlyWhenSwitchedOn_data();
     void tipOfTheDay_atFirstPaintOnlyWhenSwitchedOn();
     void screenshots();
+    void infoWindowScreenshots();
 
 private:
     TfrmHauptFormular* createWindow();
@@ -168,7 +186,7 @@ void TestMainWindowCommands::menuEntries_data()
     QTest::newRow("open") << "DateiOeffnenCmd" << "&Open" << "Ctrl+O";
     QTest::newRow("save") << "DateiSpeichernCmd" << "&Save" << "Ctrl+S";
     QTest::newRow("save as") << "DateiSpeichernUnterCmd" << "Save &as ..." << "";
-    QTest::newRow("update") << "UpdateManagerCmd" << "Update Manager" << "Ctrl+U";
+    QTest::newRow("update") << "UpdateManagerCmd" << "&Update Manager" << "Ctrl+U";
     QTest::newRow("exit") << "DateiBeendenCmd" << "&Exit" << "Ctrl+X";
     QTest::newRow("assistant") << "AssistentCmd" << "Open &One-Minute Assistant" << "Ctrl+Alt+A";
     QTest::newRow("export") << "SuchdiensteExportierenCmd" << "Export &search services" << "Ctrl+Alt+J";
@@ -387,6 +405,258 @@ void TestMainWindowCommands::exitCommand_savesThenAsksToClose()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Sendora! Special Edition - exit.sit"));
 }
 
+// File > Exit asks about saving; the closing that follows asks whether to exit, and about
+// saving again only when the first answer did not lead to a saved project.
+void TestMainWindowCommands::exitCommand_asksAboutSavingOnce_data()
+{
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<bool>("closes");
+    const QString saveQ = QStringLiteral("Would you like to save current form data?");
+    const QString exitQ = QStringLiteral("Would you like to exit the program now?");
+    const QString saveNowQ = QStringLiteral("Would you like to save the current form data now?");
+    const int yes = int(R::Yes), no = int(R::No), cancel = int(R::Cancel);
+    QTest::newRow("no, then exit") << QList<int> {no, yes} << QStringList {saveQ, exitQ} << true;
+    QTest::newRow("no, then stay") << QList<int> {no, no} << QStringList {saveQ, exitQ} << false;
+    // Save As cancelled: nothing was saved, so the closing offers it once more.
+    QTest::newRow("yes, save as cancelled")
+        << QList<int> {yes, yes, cancel} << QStringList {saveQ, exitQ, saveNowQ} << false;
+}
+
+void TestMainWindowCommands::exitCommand_asksAboutSavingOnce()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, questions);
+    QFETCH(bool, closes);
+    m_window->currentProject()->SetGeaendert(true);
+    for (int a : answers)
+        m_messages->answer(R(a));
+    action("DateiBeendenCmd")->trigger();
+    QCOMPARE(m_messages->texts(), questions);
+    QCOMPARE(m_window->isVisible(), !closes);
+    if (closes)
+        return;
+    // A later close of the still modified project asks about saving again.
+    m_messages->clear();
+    m_messages->answer({R::Yes, R::Cancel});
+    QVERIFY(!m_window->close());
+    QCOMPARE(m_messages->texts().size(), 2);
+}
+
+// Ctrl+U and Ctrl+X in the Title input: the Update Manager always (the input's own Ctrl+U
+// would empty it); Exit unless there is selected text, which Ctrl+X cuts.
+void TestMainWindowCommands::menuShortcutsInTextInput_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("textAfter");
+    QTest::newRow("Ctrl+U") << int(Qt::Key_U) << false << "UpdateManagerCmd" << "Best Shop";
+    QTest::newRow("Ctrl+U, selected") << int(Qt::Key_U) << true << "UpdateManagerCmd" << "Best Shop";
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << false << "DateiBeendenCmd" << "Best Shop";
+    QTest::newRow("Ctrl+X, selected") << int(Qt::Key_X) << true << "" << "";
+}
+
+void TestMainWindowCommands::menuShortcutsInTextInput()
+{
+    QFETCH(int, key);
+    QFETCH(bool, selected);
+    QFETCH(QString, command);
+    QFETCH(QString, textAfter);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    auto* title = m_window->detailsEditor()->findChild<QLineEdit*>(QStringLiteral("TitleEdit"));
+    QVERIFY(title);
+    title->setFocus();
+    QTRY_VERIFY(title->hasFocus());
+    title->setText(QStringLiteral("Best Shop"));
+    if (selected)
+        title->selectAll();
+    else
+        title->setCursorPosition(4);
+
+    QMap<QString, int> triggered;
+    for (const char* name : {"UpdateManagerCmd", "DateiBeendenCmd"})
+        connect(action(name), &QAction::triggered, this, [&triggered, name] { ++triggered[QLatin1String(name)]; });
+    // The command runs as far as its first window; that window is closed at once.
+    QTimer closer;
+    closer.setInterval(20);
+    connect(&closer, &QTimer::timeout, this, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start();
+    m_messages->answer(R::No); // Exit: "Would you like to exit the program now?" - No
+    QTest::keyClick(title, Qt::Key(key), Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    if (command.isEmpty())
+        QVERIFY(triggered.isEmpty());
+    else
+        QCOMPARE(triggered, (QMap<QString, int> {{command, 1}}));
+    QCOMPARE(title->text(), textAfter);
+    QVERIFY(m_window->isVisible());
+}
+
+// The count of services belongs to modules 3 and 4: a refresh of the selection view after
+// a submission leaves the panel empty on the other modules.
+void TestMainWindowCommands::serviceCount_onlyOnSelectionModules_data()
+{
+    QTest::addColumn<int>("module");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("details") << 1 << "";
+    QTest::newRow("meta tags") << 2 << "";
+    QTest::newRow("automatic") << 3 << "No. 4";
+    QTest::newRow("manual") << 4 << "No. 2";
+    QTest::newRow("status report") << 5 << "";
+}
+
+void TestMainWindowCommands::serviceCount_onlyOnSelectionModules()
+{
+    QFETCH(int, module);
+    QFETCH(QString, count);
+    m_window->switchModule(3);
+    QCOMPARE(m_window->statusPanelText(1), QStringLiteral("No. 4"));
+    m_window->switchModule(module);
+    QVERIFY(m_window->selectionView());
+    m_window->selectionView()->RefreshCounters();
+    QCOMPARE(m_window->statusPanelText(1), count);
+}
+
+namespace {
+
+// Runs `check` on the modal window that opens next, then closes that window.
+void onNextModal(const std::function<void(QWidget*)>& check)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, check] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        QCoreApplication::processEvents();
+        check(modal);
+        modal->close();
+    });
+    poll->start();
+}
+
+QString translated(const char* context, const char* source, const char* comment = nullptr)
+{
+    return QCoreApplication::translate(context, source, comment);
+}
+
+} // namespace
+
+// The info window shows the text of the window the user works in, in the language of the
+// moment: the module after a language switch, the chosen section of the details, each
+// dialog's opening text; it stands beside the main window and not over a dialog.
+void TestMainWindowCommands::infoWindow_showsTheWindowInUse_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(TdmStorage::English);
+    QTest::newRow("German") << int(TdmStorage::German);
+    QTest::newRow("French") << int(TdmStorage::French);
+}
+
+void TestMainWindowCommands::infoWindow_showsTheWindowInUse()
+{
+    QFETCH(int, language);
+    delete m_window;
+    m_settings->infoFenster = true;
+    m_settings->infoFensterPos = 1;
+    // Small enough to leave the info window room beside it on the test screen.
+    m_window = new TfrmHauptFormular(*m_settings, *m_storage, QSize(420, 380));
+    m_window->setDatenmodul(m_data);
+    m_window->move(40, 40);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    TfrmInfoFenster* info = TfrmInfoFenster::instance();
+    QVERIFY(info);
+    QVERIFY(QTest::qWaitForWindowExposed(info));
+    m_window->activateWindow();
+
+    // A language switch on the meta tag module: that module's text, in the new language.
+    action("GeheZuMetaTagsCmd")->trigger();
+    m_window->languageAction(language == 1 ? 2 : 1)->trigger();
+    m_window->languageAction(language)->trigger();
+    QTest::qWait(100); // the windows retranslate in posted events
+    QCOMPARE(info->text(), translated("TfrmHauptFormular", "Generate or import meta tags that can be pasted into HTML files.",
+                              "IDS_StatusMetaTags"));
+
+    // A section chosen in the details: the section's text, not its first input's.
+    action("GeheZuDetailsCmd")->trigger();
+    const struct
+    {
+        const char* button;
+        const char* source;
+        const char* id;
+    } sections[] = {
+        {"GB_Person", "Enter your personal details. If you prefer to keep certain information private, "
+                      "enter '---' in the respective field.", "IDS_2"},
+        {"GB_Webmaster", "Enter webmaster's details. If you prefer to keep certain information private, "
+                         "enter '-' in the respective field.", "IDS_3"},
+        {"GB_Firma", "Enter company details. If you prefer to keep certain information private, "
+                     "enter '---' in the respective field.", "IDS_4"},
+    };
+    for (const auto& section : sections) {
+        auto* button = m_window->detailsEditor()->findChild<TGrafikButton*>(QLatin1String(section.button));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(info->text(), translated("TfrmKenndaten", section.source, section.id));
+    }
+    // Entering another input shows that input's text.
+    auto* city = m_window->detailsEditor()->findChild<QLineEdit*>(QStringLiteral("CityEdit"));
+    city->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(info->text(), translated("TfrmKenndaten", "Enter your city/town.", "IDS_75"));
+
+    const auto besideMain = [this, info] {
+        const QRect main = m_window->frameGeometry();
+        const QRect box = info->frameGeometry();
+        return box.left() == main.right() + 1 || box.right() + 1 == main.left();
+    };
+    QVERIFY(besideMain());
+
+    // The options dialog: its text, and the info window out of its way.
+    QString optionsText;
+    bool covered = true;
+    onNextModal([&](QWidget* dialog) {
+        optionsText = info->text();
+        covered = info->isVisible() && info->frameGeometry().intersects(dialog->frameGeometry());
+    });
+    action("ProgrammOptionenCmd")->trigger();
+    QCOMPARE(optionsText, translated("tfrmoptionendlg", "Determine program options for Sendora!", "IDS_Beschreibung"));
+    QVERIFY(!covered);
+    // Back in the main window, its own text again.
+    QTRY_COMPARE(info->text(), translated("TfrmKenndaten", "Enter your city/town.", "IDS_75"));
+
+    // The keyword editor, and the separators dialog it opens.
+    QString keywordsText;
+    QString separatorsText;
+    QGuiApplication::clipboard()->setText(QStringLiteral("shop, shoes, boots"));
+    onNextModal([&](QWidget* keywords) {
+        keywordsText = info->text();
+        onNextModal([&](QWidget*) { separatorsText = info->text(); });
+        keywords->findChild<QPushButton*>(QStringLiteral("Button4"))->click();
+    });
+    m_window->detailsEditor()->findChild<QToolButton*>(QStringLiteral("btnkeywoerter"))->click();
+    QCOMPARE(keywordsText, translated("TfrmKeywords", "Type in keywords for directories. NOTE: keywords for search engines "
+                                              "are defined through meta tags.", "IDS_4"));
+    QCOMPARE(separatorsText, translated("TfrmTrennzeichen", "Copy keywords from text to clipboard. You may determine, how text is "
+                                                    "separated.", "IDS_2"));
+
+    // The assistant's page says what it is for.
+    QString assistantText;
+    onNextModal([&](QWidget*) { assistantText = info->text(); });
+    action("AssistentCmd")->trigger();
+    QCOMPARE(assistantText, translated("TfrmAssistent", "This assistant guides you through the process of entering all "
+                                                "required website data needed for successful submission.",
+                               "IDS_Text1a"));
+    m_window->languageAction(1)->trigger();
+}
+
 void TestMainWindowCommands::openTwoProjects_reportsErrorAndCaptionUntitled()
 {
     TSdProjectContainer two;
@@ -467,12 +737,15 @@ void TestMainWindowCommands::placement_restoredAtNextStart()
     m_window->resize(900, 650);
     m_window->move(40, 30);
     QTRY_COMPARE(m_window->size(), QSize(900, 650));
+    const QRect client = m_window->geometry();
     m_messages->answer(R::Yes);
     QVERIFY(m_window->close());
     delete m_window;
     m_window = createWindow();
     QVERIFY(m_window->hasStoredPlacement());
     QCOMPARE(m_window->size(), QSize(900, 650));
+    // The client area comes back where it was, not shifted by the window's frame.
+    QTRY_COMPARE(m_window->geometry(), client);
     IniFile ini(m_settings->iniPath());
     QVERIFY(ini.load());
     QCOMPARE(ini.readInteger(QStringLiteral("THauptformular"), QStringLiteral("Width"), 0), 900);
@@ -683,3 +956,34 @@ void TestMainWindowCommands::screenshots()
 
 QTEST_MAIN(TestMainWindowCommands)
 #include "tst_MainWindowCommands.moc"
+
+// Pictures of the whole screen with the info window beside the main window, a module in
+// view, and a dialog open (SENDORA_SHOTS_DIR set by hand; best under a real X server).
+void TestMainWindowCommands::infoWindowScreenshots()
+{
+    const QString folder = qEnvironmentVariable("SENDORA_SHOTS_DIR");
+    if (folder.isEmpty())
+        QSKIP("SENDORA_SHOTS_DIR not set");
+    const auto screenShot = [&folder](const QString& name) {
+        QTest::qWait(300);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name));
+    };
+    for (const auto& [language, code] : {std::pair {1, "en"}, std::pair {2, "de"}, std::pair {3, "fr"}}) {
+        delete m_window;
+        m_settings->infoFenster = true;
+        m_settings->infoFensterPos = 1;
+        m_window = createWindow();
+        m_window->move(60, 40);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_window->languageAction(language)->trigger();
+        action("GeheZuMetaTagsCmd")->trigger();
+        screenShot(QStringLiteral("info_meta_%1.png").arg(QLatin1String(code)));
+        action("GeheZuDetailsCmd")->trigger();
+        QTest::mouseClick(m_window->detailsEditor()->findChild<TGrafikButton*>(QStringLiteral("GB_Person")),
+                          Qt::LeftButton);
+        screenShot(QStringLiteral("info_person_%1.png").arg(QLatin1String(code)));
+        onNextModal([&](QWidget*) { screenShot(QStringLiteral("info_options_%1.png").arg(QLatin1String(code))); });
+        action("ProgrammOptionenCmd")->trigger();
+    }
+    m_window->languageAction(1)->trigger();
+}

@@ -2,6 +2,7 @@
 // of the three languages: Alt and the letter must reach one place only.
 
 #include "core/app/TdmStorage.h"
+#include "core/platform/ProgramFolder.h"
 #include "core/settings/TRegistryEintraege.h"
 #include "gui/app/HelpSystem.h"
 #include "gui/app/TfrmAboutBox.h"
@@ -55,6 +56,8 @@ private slots:
     void cleanup();
     void unique_data();
     void unique();
+    void mainWindowWithModule_data();
+    void mainWindowWithModule();
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -179,6 +182,54 @@ void TestMnemonics::unique()
         }
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+// Alt and a letter reach the menu bar and the inputs of the module that shows, in one
+// window: the two together must not share a letter.
+void TestMnemonics::mainWindowWithModule_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("module");
+    const char* languages[] = {"English", "German", "French"};
+    const char* modules[] = {"details", "meta tags", "automatic", "manual", "status report"};
+    for (int language = 1; language <= 3; ++language) {
+        for (int module = 1; module <= 5; ++module)
+            QTest::addRow("%s, %s", languages[language - 1], modules[module - 1]) << language << module;
+    }
+}
+
+void TestMnemonics::mainWindowWithModule()
+{
+    QFETCH(int, language);
+    QFETCH(int, module);
+    ScriptedMessages messages;
+    TfrmDetailErklaerung::s_recordOnly = true; // the status report's first-time hint
+    m_storage->setLanguage(language);
+    QCoreApplication::processEvents();
+    // The selection modules on the default database as the build makes it.
+    const QString defaults = qEnvironmentVariable("SENDORA_DEFAULTS_DIR");
+    QVERIFY(!defaults.isEmpty());
+    QVERIFY(ProgramFolder::seed(defaults, m_folder->path()).isEmpty());
+    TDatenmodul data;
+    QVERIFY(data.DataModuleCreate(m_folder->path() + QLatin1Char('/')));
+    TfrmHauptFormular main(*m_settings, *m_storage, QSize(790, 595));
+    main.setDatenmodul(&data);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.switchModule(module);
+    QCoreApplication::processEvents();
+
+    QStringList texts;
+    for (QAction* item : main.menuBar()->actions())
+        texts << item->text();
+    QWidget* panel = main.modulePanel(module);
+    for (const QString& text : dialogTexts(panel))
+        texts << text;
+    const QStringList found = clashes(QStringLiteral("main window, module %1").arg(module), texts);
+    // With the letters in use, to choose a free one.
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n')) + QStringLiteral("\nin use: ")
+                                         + texts.filter(QStringLiteral("&")).join(QStringLiteral(" | "))));
+    m_storage->setLanguage(TdmStorage::English);
 }
 
 QTEST_MAIN(TestMnemonics)

@@ -11,6 +11,10 @@
 #include "gui/app/TfrmInfoFenster.h"
 #include "gui/app/TfrmSd.h"
 #include "gui/app/TfrmSdDialogfeld.h"
+#include "gui/app/TfrmSplashMain.h"
+#include "gui/platform/GuiMessages.h"
+#include "core/app/StartupSteps.h"
+#include "support/ScriptedMessages.h"
 #include "gui/platform/OpenWebAddress.h"
 
 #include <QApplication>
@@ -19,7 +23,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -114,7 +120,8 @@ private Q_SLOTS:
         settings.infoFenster = true;
         SdWindow window;
         window.setWindowFlag(Qt::FramelessWindowHint);
-        window.resize(790, 595);
+        // Room on the right on the test screen (the window stays on it).
+        window.resize(400, 300);
         window.move(100, 100);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -231,34 +238,135 @@ private Q_SLOTS:
         saveShot(column, QStringLiteral("module_buttons_%1.png").arg(TdmStorage::languageCode(language)));
     }
 
-    void infoWindowFollowsActivatedDialog()
+    // Against the main window's edge, on the screen, never over a modal dialog.
+    void placementOnScreen_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("avoid");
+        QTest::addColumn<QRect>("expected");
+        const QRect screen(0, 0, 1280, 1024);
+        const QSize info(193, 223);
+        QTest::newRow("0: room on the left") << 0 << QRect(300, 100, 790, 595) << QRect()
+                                             << QRect(QPoint(107, 100), info);
+        QTest::newRow("0: no room left, goes right") << 0 << QRect(100, 100, 790, 595) << QRect()
+                                                     << QRect(QPoint(890, 100), info);
+        QTest::newRow("1: no room right, goes left") << 1 << QRect(400, 100, 790, 595) << QRect()
+                                                     << QRect(QPoint(207, 100), info);
+        QTest::newRow("2: bottom, left side") << 2 << QRect(300, 100, 790, 595) << QRect()
+                                              << QRect(QPoint(107, 472), info);
+        QTest::newRow("2: window below the screen's end") << 2 << QRect(300, 700, 790, 595) << QRect()
+                                                          << QRect(QPoint(107, 801), info);
+        QTest::newRow("3: maximized, kept on screen") << 3 << QRect(0, 0, 1280, 1024) << QRect()
+                                                      << QRect(QPoint(1087, 801), info);
+        QTest::newRow("3: dialog in the way, beside it")
+            << 3 << QRect(0, 0, 1280, 1024) << QRect(700, 600, 500, 300)
+            << QRect(QPoint(507, 801), info);
+        QTest::newRow("1: dialog elsewhere, no change")
+            << 1 << QRect(100, 100, 790, 595) << QRect(300, 200, 320, 180)
+            << QRect(QPoint(890, 100), info);
+        QTest::newRow("1: dialog fills the screen: no place")
+            << 1 << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 1024) << QRect();
+    }
+    void placementOnScreen()
+    {
+        QFETCH(int, position);
+        QFETCH(QRect, window);
+        QFETCH(QRect, avoid);
+        QFETCH(QRect, expected);
+        QCOMPARE(TfrmInfoFenster::placement(position, window, QSize(193, 223), QRect(0, 0, 1280, 1024), avoid),
+                 expected);
+    }
+
+    // A dialog shows its text in the info window; the window stays against the main window
+    // and out of the dialog's way, and the main window's text comes back with it.
+    void infoWindowShowsActivatedDialogText()
     {
         TRegistryEintraege settings;
         settings.infoFenster = true;
         SdWindow main;
+        TfrmInfoFenster::setAnchor(&main);
         main.setWndDescription(QStringLiteral("main text"));
-        main.setGeometry(50, 50, 500, 400);
+        main.setGeometry(250, 50, 300, 300);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         TfrmInfoFenster::setPosition(1);
         TfrmInfoFenster* info = TfrmInfoFenster::create(settings);
         info->show();
+        main.placeInfoWindow();
+        const QPoint besideMain(main.frameGeometry().right() + 1, main.frameGeometry().top());
+        QTRY_COMPARE(info->pos(), besideMain);
 
         TfrmSdDialogfeld dialog(&main);
         dialog.setWndDescription(QStringLiteral("dialog text"));
-        dialog.setGeometry(300, 200, 320, 180);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.setGeometry(260, 100, 200, 150);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QEvent activate(QEvent::WindowActivate);
-        QApplication::sendEvent(&dialog, &activate);
         QCOMPARE(info->text(), QStringLiteral("dialog text"));
-        const QRect frame = dialog.frameGeometry();
-        QTRY_COMPARE(info->pos(), QPoint(frame.right() + 1, frame.top()));
+        QTRY_COMPARE(info->pos(), besideMain);
+        // The main window's modules do not write over the dialog's text.
+        main.setWndDescription(QStringLiteral("a module's text"));
+        QCOMPARE(info->text(), QStringLiteral("dialog text"));
+
+        // A dialog moved over the info window's place pushes it aside.
+        dialog.move(besideMain + QPoint(-50, 10));
+        QTRY_VERIFY(dialog.frameGeometry().topLeft() == besideMain + QPoint(-50, 10));
+        QTRY_VERIFY(!info->isVisible() || !info->frameGeometry().intersects(dialog.frameGeometry()));
+        QVERIFY(info->pos() != besideMain);
 
         dialog.hide();
-        QApplication::sendEvent(&main, &activate);
-        QCOMPARE(info->text(), QStringLiteral("main text"));
-        QTRY_COMPARE(info->pos(), QPoint(main.frameGeometry().right() + 1, main.frameGeometry().top()));
+        QCOMPARE(info->text(), QStringLiteral("a module's text"));
+        QTRY_VERIFY(info->isVisible());
+        QTRY_COMPARE(info->pos(), besideMain);
+        TfrmInfoFenster::setAnchor(nullptr);
+    }
+
+    // The start-up's message boxes come out from under the always-on-top splash.
+    void splashStepsAsideForMessages()
+    {
+        TfrmSplashMain splash;
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        ScriptedMessages inner;
+        bool splashVisibleDuringBox = true;
+        struct Probe final : Messages
+        {
+            Messages& next;
+            QWidget& splash;
+            bool& visible;
+            Probe(Messages& n, QWidget& s, bool& v) : next(n), splash(s), visible(v) {}
+            Result show(Kind k, const QString& t, Buttons b) override
+            {
+                visible = splash.isVisible();
+                return next.show(k, t, b);
+            }
+        } probe(inner, splash, splashVisibleDuringBox);
+        SplashMessages messages(probe, &splash);
+        inner.answer(Messages::Result::Ok);
+        messages.error(QStringLiteral("Error during reading of registry data."));
+        QVERIFY(!splashVisibleDuringBox);
+        QCOMPARE(inner.texts(), QStringList {QStringLiteral("Error during reading of registry data.")});
+        QVERIFY(splash.isVisible()); // back for the rest of the start-up
+
+        // A look at the real box over the splash, in each language (SENDORA_SHOT_DIR set
+        // by hand; a real X server shows the whole screen).
+        const QString dir = qEnvironmentVariable("SENDORA_SHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        GuiMessages gui;
+        SplashMessages shown(gui, &splash);
+        for (int language : {1, 2, 3}) {
+            TdmStorage storage;
+            storage.setLanguage(language);
+            QTimer::singleShot(500, [&dir, language] {
+                QGuiApplication::primaryScreen()->grabWindow(0).save(
+                    QDir(dir).filePath(QStringLiteral("startup_readonly_%1.png").arg(TdmStorage::languageCode(language))));
+                if (QWidget* box = QApplication::activeModalWidget())
+                    box->close();
+            });
+            shown.warning(StartupSteps::readOnlyText(QStringLiteral("/home/user/.local/share/Sendora/sd.ini")));
+        }
     }
 
     void closeButtonSwitchesInfoWindowOff()

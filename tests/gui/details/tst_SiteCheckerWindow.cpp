@@ -8,6 +8,10 @@
 #include "gui/app/HelpViewer.h"
 #include "gui/details/TfrmKenndaten.h"
 #include "gui/evaluation/TfrmAuswertung.h"
+#include "gui/app/TfrmInfoFenster.h"
+#include "core/settings/TRegistryEintraege.h"
+
+#include <QScopeGuard>
 #include "gui/metatags/TfrmFetchURL.h"
 #include "support/HttpTestServer.h"
 #include "support/MnemonicCheck.h"
@@ -69,6 +73,7 @@ struct SeenEvaluation
     QString keywords;
     QString description;
     int refreshDelay = 0;
+    QString infoText; // the info window's text while the evaluation was open
 };
 
 // Watches for the evaluation window, records it and closes it with OK.
@@ -88,6 +93,8 @@ void closeEvaluationWhenShown(SeenEvaluation& seen, QObject* context)
             seen.keywords = elements.at(1).text;
             seen.description = elements.at(2).text;
             seen.refreshDelay = evaluation->result().refreshDelay;
+            if (TfrmInfoFenster* info = TfrmInfoFenster::instance())
+                seen.infoText = info->text();
             timer->stop();
             evaluation->btnOK()->click();
             return;
@@ -150,9 +157,15 @@ void tst_SiteCheckerWindow::reachablePageOpensEvaluation()
     f.url()->setText(server.url(QStringLiteral("/site")));
     SeenEvaluation seen;
     closeEvaluationWhenShown(seen, f.editor.get());
+    TRegistryEintraege infoSettings;
+    TfrmInfoFenster::create(infoSettings)->show();
+    const auto releaseInfo = qScopeGuard([] { TfrmInfoFenster::release(); });
     f.checker()->click();
     QVERIFY(seen.opened);
     QVERIFY(seen.modal);
+    // The evaluation puts its opening text in the info window.
+    QCOMPARE(seen.infoText, QStringLiteral("Here is the evaluation of your website. You can decide whether it is "
+                                           "ready for submission or not."));
     QCOMPARE(seen.title, QStringLiteral("My <b>Shop</b> page"));
     QCOMPARE(seen.keywords, QStringLiteral("shoes, boots, socks"));
     QCOMPARE(seen.description, QStringLiteral("We sell shoes."));

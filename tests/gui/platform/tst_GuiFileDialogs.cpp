@@ -1,6 +1,7 @@
 #include "gui/platform/GuiFileDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -17,6 +18,9 @@ private Q_SLOTS:
     void filter();
     void saveAppendsSuffixToNamesWithoutOne();
     void cancelGivesEmptyPath();
+    void startFolder_data();
+    void startFolder();
+    void goneFileOpensAtItsFolder();
 };
 
 void TestGuiFileDialogs::filter_data()
@@ -78,6 +82,52 @@ void TestGuiFileDialogs::cancelGivesEmptyPath()
     FileDialogs::Options options;
     options.title = QStringLiteral("Load details file");
     QVERIFY(dialogs.openFile(options).isEmpty());
+}
+
+// A recently used file that is gone opens the dialog in its folder (or the nearest one that
+// is still there), never in the home folder.
+void TestGuiFileDialogs::startFolder_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("folder") << "sites" << "sites";
+    QTest::newRow("existing file") << "sites/shop.sit" << "sites";
+    QTest::newRow("deleted file") << "sites/gone.sit" << "sites";
+    QTest::newRow("file in a deleted folder") << "sites/old/deep/gone.sit" << "sites";
+}
+
+void TestGuiFileDialogs::startFolder()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, expected);
+    TestFolder folder;
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("sites"))));
+    folder.write(QStringLiteral("sites/shop.sit"), "x");
+    QCOMPARE(GuiFileDialogs::startFolder(folder.filePath(start)), QDir(folder.filePath(expected)).absolutePath());
+}
+
+void TestGuiFileDialogs::goneFileOpensAtItsFolder()
+{
+    TestFolder folder;
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("sites"))));
+    QString shownFolder;
+    QString shownName;
+    QTimer::singleShot(100, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        shownFolder = dialog->directory().absolutePath();
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            shownName = name->text();
+        dialog->reject();
+    });
+    GuiFileDialogs dialogs;
+    FileDialogs::Options options;
+    options.startPath = folder.filePath(QStringLiteral("sites/gone.sit"));
+    options.mustExist = true;
+    QCOMPARE(dialogs.openFile(options), QString());
+    QCOMPARE(shownFolder, QDir(folder.filePath(QStringLiteral("sites"))).absolutePath());
+    QCOMPARE(shownName, QStringLiteral("gone.sit"));
 }
 
 QTEST_MAIN(TestGuiFileDialogs)
