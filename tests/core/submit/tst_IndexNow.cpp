@@ -51,6 +51,7 @@ struct IndexNowSite
     TestFolder folder;
     HttpTestServer server;
     TRegistryEintraege settings;
+    QList<SubmissionRun::Unsendable> unsendable; // of the latest run
 
     IndexNowSite()
     {
@@ -108,6 +109,7 @@ struct IndexNowSite
         // The project's own report holds the same entries.
         if (project.Status().Count() != currentRun.Count())
             qFatal("the project's report differs");
+        unsendable = submission.UnsendableServices();
         return results;
     }
 };
@@ -257,12 +259,13 @@ void TestIndexNow::hostWithoutKeyIsRefusedBeforeSending()
     QVERIFY(site.settings.indexNowKeys.setKey(QStringLiteral("example.com"), kKey));
     const auto results = site.run(QStringLiteral("https://www.example.com/"));
     QCOMPARE(site.server.requestCount(), 0);
-    QCOMPARE(results.size(), 1);
-    QCOMPARE(results.first().first, -1);
-    QCOMPARE(results.first().second,
-             QStringLiteral("IndexNow (global endpoint): ") + IndexNow::NoKeyText(QStringLiteral("www.example.com")));
-    QVERIFY(results.first().second.contains(QStringLiteral("indexnow key www.example.com --generate")));
-    QVERIFY(results.first().second.contains(QStringLiteral("Tools > IndexNow")));
+    // Not a job: nothing is recorded, the service is named with the reason instead.
+    QCOMPARE(results.size(), 0);
+    QCOMPARE(site.unsendable.size(), 1);
+    QCOMPARE(site.unsendable.first().service, QStringLiteral("IndexNow (global endpoint)"));
+    QCOMPARE(site.unsendable.first().reason, IndexNow::NoKeyText(QStringLiteral("www.example.com")));
+    QVERIFY(site.unsendable.first().reason.contains(QStringLiteral("indexnow key www.example.com --generate")));
+    QVERIFY(site.unsendable.first().reason.contains(QStringLiteral("Tools > IndexNow")));
 }
 
 void TestIndexNow::replyTexts_data()
