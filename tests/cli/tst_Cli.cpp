@@ -12,7 +12,9 @@
 #include "support/HttpTestServer.h"
 #include "support/TestFolder.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -126,7 +128,12 @@ private Q_SLOTS:
     void oneFailureGivesOne();
     void dryRunSendsNothing();
     void noKeyFailsBeforeSending();
+    void quietNamesOnlyFailures();
+    void reportNotWritten_data();
+    void reportNotWritten();
     void lockedProgramFolder();
+    void folderHeldWhileSubmitting();
+    void missingHomeNeedsInit();
     void services();
     void indexNowKeyAndVerify();
     void helpInTheUsersLanguage();
@@ -223,6 +230,14 @@ void TestCli::oneFailureGivesOne()
     QCOMPARE(summary.value(QStringLiteral("succeeded")).toInt(), 1);
     QCOMPARE(summary.value(QStringLiteral("failed")).toInt(), 1);
     QCOMPARE(site.reportEntries(), 2);
+    // A date names its moment: local time with its offset from UTC.
+    const QString date = bing.value(QStringLiteral("date")).toString();
+    const QDateTime moment = QDateTime::fromString(date, Qt::ISODate);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(Z|[+-]\\d\\d:\\d\\d)$"))
+                 .match(date).hasMatch(),
+             qPrintable(date));
+    QVERIFY(moment.isValid());
+    QVERIFY(qAbs(moment.secsTo(QDateTime::currentDateTimeUtc())) < 120);
 
     // The user's ticks are as before: only the global endpoint.
     const CliResult list = runCli(site.home({QStringLiteral("services"), QStringLiteral("--automatic"), QStringLiteral("--json")}));
@@ -257,16 +272,85 @@ void TestCli::dryRunSendsNothing()
     QCOMPARE(request.value(QStringLiteral("method")).toString(), QStringLiteral("GET"));
 }
 
+// A service that cannot be sent is named with its reason and fails the run, but it is
+// no job: nothing is recorded for it.
 void TestCli::noKeyFailsBeforeSending()
 {
     Site site;
     const CliResult r = runCli(site.home({QStringLiteral("submit"), site.project}));
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(site.server.requestCount(), 0);
-    QVERIFY2(r.out.contains(QStringLiteral("sendora-cli indexnow key www.example.com --generate")), qPrintable(r.out));
-    int code = 0;
-    QCOMPARE(site.reportEntries(&code), 1);
-    QCOMPARE(code, -1);
+    QVERIFY2(r.err.contains(QStringLiteral("IndexNow (global endpoint): Not sent: the host www.example.com has no IndexNow key")),
+             qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("sendora-cli indexnow key www.example.com --generate")), qPrintable(r.err));
+    QCOMPARE(site.reportEntries(), 0);
+
+    const CliResult dry = runCli(site.home({QStringLiteral("submit"), site.project, QStringLiteral("--dry-run"), QStringLiteral("--json")}));
+    QCOMPARE(dry.exitCode, 1);
+    const QJsonObject notSent = QJsonDocument::fromJson(dry.out.split(u'\n', Qt::SkipEmptyParts).value(0).toUtf8()).object();
+    QCOMPARE(notSent.value(QStringLiteral("type")).toString(), QStringLiteral("notSent"));
+    QCOMPARE(notSent.value(QStringLiteral("service")).toString(), QStringLiteral("IndexNow (global endpoint)"));
+}
+
+// --quiet, as cron runs it: nothing on standard output; each failed service with its
+// reason on standard error, and nothing about the ones that succeeded.
+void TestCli::quietNamesOnlyFailures()
+{
+    Site site;
+    site.giveKey();
+    const CliResult r = runCli(site.home({QStringLiteral("submit"), site.project, QStringLiteral("--quiet"),
+                                          QStringLiteral("--services"),
+                                          QStringLiteral("IndexNow (global endpoint),Microsoft Bing (IndexNow)")}));
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(site.server.requestCount(), 2);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.contains(QStringLiteral("Failed: Microsoft Bing (IndexNow): Too many requests")), qPrintable(r.err));
+    QVERIFY2(!r.err.contains(QStringLiteral("global endpoint")), qPrintable(r.err));
+
+    // Quiet and all well: no output at all.
+    const CliResult calm = runCli(site.home({QStringLiteral("submit"), site.project, QStringLiteral("--quiet")}));
+    QVERIFY2(calm.exitCode == 0, qPrintable(calm.err));
+    QCOMPARE(calm.out, QString());
+    QCOMPARE(calm.err, QString());
+}
+
+void TestCli::reportNotWritten_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::newRow("text") << false;
+    QTest::newRow("json") << true;
+}
+
+// The submission itself succeeds, but the formatted report cannot be written (a file
+// stands where the report folder should be): the run fails, and says why.
+void TestCli::reportNotWritten()
+{
+    QFETCH(bool, json);
+    Site site;
+    site.giveKey();
+    const QString reports = site.folder.filePath(QStringLiteral("Reports"));
+    QDir(reports).removeRecursively();
+    QFile blocker(reports);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QStringList args { QStringLiteral("submit"), site.project };
+    if (json)
+        args << QStringLiteral("--json");
+    const CliResult r = runCli(site.home(args));
+    QVERIFY2(r.exitCode == 1, qPrintable(r.out + r.err));
+    QCOMPARE(site.server.requestCount(), 1);
+    QCOMPARE(site.reportEntries(), 1);
+    const QString reason = QStringLiteral("The report folder below %1 cannot be created.").arg(reports + u'/');
+    if (json) {
+        const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+        const QJsonObject summary = QJsonDocument::fromJson(lines.last().toUtf8()).object();
+        QCOMPARE(summary.value(QStringLiteral("type")).toString(), QStringLiteral("summary"));
+        QVERIFY(summary.value(QStringLiteral("report")).isNull());
+        QCOMPARE(summary.value(QStringLiteral("reportError")).toString(), reason);
+    } else {
+        QVERIFY2(r.err.contains(QStringLiteral("The report of the run could not be written: ") + reason), qPrintable(r.err));
+        QVERIFY2(!r.out.contains(QStringLiteral("Report:")), qPrintable(r.out));
+    }
 }
 
 void TestCli::lockedProgramFolder()
@@ -285,6 +369,59 @@ void TestCli::lockedProgramFolder()
     QVERIFY2(timer.elapsed() < 8000, "the command-line submitter waited for the lock");
     QCOMPARE(site.server.requestCount(), 0);
     QCOMPARE(site.reportEntries(), 0);
+}
+
+// While it submits, sendora-cli holds the program folder: the window can tell (it asks
+// the same key), and a second sendora-cli is refused at once.
+void TestCli::folderHeldWhileSubmitting()
+{
+    Site site;
+    site.giveKey();
+    HttpTestServer::Reply slow = HttpTestServer::Reply::withStatus(200, "OK");
+    slow.delayMs = 2500;
+    site.server.setReply("/e1/indexnow", slow);
+    const SingleInstance probe(SingleInstance::commandLineKeyFor(site.folder.path()));
+    QVERIFY(!probe.isHeldByAnother());
+
+    QProcess submit;
+    submit.start(QString::fromLocal8Bit(qgetenv("SENDORA_CLI")), site.home({QStringLiteral("submit"), site.project}));
+    QVERIFY(submit.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return site.server.requestCount() > 0; }, 20000));
+    QVERIFY(probe.isHeldByAnother());
+    const CliResult second = runCli(site.home({QStringLiteral("services")}));
+    QCOMPARE(second.exitCode, 1);
+    QVERIFY2(second.err.contains(QStringLiteral("Another sendora-cli is working on the program folder")), qPrintable(second.err));
+
+    QVERIFY(submit.waitForFinished(30000));
+    QCOMPARE(submit.exitCode(), 0);
+    QVERIFY(!probe.isHeldByAnother());
+}
+
+// A --home or SENDORA_HOME that does not exist is most likely a typo: refused, and nothing
+// is created, unless --init asks for a new program folder.
+void TestCli::missingHomeNeedsInit()
+{
+    TestFolder parent;
+    const QString typo = parent.filePath(QStringLiteral("sendora-hom"));
+    const CliResult option = runCli({QStringLiteral("--home"), typo, QStringLiteral("services")});
+    QCOMPARE(option.exitCode, 1);
+    QVERIFY2(option.err.contains(QStringLiteral("The program folder %1 does not exist.").arg(typo)), qPrintable(option.err));
+    QVERIFY2(option.err.contains(QStringLiteral("--init")), qPrintable(option.err));
+    QVERIFY(!QFileInfo::exists(typo));
+
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("SENDORA_HOME"), typo);
+    const CliResult variable = runCli({QStringLiteral("services")}, environment);
+    QCOMPARE(variable.exitCode, 1);
+    QVERIFY(!QFileInfo::exists(typo));
+
+    const CliResult made = runCli({QStringLiteral("--home"), typo, QStringLiteral("--init"), QStringLiteral("services"),
+                                   QStringLiteral("--automatic")});
+    QVERIFY2(made.exitCode == 0, qPrintable(made.err));
+    QVERIFY(QFileInfo(typo + QStringLiteral("/DATEN/services.db")).isFile());
+    QVERIFY(made.out.contains(QStringLiteral("IndexNow")));
+    // Once made, the folder needs no --init.
+    QCOMPARE(runCli({QStringLiteral("--home"), typo, QStringLiteral("services")}).exitCode, 0);
 }
 
 void TestCli::services()

@@ -33,6 +33,12 @@ public:
 
     // "PREVINST:" and the title, tied to one program folder and one user.
     static QString keyFor(const QString& applicationTitle, const QString& programFolder);
+    // The key a running sendora-cli holds on programFolder, so that the window can tell
+    // that the folder is in use by a submission.
+    static QString commandLineKeyFor(const QString& programFolder)
+    {
+        return keyFor(QStringLiteral("sendora-cli"), programFolder);
+    }
     // The title the process has before it sets its own: the executable's file name
     // without folder and cut at the first ".", every character after the first in
     // lower case, at most 512 characters.
