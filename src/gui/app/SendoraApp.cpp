@@ -9,6 +9,7 @@
 #include "core/platform/TerminationSignals.h"
 #include "core/services/TDatenmodul.h"
 #include "core/settings/TRegistryEintraege.h"
+#include "gui/app/FolderInUse.h"
 #include "gui/app/TfrmHauptFormular.h"
 #include "gui/app/TfrmSplashMain.h"
 #include "gui/platform/GuiFileDialogs.h"
@@ -75,6 +76,34 @@ bool displayAvailable(int argc, char* argv[])
     return true; // offscreen, vnc, eglfs, ... bring their own output
 }
 
+// The options of the command line; help and version are answered by the parser.
+QCommandLineOption describeOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Sendora: submit a website to search services."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption homeOption(
+        QStringLiteral("home"),
+        QStringLiteral("Keep settings, data and reports in DIR (also SENDORA_HOME)."),
+        QStringLiteral("DIR"));
+    parser.addOption(homeOption);
+    parser.addPositionalArgument(QStringLiteral("project"),
+                                 QStringLiteral("A project file (*.sit) to open."),
+                                 QStringLiteral("[project]"));
+    return homeOption;
+}
+
+// Asking for the usage or the version needs no window.
+bool asksForUsageOrVersion(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--help" || a == "-h" || a == "-?" || a == "--help-all" || a == "--version" || a == "-v")
+            return true;
+    }
+    return false;
+}
+
 void printLine(std::FILE* stream, const QString& text)
 {
     std::fprintf(stream, "%s\n", qPrintable(text));
@@ -86,6 +115,16 @@ void printLine(std::FILE* stream, const QString& text)
 int SendoraApp::run(int argc, char* argv[])
 {
     g_defaultHandler = qInstallMessageHandler(messageHandler);
+    if (asksForUsageOrVersion(argc, argv) && !displayAvailable(argc, argv)) {
+        // The parser prints the text and ends the process.
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Sendora"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(SENDORA_VERSION));
+        QCommandLineParser parser;
+        describeOptions(parser);
+        parser.process(app);
+        return 0;
+    }
     if (!displayAvailable(argc, argv)) {
         std::fprintf(stderr, "%s", kNoDisplayText);
         return 1;
@@ -101,17 +140,7 @@ int SendoraApp::run(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("sendora"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Sendora: submit a website to search services."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption homeOption(
-        QStringLiteral("home"),
-        QStringLiteral("Keep settings, data and reports in DIR (also SENDORA_HOME)."),
-        QStringLiteral("DIR"));
-    parser.addOption(homeOption);
-    parser.addPositionalArgument(QStringLiteral("project"),
-                                 QStringLiteral("A project file (*.sit) to open."),
-                                 QStringLiteral("[project]"));
+    const QCommandLineOption homeOption = describeOptions(parser);
     parser.process(app);
     if (parser.positionalArguments().size() > 1) {
         printLine(stderr, QStringLiteral("Sendora: give at most one project file."));
@@ -238,6 +267,13 @@ bool SendoraApp::start(const ScreenInfo& screen)
             QCoreApplication::exit(0);
         }
     });
+
+    // A running sendora-cli holds the folder's database: say so and let the user wait for
+    // it or quit, before anything else opens the folder.
+    if (!FolderInUse::waitUntilFree(m_folder.path(), messages) || m_terminatedDuringStart) {
+        m_exitCode = 0;
+        return false;
+    }
 
     auto splash = std::make_unique<TfrmSplashMain>();
     splash->show();

@@ -167,6 +167,19 @@ void TestExecutable::noDisplayIsReportedClearly()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
     QVERIFY(process.readAllStandardError().contains("needs a graphical display"));
+
+    // The usage and the version need no display.
+    for (const QString& ask : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+        QProcess asked;
+        asked.setProcessEnvironment(env);
+        asked.start(executable(), {ask});
+        QVERIFY(asked.waitForFinished(20000));
+        QCOMPARE(asked.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(asked.exitCode(), 0);
+        const QByteArray out = asked.readAllStandardOutput();
+        QVERIFY2(out.contains(ask == QLatin1String("--help") ? "--home <DIR>" : "Sendora"), out.constData());
+        QVERIFY(!asked.readAllStandardError().contains("needs a graphical display"));
+    }
 }
 
 void TestExecutable::terminatedDuringStartupMessageEndsCleanly()
