@@ -414,6 +414,14 @@
         <source>(no type)</source>
         <translation>(kein Typ)</translation>
     </message>
+    <message>
+        <source>Warning: the file ends with a line break after the key. Most engines accept that, but the file should hold the key alone.</source>
+        <translation>Warnung: Die Datei endet nach dem Schlüssel mit einem Zeilenumbruch. Die meisten Suchmaschinen nehmen das hin, aber die Datei sollte nur den Schlüssel enthalten.</translation>
+    </message>
+    <message>
+        <source>The key file lies in the folder %1: it validates only addresses below that folder, and %2 is not one of them. Publish the key file at the root of the site, or in a folder above the addresses you submit.</source>
+        <translation>Die Schlüsseldatei liegt im Ordner %1: Sie gilt nur für Adressen unterhalb dieses Ordners, und %2 gehört nicht dazu. Veröffentlichen Sie die Schlüsseldatei im Stammverzeichnis der Website oder in einem Ordner über den Adressen, die Sie anmelden.</translation>
+    </message>
 </context>
 <context>
     <name>IndexNowKeys</name>
@@ -860,6 +868,10 @@
         <translation>Der Bericht des Laufs konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
+        <source>The host %1 has the key %2 already. Replacing it makes the published key file worthless; add --force to replace it.</source>
+        <translation>Der Host %1 hat bereits den Schlüssel %2. Ihn zu ersetzen macht die veröffentlichte Schlüsseldatei wertlos; geben Sie --force an, um ihn zu ersetzen.</translation>
+    </message>
+    <message>
         <source>Usage: sendora-cli [--home DIR [--init]] COMMAND ...
 
 Submits a website to search services without the window, for cron jobs and CI.
@@ -879,8 +891,10 @@ Commands:
       standard error (for cron).
   services [--automatic] [--json]
       Lists the services of the database, with their ticks.
-  indexnow key HOST [--generate] [--set KEY] [--location URL]
+  indexnow key HOST [--generate] [--set KEY] [--location URL] [--force]
       Shows the IndexNow key of HOST, creates a new one or stores one.
+      Replacing a key needs --force. HOST may be the site&apos;s address: its
+      scheme and port are those of the key file (https for a host name).
   indexnow verify HOST
       Fetches the key file of HOST and reports every rule it breaks.
 
@@ -906,8 +920,10 @@ Befehle:
       fehlschlug, auf der Standardfehlerausgabe (für Cron).
   services [--automatic] [--json]
       Listet die Suchdienste der Datenbank mit ihren Häkchen auf.
-  indexnow key HOST [--generate] [--set SCHLÜSSEL] [--location URL]
+  indexnow key HOST [--generate] [--set SCHLÜSSEL] [--location URL] [--force]
       Zeigt den IndexNow-Schlüssel von HOST, erzeugt einen neuen oder speichert einen.
+      Einen Schlüssel zu ersetzen verlangt --force. HOST darf die Adresse der Website
+      sein: Ihr Schema und Port gelten für die Schlüsseldatei (https für einen Hostnamen).
   indexnow verify HOST
       Ruft die Schlüsseldatei von HOST ab und nennt jede Regel, die sie verletzt.
 
@@ -1531,6 +1547,11 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <source>The current selection of search services could not be saved to %1 (%2). Nothing has been submitted.</source>
         <comment>IDS_SnapshotFailed</comment>
         <translation>Die aktuelle Auswahl der Suchdienste konnte nicht in %1 gespeichert werden (%2). Es wurde nichts angemeldet.</translation>
+    </message>
+    <message>
+        <source>Not sent: IndexNow engines share every URL they receive with one another, so it goes to %1 only.</source>
+        <comment>IDS_IndexNowEinmal</comment>
+        <translation>Nicht gesendet: IndexNow-Suchmaschinen teilen jede empfangene URL miteinander, daher geht sie nur an %1.</translation>
     </message>
 </context>
 <context>

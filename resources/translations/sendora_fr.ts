@@ -414,6 +414,14 @@
         <source>(no type)</source>
         <translation>(aucun type)</translation>
     </message>
+    <message>
+        <source>Warning: the file ends with a line break after the key. Most engines accept that, but the file should hold the key alone.</source>
+        <translation>Avertissement : le fichier se termine par un saut de ligne après la clé. La plupart des moteurs l’acceptent, mais le fichier ne devrait contenir que la clé.</translation>
+    </message>
+    <message>
+        <source>The key file lies in the folder %1: it validates only addresses below that folder, and %2 is not one of them. Publish the key file at the root of the site, or in a folder above the addresses you submit.</source>
+        <translation>Le fichier de clé se trouve dans le dossier %1 : il ne valide que les adresses sous ce dossier, et %2 n’en fait pas partie. Publiez le fichier de clé à la racine du site, ou dans un dossier au-dessus des adresses que vous soumettez.</translation>
+    </message>
 </context>
 <context>
     <name>IndexNowKeys</name>
@@ -860,6 +868,10 @@
         <translation>Le rapport de l’exécution n’a pas pu être écrit : %1</translation>
     </message>
     <message>
+        <source>The host %1 has the key %2 already. Replacing it makes the published key file worthless; add --force to replace it.</source>
+        <translation>L’hôte %1 a déjà la clé %2. La remplacer rend inutile le fichier de clé publié ; ajoutez --force pour la remplacer.</translation>
+    </message>
+    <message>
         <source>Usage: sendora-cli [--home DIR [--init]] COMMAND ...
 
 Submits a website to search services without the window, for cron jobs and CI.
@@ -879,8 +891,10 @@ Commands:
       standard error (for cron).
   services [--automatic] [--json]
       Lists the services of the database, with their ticks.
-  indexnow key HOST [--generate] [--set KEY] [--location URL]
+  indexnow key HOST [--generate] [--set KEY] [--location URL] [--force]
       Shows the IndexNow key of HOST, creates a new one or stores one.
+      Replacing a key needs --force. HOST may be the site&apos;s address: its
+      scheme and port are those of the key file (https for a host name).
   indexnow verify HOST
       Fetches the key file of HOST and reports every rule it breaks.
 
@@ -906,8 +920,10 @@ Commandes :
       échoué, sur la sortie d’erreur (pour cron).
   services [--automatic] [--json]
       Liste les services de la base avec leurs coches.
-  indexnow key HÔTE [--generate] [--set CLÉ] [--location URL]
+  indexnow key HÔTE [--generate] [--set CLÉ] [--location URL] [--force]
       Affiche la clé IndexNow de HÔTE, en crée une nouvelle ou en enregistre une.
+      Remplacer une clé demande --force. HÔTE peut être l’adresse du site : son
+      schéma et son port sont ceux du fichier de clé (https pour un nom d’hôte).
   indexnow verify HÔTE
       Récupère le fichier de clé de HÔTE et signale chaque règle non respectée.
 
@@ -1531,6 +1547,11 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <source>The current selection of search services could not be saved to %1 (%2). Nothing has been submitted.</source>
         <comment>IDS_SnapshotFailed</comment>
         <translation>La sélection actuelle des services de recherche n&apos;a pas pu être enregistrée dans %1 (%2). Rien n&apos;a été soumis.</translation>
+    </message>
+    <message>
+        <source>Not sent: IndexNow engines share every URL they receive with one another, so it goes to %1 only.</source>
+        <comment>IDS_IndexNowEinmal</comment>
+        <translation>Non envoyé : les moteurs IndexNow partagent entre eux chaque URL reçue, elle n’est donc envoyée qu’à %1.</translation>
     </message>
 </context>
 <context>

@@ -383,8 +383,19 @@ QJsonObject notSentObject(const SubmissionRun::Unsendable& service)
         { QStringLiteral("type"), QStringLiteral("notSent") },
         { QStringLiteral("service"), service.service },
         { QStringLiteral("nr"), service.nr },
+        { QStringLiteral("failure"), service.failure },
         { QStringLiteral("message"), service.reason },
     };
+}
+
+// A chosen service could not be sent for want of something the site lacks.
+bool failedBeforeSending(const SubmissionRun& run)
+{
+    for (const SubmissionRun::Unsendable& service : run.UnsendableServices()) {
+        if (service.failure)
+            return true;
+    }
+    return false;
 }
 
 QJsonObject resultObject(const TStatusberichtItem& result)
@@ -544,7 +555,7 @@ int submit(Arguments& args, const Home& home, const Output& output)
             }
         }
         data.LoadSelectionSnapshot();
-        return run.UnsendableServices().isEmpty() ? kSuccess : kFailure;
+        return failedBeforeSending(run) ? kFailure : kSuccess;
     }
 
     TerminationSignals termination;
@@ -601,14 +612,17 @@ int submit(Arguments& args, const Home& home, const Output& output)
         if (!reportWritten)
             output.error(Tr::tr("The report of the run could not be written: %1").arg(run.ReportError()));
     }
-    return run.Failures() == 0 && notSent.isEmpty() && !run.Cancelled() && reportWritten ? kSuccess : kFailure;
+    return run.Failures() == 0 && !failedBeforeSending(run) && !run.Cancelled() && reportWritten ? kSuccess
+                                                                                                  : kFailure;
 }
 
 // --- indexnow ---------------------------------------------------------------------------
 
-void printKey(const Output& output, const QString& host, const IndexNowKeys::Entry& entry)
+// given: the host or the site's address as the user gave it; as in the window, its
+// scheme and port decide those of the key file (a bare host name means https).
+void printKey(const Output& output, const QString& given, const QString& host, const IndexNowKeys::Entry& entry)
 {
-    const QString fileUrl = IndexNow::KeyFileUrl(host, entry.key, entry.keyLocation);
+    const QString fileUrl = IndexNow::KeyFileUrl(given, entry.key, entry.keyLocation);
     output.line(Tr::tr("Host:          %1").arg(host));
     output.line(Tr::tr("Key:           %1").arg(entry.key));
     if (!entry.keyLocation.isEmpty())
@@ -619,6 +633,7 @@ void printKey(const Output& output, const QString& host, const IndexNowKeys::Ent
 int indexNowKey(Arguments& args, const Home& home, const Output& output)
 {
     const bool generate = args.flag(QStringLiteral("--generate"));
+    const bool force = args.flag(QStringLiteral("--force"));
     const std::optional<QString> set = args.value(QStringLiteral("--set"));
     const std::optional<QString> location = args.value(QStringLiteral("--location"));
     const QString given = args.positional(1).first();
@@ -639,6 +654,15 @@ int indexNowKey(Arguments& args, const Home& home, const Output& output)
     IndexNowKeys& keys = session.settings().indexNowKeys;
     IndexNowKeys::Entry entry = keys.entry(host);
     const bool change = generate || set || location;
+    // A new key makes the published file of the old one worthless: not without a word.
+    if ((generate || (set && *set != entry.key)) && !entry.key.isEmpty() && !force)
+        throw Failure { Tr::tr("The host %1 has the key %2 already. Replacing it makes the "
+                               "published key file worthless; add --force to replace it.")
+                            .arg(host, entry.key) };
+    if (generate || (set && *set != entry.key)) {
+        // The old location named the old key's file; it goes unless a new one is given.
+        entry.keyLocation.clear();
+    }
     if (generate)
         entry.key = IndexNowKeys::generateKey();
     else if (set)
@@ -652,7 +676,7 @@ int indexNowKey(Arguments& args, const Home& home, const Output& output)
         keys.setKey(host, entry.key, entry.keyLocation);
         session.saveSettings();
     }
-    printKey(output, host, entry);
+    printKey(output, given, host, entry);
     return kSuccess;
 }
 
@@ -671,7 +695,7 @@ int indexNowVerify(Arguments& args, const Home& home, const Output& output)
     output.line(Tr::tr("Checking %1 ...").arg(fileUrl));
     const QList<IndexNow::Finding> findings = IndexNow::VerifyKeyFile(
         host, entry.key, fileUrl, HttpClient::Proxy::fromSettings(session.settings()),
-        session.settings().timeOut * 1000);
+        session.settings().timeOut * 1000, given);
     for (const IndexNow::Finding& f : findings)
         output.line(QStringLiteral("- ") + f.text);
     if (IndexNow::Passes(findings)) {
@@ -738,8 +762,10 @@ QString helpText()
         "      standard error (for cron).\n"
         "  services [--automatic] [--json]\n"
         "      Lists the services of the database, with their ticks.\n"
-        "  indexnow key HOST [--generate] [--set KEY] [--location URL]\n"
+        "  indexnow key HOST [--generate] [--set KEY] [--location URL] [--force]\n"
         "      Shows the IndexNow key of HOST, creates a new one or stores one.\n"
+        "      Replacing a key needs --force. HOST may be the site's address: its\n"
+        "      scheme and port are those of the key file (https for a host name).\n"
         "  indexnow verify HOST\n"
         "      Fetches the key file of HOST and reports every rule it breaks.\n"
         "\n"

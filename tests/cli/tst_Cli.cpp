@@ -199,18 +199,22 @@ void TestCli::submitSucceeds()
     QVERIFY2(!rtf.isEmpty(), qPrintable(r.out + r.err));
 }
 
+// Two IndexNow endpoints asked for: the first is sent to, the second is left out (the
+// first shares each URL with it), and the first one's refusal fails the run.
 void TestCli::oneFailureGivesOne()
 {
     Site site;
     site.giveKey();
+    site.server.setReply("/e1/indexnow", HttpTestServer::Reply::withStatus(429, "Too Many Requests"));
     const CliResult r = runCli(site.home({QStringLiteral("submit"), site.project, QStringLiteral("--json"),
                                           QStringLiteral("--services"),
                                           QStringLiteral("IndexNow (global endpoint),Microsoft Bing (IndexNow)")}));
     QCOMPARE(r.exitCode, 1);
-    QCOMPARE(site.server.requestCount(), 2);
+    QCOMPARE(site.server.requestCount(), 1);
     // Every line is a JSON object.
     const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
     QMap<QString, QJsonObject> results;
+    QMap<QString, QJsonObject> notSent;
     QJsonObject summary;
     for (const QString& line : lines) {
         QJsonParseError error;
@@ -219,19 +223,23 @@ void TestCli::oneFailureGivesOne()
         const QJsonObject o = doc.object();
         if (o.value(QStringLiteral("type")) == QStringLiteral("result"))
             results.insert(o.value(QStringLiteral("service")).toString(), o);
+        else if (o.value(QStringLiteral("type")) == QStringLiteral("notSent"))
+            notSent.insert(o.value(QStringLiteral("service")).toString(), o);
         else if (o.value(QStringLiteral("type")) == QStringLiteral("summary"))
             summary = o;
     }
-    QCOMPARE(results.size(), 2);
-    QCOMPARE(results.value(QStringLiteral("IndexNow (global endpoint)")).value(QStringLiteral("success")).toBool(), true);
-    const QJsonObject bing = results.value(QStringLiteral("Microsoft Bing (IndexNow)"));
-    QCOMPARE(bing.value(QStringLiteral("success")).toBool(), false);
-    QVERIFY(bing.value(QStringLiteral("message")).toString().startsWith(QStringLiteral("Too many requests")));
-    QCOMPARE(summary.value(QStringLiteral("succeeded")).toInt(), 1);
+    QCOMPARE(results.keys(), QStringList { QStringLiteral("IndexNow (global endpoint)") });
+    const QJsonObject global = results.value(QStringLiteral("IndexNow (global endpoint)"));
+    QCOMPARE(global.value(QStringLiteral("success")).toBool(), false);
+    QVERIFY(global.value(QStringLiteral("message")).toString().startsWith(QStringLiteral("Too many requests")));
+    QCOMPARE(notSent.keys(), QStringList { QStringLiteral("Microsoft Bing (IndexNow)") });
+    QCOMPARE(notSent.first().value(QStringLiteral("failure")).toBool(), false);
+    QCOMPARE(summary.value(QStringLiteral("succeeded")).toInt(), 0);
     QCOMPARE(summary.value(QStringLiteral("failed")).toInt(), 1);
-    QCOMPARE(site.reportEntries(), 2);
+    QCOMPARE(summary.value(QStringLiteral("notSent")).toInt(), 1);
+    QCOMPARE(site.reportEntries(), 1);
     // A date names its moment: local time with its offset from UTC.
-    const QString date = bing.value(QStringLiteral("date")).toString();
+    const QString date = global.value(QStringLiteral("date")).toString();
     const QDateTime moment = QDateTime::fromString(date, Qt::ISODate);
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(Z|[+-]\\d\\d:\\d\\d)$"))
                  .match(date).hasMatch(),
@@ -298,14 +306,14 @@ void TestCli::quietNamesOnlyFailures()
 {
     Site site;
     site.giveKey();
-    const CliResult r = runCli(site.home({QStringLiteral("submit"), site.project, QStringLiteral("--quiet"),
-                                          QStringLiteral("--services"),
-                                          QStringLiteral("IndexNow (global endpoint),Microsoft Bing (IndexNow)")}));
+    site.server.setReply("/e1/indexnow", HttpTestServer::Reply::withStatus(429, "Too Many Requests"));
+    const CliResult r = runCli(site.home({QStringLiteral("submit"), site.project, QStringLiteral("--quiet")}));
     QCOMPARE(r.exitCode, 1);
-    QCOMPARE(site.server.requestCount(), 2);
+    QCOMPARE(site.server.requestCount(), 1);
     QCOMPARE(r.out, QString());
-    QVERIFY2(r.err.contains(QStringLiteral("Failed: Microsoft Bing (IndexNow): Too many requests")), qPrintable(r.err));
-    QVERIFY2(!r.err.contains(QStringLiteral("global endpoint")), qPrintable(r.err));
+    QCOMPARE(r.err, QStringLiteral("sendora-cli: Failed: IndexNow (global endpoint): Too many requests: the engine "
+                                   "limits how often you submit. Try again later, and do not resend unchanged URLs.\n"));
+    site.server.setReply("/e1/indexnow", HttpTestServer::Reply::withStatus(200, "OK"));
 
     // Quiet and all well: no output at all.
     const CliResult calm = runCli(site.home({QStringLiteral("submit"), site.project, QStringLiteral("--quiet")}));
@@ -464,6 +472,38 @@ void TestCli::indexNowKeyAndVerify()
     site.server.setReply("/" + key.toUtf8() + ".txt", HttpTestServer::Reply::ok(key.toUtf8(), "text/plain"));
     const CliResult good = runCli(site.home({QStringLiteral("indexnow"), QStringLiteral("verify"), host}));
     QVERIFY2(good.exitCode == 0, qPrintable(good.out + good.err));
+
+    // Given the site's address, the key file has its scheme and port, as in the window.
+    const CliResult shown = runCli(site.home({QStringLiteral("indexnow"), QStringLiteral("key"), host}));
+    QCOMPARE(shown.exitCode, 0);
+    QVERIFY2(shown.out.contains(site.server.url(QStringLiteral("/%1.txt").arg(key))), qPrintable(shown.out));
+    const CliResult bare = runCli(site.home({QStringLiteral("indexnow"), QStringLiteral("key"), QStringLiteral("127.0.0.1")}));
+    QVERIFY2(bare.out.contains(QStringLiteral("https://127.0.0.1/%1.txt").arg(key)), qPrintable(bare.out));
+
+    // A location below the root does not cover the site's address: refused.
+    const QString below = site.server.url(QStringLiteral("/keys/%1.txt").arg(key));
+    site.server.setReply("/keys/" + key.toUtf8() + ".txt", HttpTestServer::Reply::ok(key.toUtf8(), "text/plain"));
+    QCOMPARE(runCli(site.home({QStringLiteral("indexnow"), QStringLiteral("key"), QStringLiteral("127.0.0.1"),
+                               QStringLiteral("--location"), below})).exitCode, 0);
+    const CliResult notCovering = runCli(site.home({QStringLiteral("indexnow"), QStringLiteral("verify"), host}));
+    QCOMPARE(notCovering.exitCode, 1);
+    QVERIFY2(notCovering.out.contains(QStringLiteral("validates only addresses below that folder")), qPrintable(notCovering.out));
+
+    // Replacing the key needs --force; the old location goes with the old key.
+    const CliResult refused = runCli(site.home({QStringLiteral("indexnow"), QStringLiteral("key"), QStringLiteral("127.0.0.1"),
+                                                QStringLiteral("--generate")}));
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains(QStringLiteral("--force")), qPrintable(refused.err));
+    QVERIFY(ini.load());
+    QCOMPARE(ini.readString(QStringLiteral("IndexNow"), QStringLiteral("127.0.0.1")), key);
+    const CliResult replaced = runCli(site.home({QStringLiteral("indexnow"), QStringLiteral("key"), QStringLiteral("127.0.0.1"),
+                                                 QStringLiteral("--generate"), QStringLiteral("--force")}));
+    QCOMPARE(replaced.exitCode, 0);
+    QVERIFY(ini.load());
+    const QString newKey = ini.readString(QStringLiteral("IndexNow"), QStringLiteral("127.0.0.1"));
+    QVERIFY(newKey != key);
+    QVERIFY2(!replaced.out.contains(QStringLiteral("/keys/")), qPrintable(replaced.out));
+    QVERIFY2(replaced.out.contains(QStringLiteral("https://127.0.0.1/%1.txt").arg(newKey)), qPrintable(replaced.out));
 }
 
 void TestCli::helpInTheUsersLanguage()

@@ -123,6 +123,26 @@ int SubmissionRun::Prepare(Snapshot snapshot)
         }
         services = std::move(sendable);
     }
+    // Every IndexNow endpoint hands what it gets to all the others: one is enough, and
+    // more send the same URL again and again.
+    QString firstIndexNow;
+    TEnginesArray once;
+    for (const TDetailEngine& service : std::as_const(services)) {
+        if (!NeedsIndexNowKey(service)) {
+            once.append(service);
+        } else if (firstIndexNow.isEmpty()) {
+            firstIndexNow = service.Name;
+            once.append(service);
+        } else {
+            m_unsendable.append({ service.Name.left(TOneEngine::kNameLength), service.Nr,
+                                  Tr::tr("Not sent: IndexNow engines share every URL they "
+                                         "receive with one another, so it goes to %1 only.",
+                                         "IDS_IndexNowEinmal")
+                                      .arg(firstIndexNow),
+                                  false });
+        }
+    }
+    services = std::move(once);
     BuildJobList(m_jobs, TKenndatenDetails { &details }, services, m_settings.indexNowKeys);
     m_succeeded = QList<bool>(m_jobs.size(), false);
     m_entryOfJob = QList<const TStatusberichtItem*>(m_jobs.size(), nullptr);

@@ -38,17 +38,21 @@ public:
     // Writes the selection snapshot (unless the caller has just done so), gathers the ticked services of the view and builds their jobs.
     // A service that needs the site's IndexNow key while its host has none is no job:
     // it is listed in Unsendable() with a message that says how to set a key up, and
-    // recorded nowhere. Returns the number of jobs. Throws SdError, before anything else
+    // recorded nowhere. Of several IndexNow endpoints only the first is sent to (they
+    // share each URL with one another); the others are listed in the same way. Returns the number of jobs. Throws SdError, before anything else
     // has changed, when the snapshot cannot be written: without it the ticks could not
     // be put back after the run.
     int Prepare(Snapshot snapshot = Snapshot::Take);
 
-    // A ticked service that Prepare left out, and why.
+    // A ticked service that Prepare left out, and why. A service that needs what the
+    // site lacks is a failure; a second IndexNow endpoint, left out because the first
+    // shares every URL with it, is none.
     struct Unsendable
     {
         QString service;
         qint32 nr = 0;
         QString reason;
+        bool failure = true;
     };
     const QList<Unsendable>& UnsendableServices() const { return m_unsendable; }
     // The services of UnsendableServices() with their reasons, one a line, for a message.
