@@ -137,7 +137,8 @@ int SendoraApp::run(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sendora"));
     QApplication::setApplicationVersion(QStringLiteral(SENDORA_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("sendora"));
+    // The desktop entry is named after the AppStream id.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.sendora.Sendora"));
 
     QCommandLineParser parser;
     const QCommandLineOption homeOption = describeOptions(parser);

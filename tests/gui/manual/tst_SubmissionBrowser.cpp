@@ -717,7 +717,7 @@ void TestSubmissionBrowser::listFilesAndDelete()
     const QString path = m_folder->filePath(QStringLiteral("list.txt"));
     m_files->answer(path);
     browser->saveList();
-    QCOMPARE(m_folder->read(QStringLiteral("list.txt")), QByteArray("Service 1\r\nService 2\r\n"));
+    QCOMPARE(m_folder->read(QStringLiteral("list.txt")), QByteArray("Service 1\nService 2\n"));
 
     // Delete asks once; the ticked box is kept in sd.ini and the next delete asks nothing.
     int asked = 0;
