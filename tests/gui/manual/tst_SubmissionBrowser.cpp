@@ -908,8 +908,15 @@ void TestSubmissionBrowser::wholeCommandFromProjectFileAndShippedDatabase()
     host.project = [&] { return project; };
     host.currentRun = m_run.get();
     host.showStatusReport = [&] { statusShown = true; };
+    // The project is kept safe while the engine runs, and only then.
+    int safeguards = 0;
+    bool safeWhileBrowsing = false;
+    host.safeguardProject = [&] { ++safeguards; };
+    host.dropSafeguard = [&] { --safeguards; };
     host.exec = [&](QDialog& dialog) {
         ++shownDialogs;
+        if (qobject_cast<TfrmBrowserAnmeldung*>(&dialog))
+            safeWhileBrowsing = safeguards == 1;
         if (auto* selection = qobject_cast<TfrmManuelleAnmeldungAuswahl*>(&dialog)) {
             selection->listButton(0)->click();
             selection->nextButton()->click();
@@ -933,6 +940,8 @@ void TestSubmissionBrowser::wholeCommandFromProjectFileAndShippedDatabase()
 
     QCOMPARE(shownDialogs, 2);
     QVERIFY(statusShown);
+    QVERIFY(safeWhileBrowsing);
+    QCOMPARE(safeguards, 0);
     QList<HttpTestServer::Received> posts;
     for (const HttpTestServer::Received& r : m_server->received()) {
         if (r.method == "POST")
