@@ -2275,6 +2275,11 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <comment>IDS_KeinBrowser</comment>
         <translation>Der eingebaute Browser konnte nicht gestartet werden:</translation>
     </message>
+    <message>
+        <source>The command runs as soon as the page has loaded.</source>
+        <comment>IDS_Wartet</comment>
+        <translation>Der Befehl wird ausgeführt, sobald die Seite geladen ist.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmDetailErklaerung</name>

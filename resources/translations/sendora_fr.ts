@@ -2275,6 +2275,11 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <comment>IDS_KeinBrowser</comment>
         <translation>Impossible de démarrer le navigateur intégré :</translation>
     </message>
+    <message>
+        <source>The command runs as soon as the page has loaded.</source>
+        <comment>IDS_Wartet</comment>
+        <translation>La commande s’exécute dès que la page est chargée.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmDetailErklaerung</name>

@@ -126,6 +126,7 @@ private Q_SLOTS:
     void redirectedPageIsNotFilled();
     void brokenPageCountsAsFailedNotSubmitted();
     void errorWhileWalkingTheFormsIsAFailure();
+    void commandsWhileAPageLoads();
     void pageThatNeverLoadsTimesOut();
     void closingWhileAPageLoads();
     void flagWithoutServiceOrSelection();
@@ -509,6 +510,42 @@ void TestSubmissionBrowser::errorWhileWalkingTheFormsIsAFailure()
     QCOMPARE(browser->statusPanelText(2), QStringLiteral("Submitted: 0 of 1"));
     for (const HttpTestServer::Received& r : m_server->received())
         QVERIFY(r.method != "POST");
+}
+
+// While a slow page loads, Complete form and Transfer are taken (the form may already
+// be visible) and run, in order, once the document is there.
+void TestSubmissionBrowser::commandsWhileAPageLoads()
+{
+    createServices({ { QStringLiteral("/slow"), {} } }, 1,
+                   { { QStringLiteral("title;"), 1 }, { QStringLiteral("email;"), 15 } });
+    HttpTestServer::Reply slow = HttpTestServer::Reply::ok(
+        html("<form method=post action=/done><input name=\"title\"><input name=\"email\"></form>"));
+    slow.delayMs = 1500;
+    m_server->setReply("/slow", slow);
+    auto browser = openBrowser({ QStringLiteral("Service 1") });
+    browser->selectEntry(0);
+    bool enabledWhileWaiting = false;
+    QTimer::singleShot(300, browser.get(), [&] {
+        QVERIFY(browser->isWaiting());
+        enabledWhileWaiting = browser->action("aFillSelected")->isEnabled()
+            && browser->action("aSubmit")->isEnabled() && browser->action("aStatusSetzen")->isEnabled();
+        browser->action("aFillSelected")->trigger();
+        browser->action("aSubmit")->trigger();
+        QCOMPARE(browser->statusPanelText(0), QStringLiteral("The command runs as soon as the page has loaded."));
+    });
+    QVERIFY(browser->navigateSelected());
+    QVERIFY(enabledWhileWaiting);
+    QTRY_COMPARE_WITH_TIMEOUT(browser->session().entry(0).state, State::Submitted, 20000);
+    QList<HttpTestServer::Received> posts;
+    for (const HttpTestServer::Received& r : m_server->received()) {
+        if (r.method == "POST")
+            posts << r;
+    }
+    QCOMPARE(posts.size(), 1);
+    QCOMPARE(posts[0].path, QByteArray("/done"));
+    QCOMPARE(decodeForm(posts[0].body),
+             (QList<QPair<QString, QString>> { { QStringLiteral("title"), kTitle }, { QStringLiteral("email"), kEmail } }));
+    QVERIFY(m_messages->texts().isEmpty());
 }
 
 void TestSubmissionBrowser::pageThatNeverLoadsTimesOut()
