@@ -2,6 +2,7 @@
 // waiting until the folder is free, and quitting while waiting.
 
 #include "core/app/SingleInstance.h"
+#include "core/app/TdmStorage.h"
 #include "gui/app/FolderInUse.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestFolder.h"
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void freeFolderAsksNothing();
     void heldFolder_data();
     void heldFolder();
+    void screenshots();
 };
 
 void TestFolderInUse::freeFolderAsksNothing()
@@ -94,6 +96,33 @@ void TestFolderInUse::heldFolder()
     QCOMPARE(waitShown, answer == R::Yes);
     QVERIFY(!waitWindow());
     QTest::qWait(600); // the timer of the "quit at once" row finds nothing to do
+}
+
+// The wait window in each language, for a look at it (SENDORA_SHOT_DIR).
+void TestFolderInUse::screenshots()
+{
+    const QString shots = qEnvironmentVariable("SENDORA_SHOT_DIR");
+    if (shots.isEmpty())
+        QSKIP("SENDORA_SHOT_DIR is not set");
+    const char* codes[] = {"", "en", "de", "fr"};
+    TdmStorage storage;
+    for (int language : {int(TdmStorage::English), int(TdmStorage::German), int(TdmStorage::French)}) {
+        storage.setLanguage(language);
+        const QString shown = QStringLiteral("/home/anna/.local/share/Sendora/");
+        SingleInstance submission(SingleInstance::commandLineKeyFor(shown));
+        QCOMPARE(submission.claim(), SingleInstance::Role::First);
+        ScriptedMessages messages;
+        messages.answer(R::Yes);
+        bool saved = false;
+        QTimer::singleShot(400, this, [&] {
+            if (QProgressDialog* wait = waitWindow()) {
+                saved = wait->grab().save(QStringLiteral("%1/folder-in-use-%2.png").arg(shots, QLatin1String(codes[language])));
+                wait->cancel();
+            }
+        });
+        QVERIFY(!FolderInUse::waitUntilFree(shown, messages, nullptr, 50));
+        QVERIFY(saved);
+    }
 }
 
 QTEST_MAIN(TestFolderInUse)
