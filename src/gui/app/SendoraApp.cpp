@@ -159,7 +159,11 @@ int SendoraApp::run(int argc, char* argv[])
         SingleInstance::defaultTitle(QApplication::applicationFilePath()), folder.path()));
     if (instance.claim() != SingleInstance::Role::First) {
         QString raised;
-        if (instance.activateFirst(&raised)) {
+        // A project file given (the desktop opens one this way) goes to the running one.
+        const QString file = parser.positionalArguments().isEmpty()
+            ? QString()
+            : QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath();
+        if (instance.activateFirst(&raised, 5000, file)) {
             printLine(stdout, QStringLiteral("Sendora is already running; its window (%1) was "
                                              "brought to the front.")
                                   .arg(raised));
@@ -188,6 +192,13 @@ int SendoraApp::run(int argc, char* argv[])
         if (!parser.positionalArguments().isEmpty())
             sendora.setProjectToOpen(QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath());
         instance.setActivationHandler([&sendora] { return activateWindowOf(sendora.mainWindow()); });
+        instance.setOpenHandler([&sendora](const QString& file) {
+            const QString raised = activateWindowOf(sendora.mainWindow());
+            // Opened once the request is answered, and only while no dialog waits for
+            // the user: the open asks about the current project first.
+            QTimer::singleShot(0, &sendora, [&sendora, file] { sendora.openHandedOverProject(file); });
+            return raised;
+        });
         if (sendora.start(primaryScreenInfo()))
             code = QApplication::exec();
         else
@@ -343,6 +354,18 @@ void SendoraApp::onMainWindowClosing()
     StartupSteps::saveSettingsAtShutdown(*m_settings, Platform::messages());
     // The info window or another top-level window must not keep the program running.
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+void SendoraApp::openHandedOverProject(const QString& file)
+{
+    if (!m_mainWindow || ProcessFlags::sessionEnding)
+        return;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != m_mainWindow) {
+        // A dialog is open: the project waits until it is closed.
+        QTimer::singleShot(300, this, [this, file] { openHandedOverProject(file); });
+        return;
+    }
+    m_mainWindow->projectCommands().openProject(file);
 }
 
 TfrmHauptFormular* SendoraApp::mainWindow() const
