@@ -24,6 +24,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -129,6 +130,7 @@ private Q_SLOTS:
     void dryRunSendsNothing();
     void noKeyFailsBeforeSending();
     void quietNamesOnlyFailures();
+    void failuresNamedOnATerminal();
     void reportNotWritten_data();
     void reportNotWritten();
     void lockedProgramFolder();
@@ -320,6 +322,29 @@ void TestCli::quietNamesOnlyFailures()
     QVERIFY2(calm.exitCode == 0, qPrintable(calm.err));
     QCOMPARE(calm.out, QString());
     QCOMPARE(calm.err, QString());
+}
+
+// A person at a terminal sees the progress bar and, at the end, each failed service with
+// its reason, not only the counts. script(1) gives the command a terminal.
+void TestCli::failuresNamedOnATerminal()
+{
+    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+    if (script.isEmpty())
+        QSKIP("script(1) is not installed");
+    Site site;
+    site.giveKey();
+    site.server.setReply("/e1/indexnow", HttpTestServer::Reply::withStatus(429, "Too Many Requests"));
+    const auto quoted = [](const QString& text) -> QString { return u'\'' + QString(text).replace(u'\'', QStringLiteral("'\\''")) + u'\''; };
+    const QString command = quoted(QString::fromLocal8Bit(qgetenv("SENDORA_CLI"))) + QStringLiteral(" --home ")
+        + quoted(site.folder.path()) + QStringLiteral(" submit ") + quoted(site.project);
+    QProcess process;
+    process.start(script, {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+    QVERIFY(process.waitForFinished(60000));
+    const QString shown = QString::fromUtf8(process.readAllStandardOutput());
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(shown.contains(QStringLiteral("] 1/1")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("Failed: IndexNow (global endpoint): Too many requests")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("0 succeeded, 1 failed.")), qPrintable(shown));
 }
 
 void TestCli::reportNotWritten_data()
