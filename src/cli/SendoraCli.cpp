@@ -499,6 +499,8 @@ int submit(Arguments& args, const Home& home, const Output& output)
 
     TStatusbericht currentRun;
     SubmissionRun run(project, data, settings, currentRun, session.folder().path());
+    // A report failure is said below in plain words, not as the window's error number.
+    run.SetReportFailureShown(false);
     // A progress bar for a person at a terminal; lines for a log or a pipe. Quiet: only
     // what went wrong, on standard error.
     const bool terminal = !json && !quiet && output.outIsTerminal() && output.errIsTerminal();

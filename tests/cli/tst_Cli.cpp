@@ -374,6 +374,8 @@ void TestCli::reportNotWritten()
     QCOMPARE(site.server.requestCount(), 1);
     QCOMPARE(site.reportEntries(), 1);
     const QString reason = QStringLiteral("The report folder below %1 cannot be created.").arg(reports + u'/');
+    // Said in plain words, not as the window's error number.
+    QVERIFY2(!r.err.contains(QStringLiteral("0012209")), qPrintable(r.err));
     if (json) {
         const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
         const QJsonObject summary = QJsonDocument::fromJson(lines.last().toUtf8()).object();

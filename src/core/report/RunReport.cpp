@@ -246,14 +246,15 @@ QString StandardTemplate(const QString& programFolder, int language)
 
 bool WriteRunReport(const TStatusbericht& run, const TProjektDetails& details,
                     const TRegistryEintraege& settings, const QString& programFolder,
-                    QString* reason)
+                    QString* reason, bool showFailures)
 {
     Messages& messages = Platform::messages();
     // Shows the window's error box; the plain reason goes to the caller.
     const auto fail = [&](const QString& why) {
         if (reason)
             *reason = why;
-        showFailure();
+        if (showFailures)
+            showFailure();
         return false;
     };
     QString templatePath = settings.pfadRTFSchablone;
@@ -277,7 +278,8 @@ bool WriteRunReport(const TStatusbericht& run, const TProjektDetails& details,
             const QString text = Tr::tr("Standard template (schablone.rtf) not found!", "IDS_109");
             if (reason)
                 *reason = text;
-            messages.error(text);
+            if (showFailures)
+                messages.error(text);
             return false;
         }
     }

@@ -71,9 +71,11 @@ QString StandardTemplate(const QString& programFolder, int language);
 // standard template of programFolder; a configured standard template is taken in the
 // interface language of settings) and remembers its path in GlobaleVariablen. Every
 // failure is shown through Platform::messages(); returns whether a report was written.
-// reason, when given, receives a plain sentence that says why none was.
+// reason, when given, receives a plain sentence that says why none was; with
+// showFailures false the error box with its number is left to the caller, who says it
+// in its own way (the command line with the reason).
 bool WriteRunReport(const TStatusbericht& run, const TProjektDetails& details,
                     const TRegistryEintraege& settings, const QString& programFolder,
-                    QString* reason = nullptr);
+                    QString* reason = nullptr, bool showFailures = true);
 
 } // namespace RunReport

@@ -273,7 +273,8 @@ bool SubmissionRun::Finish()
     WaitScope wait(Tr::tr("Generating status report, please wait ..."));
     m_reportError.clear();
     const bool written = RunReport::WriteRunReport(m_currentRunReport, m_project.ProjektDetails(),
-                                                   m_settings, m_programFolder, &m_reportError);
+                                                   m_settings, m_programFolder, &m_reportError,
+                                                   m_reportFailureShown);
     // Each step runs whatever the one before it met: a database that refuses the dates
     // must not keep the ticks from coming back, nor the caller from its own steps.
     try {

@@ -84,6 +84,9 @@ public:
     bool Finish();
     // Why Finish wrote no report; empty after a report was written.
     const QString& ReportError() const { return m_reportError; }
+    // Whether Finish shows a report failure in the window's error box (the default) or
+    // leaves it to the caller with ReportError().
+    void SetReportFailureShown(bool shown) { m_reportFailureShown = shown; }
     // Puts back the ticks of the snapshot, with the wait window meanwhile.
     void PutTicksBack();
 
@@ -120,6 +123,7 @@ private:
     QList<const TStatusberichtItem*> m_entryOfJob; // per job: its entry in the current-run report
     QList<Unsendable> m_unsendable;
     QString m_reportError;
+    bool m_reportFailureShown = true;
     QList<int> m_sending; // positions in m_jobs of the jobs handed to the poster
     QEventLoop* m_endWait = nullptr;
     bool m_running = false;
