@@ -2,9 +2,12 @@
 // report in every language, double-clicks, printing to a PDF file, and the editor's
 // open/save/close paths with their questions.
 
+#include "core/app/TGlobaleVariablen.h"
 #include "core/app/TdmStorage.h"
 #include "core/platform/TDateTime.h"
+#include "core/project/TProjektDetails.h"
 #include "core/project/TStatusbericht.h"
+#include "core/report/RunReport.h"
 #include "core/report/RichText.h"
 #include "core/report/StatusReportModel.h"
 #include "core/settings/TRegistryEintraege.h"
@@ -85,6 +88,7 @@ private Q_SLOTS:
     void editorSavesTextAsText();
     void editorOpensLastReport();
     void editorKeepsTheTemplatesLayout();
+    void screenshots();
 
 private:
     std::unique_ptr<TdmStorage> m_storage;
@@ -459,6 +463,39 @@ void TestStatusReport::editorKeepsTheTemplatesLayout()
                                    QStringLiteral("Failed submissions: 3402")}));
     QVERIFY(back.toPlainText().endsWith(QStringLiteral(" checked")));
     QVERIFY(messages.texts().isEmpty());
+}
+
+// The report editor showing a report made from the standard template of each language,
+// for a look at it (SENDORA_SHOT_DIR).
+void TestStatusReport::screenshots()
+{
+    const QString shots = qEnvironmentVariable("SENDORA_SHOT_DIR");
+    if (shots.isEmpty())
+        QSKIP("SENDORA_SHOT_DIR is not set");
+    const char* codes[] = {"", "en", "de", "fr"};
+    for (int language : {int(TdmStorage::English), int(TdmStorage::German), int(TdmStorage::French)}) {
+        m_storage->setLanguage(language);
+        TestFolder folder;
+        for (const char* name : {"schablone.rtf", "schablone_de.rtf", "schablone_fr.rtf"})
+            QVERIFY(QFile::copy(qEnvironmentVariable("SENDORA_SOURCE_DIR") + QStringLiteral("/resources/templates/")
+                                    + QLatin1String(name),
+                                folder.filePath(QLatin1String(name))));
+        TRegistryEintraege settings(folder.path());
+        settings.uiSprache = language;
+        settings.stammRTF = folder.filePath(QStringLiteral("Reports/"));
+        TProjektDetails details;
+        details.SetTitle(QStringLiteral("Bäckerei Müller & Söhne"));
+        details.SetURL(QStringLiteral("https://www.baeckerei-mueller.example/"));
+        ScriptedMessages messages;
+        QVERIFY(RunReport::WriteRunReport(m_report, details, settings, folder.path()));
+        TfrmStatusbericht editor(settings);
+        editor.setPathToOpen(GlobaleVariablen.LastRTFReportPath);
+        editor.resize(760, 560);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(editor.grab().save(QStringLiteral("%1/report-editor-%2.png").arg(shots, QLatin1String(codes[language]))));
+        editor.close();
+    }
 }
 
 QTEST_MAIN(TestStatusReport)
