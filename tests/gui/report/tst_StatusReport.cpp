@@ -463,6 +463,15 @@ void TestStatusReport::editorKeepsTheTemplatesLayout()
                                    QStringLiteral("Failed submissions: 3402")}));
     QVERIFY(back.toPlainText().endsWith(QStringLiteral(" checked")));
     QVERIFY(messages.texts().isEmpty());
+
+    // Printed, it is on the template's A4 paper, whatever the printer's default.
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setOutputFileName(folder.filePath(QStringLiteral("report.pdf")));
+    editor.printTo(&printer);
+    QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    QVERIFY(folder.read(QStringLiteral("report.pdf")).startsWith("%PDF-"));
 }
 
 // The report editor showing a report made from the standard template of each language,
