@@ -1,6 +1,7 @@
 # Desktop integration, installed with the program: the desktop entry, the icon in the
 # hicolor theme (scalable and rendered at 48 and 256 px), the AppStream metainfo and the
-# manual page of the command-line submitter.
+# manual pages of the window and of the command-line submitter, and the shared MIME type
+# of project files.
 add_executable(sendora-render-icon ${CMAKE_SOURCE_DIR}/src/tools/RenderIcon.cpp)
 target_link_libraries(sendora-render-icon PRIVATE sendora_options Qt6::Gui Qt6::Svg)
 
@@ -18,8 +19,13 @@ endforeach()
 add_custom_target(sendora_icons ALL DEPENDS ${_icon_pngs})
 
 install(FILES "${_icon_svg}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
-install(FILES "${CMAKE_SOURCE_DIR}/resources/desktop/sendora.desktop"
+# The desktop entry is named after the AppStream id, as the metainfo's launchable says.
+install(FILES "${CMAKE_SOURCE_DIR}/resources/desktop/io.github.sendora.Sendora.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+# The shared MIME type of project files (*.sit) that the desktop entry opens.
+install(FILES "${CMAKE_SOURCE_DIR}/resources/desktop/io.github.sendora.Sendora.mime.xml"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages")
 install(FILES "${CMAKE_SOURCE_DIR}/resources/desktop/io.github.sendora.Sendora.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-install(FILES "${CMAKE_SOURCE_DIR}/docs/man/sendora-cli.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES "${CMAKE_SOURCE_DIR}/docs/man/sendora.1" "${CMAKE_SOURCE_DIR}/docs/man/sendora-cli.1"
+        DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")

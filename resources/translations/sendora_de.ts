@@ -53,6 +53,11 @@
         <comment>IDS_Verbindung</comment>
         <translation>Stellen Sie sicher, dass Sie mit dem Internet verbunden sind! Wenn Sie nicht verbunden sind, stellen Sie jetzt die Verbindung her und klicken Sie dann auf &apos;OK&apos;.</translation>
     </message>
+    <message>
+        <source>These search services cannot be sent and are left out:</source>
+        <comment>IDS_NichtSendbar</comment>
+        <translation>Diese Suchdienste können nicht gesendet werden und werden ausgelassen:</translation>
+    </message>
 </context>
 <context>
     <name>Common</name>
@@ -175,6 +180,29 @@
     <message>
         <source>The filter is too long.</source>
         <translation>Der Filter ist zu lang.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderInUse</name>
+    <message>
+        <source>The program folder %1 is in use by a running submission (sendora-cli submit).</source>
+        <comment>IDS_OrdnerBelegt</comment>
+        <translation>Der Programmordner %1 wird von einer laufenden Anmeldung (sendora-cli submit) benutzt.</translation>
+    </message>
+    <message>
+        <source>Would you like to wait until it has ended? Sendora then starts by itself. No quits Sendora.</source>
+        <comment>IDS_Warten</comment>
+        <translation>Möchten Sie warten, bis sie beendet ist? Sendora startet dann von selbst. Nein beendet Sendora.</translation>
+    </message>
+    <message>
+        <source>Waiting for the submission on %1 to end ...</source>
+        <comment>IDS_WartenAufCli</comment>
+        <translation>Warten auf das Ende der Anmeldung in %1 ...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <comment>IDS_Beenden</comment>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
@@ -433,6 +461,14 @@
         <source>(no type)</source>
         <translation>(kein Typ)</translation>
     </message>
+    <message>
+        <source>Warning: the file ends with a line break after the key. Most engines accept that, but the file should hold the key alone.</source>
+        <translation>Warnung: Die Datei endet nach dem Schlüssel mit einem Zeilenumbruch. Die meisten Suchmaschinen nehmen das hin, aber die Datei sollte nur den Schlüssel enthalten.</translation>
+    </message>
+    <message>
+        <source>The key file lies in the folder %1: it validates only addresses below that folder, and %2 is not one of them. Publish the key file at the root of the site, or in a folder above the addresses you submit.</source>
+        <translation>Die Schlüsseldatei liegt im Ordner %1: Sie gilt nur für Adressen unterhalb dieses Ordners, und %2 gehört nicht dazu. Veröffentlichen Sie die Schlüsseldatei im Stammverzeichnis der Website oder in einem Ordner über den Adressen, die Sie anmelden.</translation>
+    </message>
 </context>
 <context>
     <name>IndexNowKeys</name>
@@ -613,6 +649,14 @@
     </message>
 </context>
 <context>
+    <name>OpenWebAddress</name>
+    <message>
+        <source>No web browser could be started to show the file %1. Open it with a web browser of your choice.</source>
+        <comment>IDS_KeinBrowser</comment>
+        <translation>Es konnte kein Webbrowser gestartet werden, um die Datei %1 anzuzeigen. Öffnen Sie sie mit einem Webbrowser Ihrer Wahl.</translation>
+    </message>
+</context>
+<context>
     <name>ProgramFolder</name>
     <message>
         <source>The program folder %1 cannot be created.</source>
@@ -673,6 +717,31 @@
         <source>Standard template (schablone.rtf) not found!</source>
         <comment>IDS_109</comment>
         <translation>Standardvorlage (schablone.rtf) nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>The RTF template %1 does not exist.</source>
+        <comment>IDS_ReasonTemplate</comment>
+        <translation>Die RTF-Vorlage %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The template %1 cannot be read: %2</source>
+        <comment>IDS_ReasonRead</comment>
+        <translation>Die Vorlage %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The report folder below %1 cannot be created.</source>
+        <comment>IDS_ReasonFolder</comment>
+        <translation>Der Berichtsordner unter %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Every report number of the folder %1 is taken.</source>
+        <comment>IDS_ReasonNumbers</comment>
+        <translation>Alle Berichtsnummern im Ordner %1 sind vergeben.</translation>
+    </message>
+    <message>
+        <source>The report %1 cannot be written: %2</source>
+        <comment>IDS_ReasonWrite</comment>
+        <translation>Der Bericht %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -826,58 +895,92 @@
         <translation>Unbekannter Befehl: %1</translation>
     </message>
     <message>
-        <source>Usage: sendora-cli [--home DIR] COMMAND ...
+        <source>&quot;sendora-cli --help&quot; shows how to use it.</source>
+        <translation>„sendora-cli --help“ zeigt, wie es geht.</translation>
+    </message>
+    <message>
+        <source>The program folder %1 does not exist. Check the name, or add --init to create a new program folder there.</source>
+        <translation>Der Programmordner %1 existiert nicht. Prüfen Sie den Namen, oder geben Sie --init an, um dort einen neuen Programmordner anzulegen.</translation>
+    </message>
+    <message>
+        <source>Another sendora-cli is working on the program folder %1. Try again when it has ended.</source>
+        <translation>Ein anderes sendora-cli arbeitet im Programmordner %1. Versuchen Sie es erneut, wenn es beendet ist.</translation>
+    </message>
+    <message>
+        <source>None of the chosen services can be sent.</source>
+        <translation>Keiner der gewählten Suchdienste kann gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The report of the run could not be written: %1</source>
+        <translation>Der Bericht des Laufs konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The host %1 has the key %2 already. Replacing it makes the published key file worthless; add --force to replace it.</source>
+        <translation>Der Host %1 hat bereits den Schlüssel %2. Ihn zu ersetzen macht die veröffentlichte Schlüsseldatei wertlos; geben Sie --force an, um ihn zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>Usage: sendora-cli [--home DIR [--init]] COMMAND ...
 
 Submits a website to search services without the window, for cron jobs and CI.
 It uses the program folder of Sendora: --home DIR, else SENDORA_HOME, else the
-per-user folder. It refuses to run while Sendora has the same folder open.
+per-user folder. A folder named that does not exist is refused; --init creates
+a new program folder there. It refuses to run while Sendora has the same folder
+open.
 
 Commands:
   submit PROJECT.sit [--services ticked|automatic|NAME,...] [--threads N]
-         [--timeout S] [--dry-run] [--json]
+         [--timeout S] [--dry-run] [--json] [--quiet]
       Submits the first project of the file to the ticked services (default),
       to every automatic service, or to the services named. Writes the status
       report into the project file and the formatted report into the reports
       folder. --dry-run prints the exact requests and sends nothing. --json
-      prints one JSON object per line.
+      prints one JSON object per line. --quiet prints only what failed, on
+      standard error (for cron).
   services [--automatic] [--json]
       Lists the services of the database, with their ticks.
-  indexnow key HOST [--generate] [--set KEY] [--location URL]
+  indexnow key HOST [--generate] [--set KEY] [--location URL] [--force]
       Shows the IndexNow key of HOST, creates a new one or stores one.
+      Replacing a key needs --force. HOST may be the site&apos;s address: its
+      scheme and port are those of the key file (https for a host name).
   indexnow verify HOST
       Fetches the key file of HOST and reports every rule it breaks.
 
 Exit codes: 0 every job succeeded, 1 a submission or check failed (or the
 program folder is in use), 2 bad usage.
 </source>
-        <translation>Aufruf: sendora-cli [--home ORDNER] BEFEHL ...
+        <translation>Aufruf: sendora-cli [--home ORDNER [--init]] BEFEHL ...
 
 Meldet eine Website ohne Fenster bei Suchdiensten an, für Cron-Jobs und CI.
 Es nutzt den Programmordner von Sendora: --home ORDNER, sonst SENDORA_HOME, sonst den
-Ordner des Benutzers. Solange Sendora denselben Ordner offen hat, läuft es nicht.
+Ordner des Benutzers. Ein genannter Ordner, den es nicht gibt, wird abgelehnt; --init
+legt dort einen neuen Programmordner an. Solange Sendora denselben Ordner offen hat,
+läuft es nicht.
 
 Befehle:
   submit PROJEKT.sit [--services ticked|automatic|NAME,...] [--threads N]
-         [--timeout S] [--dry-run] [--json]
+         [--timeout S] [--dry-run] [--json] [--quiet]
       Meldet das erste Projekt der Datei bei den angekreuzten Suchdiensten an
       (Vorgabe), bei allen automatischen oder bei den genannten. Schreibt den
       Statusbericht in die Projektdatei und den formatierten Bericht in den
       Berichtsordner. --dry-run zeigt die genauen Anfragen und sendet nichts.
-      --json gibt ein JSON-Objekt pro Zeile aus.
+      --json gibt ein JSON-Objekt pro Zeile aus. --quiet gibt nur aus, was
+      fehlschlug, auf der Standardfehlerausgabe (für Cron).
   services [--automatic] [--json]
       Listet die Suchdienste der Datenbank mit ihren Häkchen auf.
-  indexnow key HOST [--generate] [--set SCHLÜSSEL] [--location URL]
+  indexnow key HOST [--generate] [--set SCHLÜSSEL] [--location URL] [--force]
       Zeigt den IndexNow-Schlüssel von HOST, erzeugt einen neuen oder speichert einen.
+      Einen Schlüssel zu ersetzen verlangt --force. HOST darf die Adresse der Website
+      sein: Ihr Schema und Port gelten für die Schlüsseldatei (https für einen Hostnamen).
   indexnow verify HOST
       Ruft die Schlüsseldatei von HOST ab und nennt jede Regel, die sie verletzt.
 
 Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug fehl
 (oder der Programmordner ist belegt), 2 falscher Aufruf.
 </translation>
-    </message>
-    <message>
-        <source>&quot;sendora-cli --help&quot; shows how to use it.</source>
-        <translation>„sendora-cli --help“ zeigt, wie es geht.</translation>
     </message>
 </context>
 <context>
@@ -1500,6 +1603,11 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <source>The current selection of search services could not be saved to %1 (%2). Nothing has been submitted.</source>
         <comment>IDS_SnapshotFailed</comment>
         <translation>Die aktuelle Auswahl der Suchdienste konnte nicht in %1 gespeichert werden (%2). Es wurde nichts angemeldet.</translation>
+    </message>
+    <message>
+        <source>Not sent: IndexNow engines share every URL they receive with one another, so it goes to %1 only.</source>
+        <comment>IDS_IndexNowEinmal</comment>
+        <translation>Nicht gesendet: IndexNow-Suchmaschinen teilen jede empfangene URL miteinander, daher geht sie nur an %1.</translation>
     </message>
 </context>
 <context>
@@ -2222,6 +2330,11 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <source>The built-in browser could not be started:</source>
         <comment>IDS_KeinBrowser</comment>
         <translation>Der eingebaute Browser konnte nicht gestartet werden:</translation>
+    </message>
+    <message>
+        <source>The command runs as soon as the page has loaded.</source>
+        <comment>IDS_Wartet</comment>
+        <translation>Der Befehl wird ausgeführt, sobald die Seite geladen ist.</translation>
     </message>
 </context>
 <context>

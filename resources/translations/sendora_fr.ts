@@ -53,6 +53,11 @@
         <comment>IDS_Verbindung</comment>
         <translation>Assurez-vous d&apos;être connecté à Internet ! Si vous n&apos;êtes pas connecté, connectez-vous maintenant, puis cliquez sur &apos;OK&apos;.</translation>
     </message>
+    <message>
+        <source>These search services cannot be sent and are left out:</source>
+        <comment>IDS_NichtSendbar</comment>
+        <translation>Ces services de recherche ne peuvent pas être envoyés et sont laissés de côté :</translation>
+    </message>
 </context>
 <context>
     <name>Common</name>
@@ -175,6 +180,29 @@
     <message>
         <source>The filter is too long.</source>
         <translation>Le filtre est trop long.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderInUse</name>
+    <message>
+        <source>The program folder %1 is in use by a running submission (sendora-cli submit).</source>
+        <comment>IDS_OrdnerBelegt</comment>
+        <translation>Le dossier du programme %1 est utilisé par une soumission en cours (sendora-cli submit).</translation>
+    </message>
+    <message>
+        <source>Would you like to wait until it has ended? Sendora then starts by itself. No quits Sendora.</source>
+        <comment>IDS_Warten</comment>
+        <translation>Voulez-vous attendre qu’elle soit terminée ? Sendora démarre alors tout seul. Non quitte Sendora.</translation>
+    </message>
+    <message>
+        <source>Waiting for the submission on %1 to end ...</source>
+        <comment>IDS_WartenAufCli</comment>
+        <translation>Attente de la fin de la soumission dans %1 ...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <comment>IDS_Beenden</comment>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
@@ -433,6 +461,14 @@
         <source>(no type)</source>
         <translation>(aucun type)</translation>
     </message>
+    <message>
+        <source>Warning: the file ends with a line break after the key. Most engines accept that, but the file should hold the key alone.</source>
+        <translation>Avertissement : le fichier se termine par un saut de ligne après la clé. La plupart des moteurs l’acceptent, mais le fichier ne devrait contenir que la clé.</translation>
+    </message>
+    <message>
+        <source>The key file lies in the folder %1: it validates only addresses below that folder, and %2 is not one of them. Publish the key file at the root of the site, or in a folder above the addresses you submit.</source>
+        <translation>Le fichier de clé se trouve dans le dossier %1 : il ne valide que les adresses sous ce dossier, et %2 n’en fait pas partie. Publiez le fichier de clé à la racine du site, ou dans un dossier au-dessus des adresses que vous soumettez.</translation>
+    </message>
 </context>
 <context>
     <name>IndexNowKeys</name>
@@ -613,6 +649,14 @@
     </message>
 </context>
 <context>
+    <name>OpenWebAddress</name>
+    <message>
+        <source>No web browser could be started to show the file %1. Open it with a web browser of your choice.</source>
+        <comment>IDS_KeinBrowser</comment>
+        <translation>Aucun navigateur web n’a pu être lancé pour afficher le fichier %1. Ouvrez-le avec le navigateur web de votre choix.</translation>
+    </message>
+</context>
+<context>
     <name>ProgramFolder</name>
     <message>
         <source>The program folder %1 cannot be created.</source>
@@ -673,6 +717,31 @@
         <source>Standard template (schablone.rtf) not found!</source>
         <comment>IDS_109</comment>
         <translation>Modèle standard (schablone.rtf) introuvable !</translation>
+    </message>
+    <message>
+        <source>The RTF template %1 does not exist.</source>
+        <comment>IDS_ReasonTemplate</comment>
+        <translation>Le modèle RTF %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The template %1 cannot be read: %2</source>
+        <comment>IDS_ReasonRead</comment>
+        <translation>Le modèle %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The report folder below %1 cannot be created.</source>
+        <comment>IDS_ReasonFolder</comment>
+        <translation>Le dossier du rapport sous %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>Every report number of the folder %1 is taken.</source>
+        <comment>IDS_ReasonNumbers</comment>
+        <translation>Tous les numéros de rapport du dossier %1 sont pris.</translation>
+    </message>
+    <message>
+        <source>The report %1 cannot be written: %2</source>
+        <comment>IDS_ReasonWrite</comment>
+        <translation>Le rapport %1 ne peut pas être écrit : %2</translation>
     </message>
 </context>
 <context>
@@ -826,59 +895,92 @@
         <translation>Commande inconnue : %1</translation>
     </message>
     <message>
-        <source>Usage: sendora-cli [--home DIR] COMMAND ...
+        <source>&quot;sendora-cli --help&quot; shows how to use it.</source>
+        <translation>« sendora-cli --help » explique l’utilisation.</translation>
+    </message>
+    <message>
+        <source>The program folder %1 does not exist. Check the name, or add --init to create a new program folder there.</source>
+        <translation>Le dossier du programme %1 n’existe pas. Vérifiez le nom, ou ajoutez --init pour y créer un nouveau dossier du programme.</translation>
+    </message>
+    <message>
+        <source>Another sendora-cli is working on the program folder %1. Try again when it has ended.</source>
+        <translation>Un autre sendora-cli travaille dans le dossier du programme %1. Réessayez quand il aura terminé.</translation>
+    </message>
+    <message>
+        <source>None of the chosen services can be sent.</source>
+        <translation>Aucun des services choisis ne peut être envoyé.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Échec : %1</translation>
+    </message>
+    <message>
+        <source>The report of the run could not be written: %1</source>
+        <translation>Le rapport de l’exécution n’a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>The host %1 has the key %2 already. Replacing it makes the published key file worthless; add --force to replace it.</source>
+        <translation>L’hôte %1 a déjà la clé %2. La remplacer rend inutile le fichier de clé publié ; ajoutez --force pour la remplacer.</translation>
+    </message>
+    <message>
+        <source>Usage: sendora-cli [--home DIR [--init]] COMMAND ...
 
 Submits a website to search services without the window, for cron jobs and CI.
 It uses the program folder of Sendora: --home DIR, else SENDORA_HOME, else the
-per-user folder. It refuses to run while Sendora has the same folder open.
+per-user folder. A folder named that does not exist is refused; --init creates
+a new program folder there. It refuses to run while Sendora has the same folder
+open.
 
 Commands:
   submit PROJECT.sit [--services ticked|automatic|NAME,...] [--threads N]
-         [--timeout S] [--dry-run] [--json]
+         [--timeout S] [--dry-run] [--json] [--quiet]
       Submits the first project of the file to the ticked services (default),
       to every automatic service, or to the services named. Writes the status
       report into the project file and the formatted report into the reports
       folder. --dry-run prints the exact requests and sends nothing. --json
-      prints one JSON object per line.
+      prints one JSON object per line. --quiet prints only what failed, on
+      standard error (for cron).
   services [--automatic] [--json]
       Lists the services of the database, with their ticks.
-  indexnow key HOST [--generate] [--set KEY] [--location URL]
+  indexnow key HOST [--generate] [--set KEY] [--location URL] [--force]
       Shows the IndexNow key of HOST, creates a new one or stores one.
+      Replacing a key needs --force. HOST may be the site&apos;s address: its
+      scheme and port are those of the key file (https for a host name).
   indexnow verify HOST
       Fetches the key file of HOST and reports every rule it breaks.
 
 Exit codes: 0 every job succeeded, 1 a submission or check failed (or the
 program folder is in use), 2 bad usage.
 </source>
-        <translation>Utilisation : sendora-cli [--home DOSSIER] COMMANDE ...
+        <translation>Utilisation : sendora-cli [--home DOSSIER [--init]] COMMANDE ...
 
 Soumet un site web aux services de recherche sans fenêtre, pour cron et la CI.
 Il utilise le dossier du programme de Sendora : --home DOSSIER, sinon SENDORA_HOME,
-sinon le dossier de l’utilisateur. Il refuse de fonctionner tant que Sendora a le
-même dossier ouvert.
+sinon le dossier de l’utilisateur. Un dossier nommé qui n’existe pas est refusé ;
+--init y crée un nouveau dossier du programme. Il refuse de fonctionner tant que
+Sendora a le même dossier ouvert.
 
 Commandes :
   submit PROJET.sit [--services ticked|automatic|NOM,...] [--threads N]
-         [--timeout S] [--dry-run] [--json]
+         [--timeout S] [--dry-run] [--json] [--quiet]
       Soumet le premier projet du fichier aux services cochés (par défaut), à
       tous les services automatiques ou aux services nommés. Écrit le rapport
       d’état dans le fichier de projet et le rapport mis en forme dans le dossier
       des rapports. --dry-run affiche les requêtes exactes et n’envoie rien.
-      --json affiche un objet JSON par ligne.
+      --json affiche un objet JSON par ligne. --quiet n’affiche que ce qui a
+      échoué, sur la sortie d’erreur (pour cron).
   services [--automatic] [--json]
       Liste les services de la base avec leurs coches.
-  indexnow key HÔTE [--generate] [--set CLÉ] [--location URL]
+  indexnow key HÔTE [--generate] [--set CLÉ] [--location URL] [--force]
       Affiche la clé IndexNow de HÔTE, en crée une nouvelle ou en enregistre une.
+      Remplacer une clé demande --force. HÔTE peut être l’adresse du site : son
+      schéma et son port sont ceux du fichier de clé (https pour un nom d’hôte).
   indexnow verify HÔTE
       Récupère le fichier de clé de HÔTE et signale chaque règle non respectée.
 
 Codes de sortie : 0 toutes les soumissions ont réussi, 1 une soumission ou une
 vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise utilisation.
 </translation>
-    </message>
-    <message>
-        <source>&quot;sendora-cli --help&quot; shows how to use it.</source>
-        <translation>« sendora-cli --help » explique l’utilisation.</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1603,11 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <source>The current selection of search services could not be saved to %1 (%2). Nothing has been submitted.</source>
         <comment>IDS_SnapshotFailed</comment>
         <translation>La sélection actuelle des services de recherche n&apos;a pas pu être enregistrée dans %1 (%2). Rien n&apos;a été soumis.</translation>
+    </message>
+    <message>
+        <source>Not sent: IndexNow engines share every URL they receive with one another, so it goes to %1 only.</source>
+        <comment>IDS_IndexNowEinmal</comment>
+        <translation>Non envoyé : les moteurs IndexNow partagent entre eux chaque URL reçue, elle n’est donc envoyée qu’à %1.</translation>
     </message>
 </context>
 <context>
@@ -2223,6 +2330,11 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <source>The built-in browser could not be started:</source>
         <comment>IDS_KeinBrowser</comment>
         <translation>Impossible de démarrer le navigateur intégré :</translation>
+    </message>
+    <message>
+        <source>The command runs as soon as the page has loaded.</source>
+        <comment>IDS_Wartet</comment>
+        <translation>La commande s’exécute dès que la page est chargée.</translation>
     </message>
 </context>
 <context>

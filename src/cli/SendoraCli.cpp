@@ -33,6 +33,7 @@
 #include <QLocale>
 #include <QSet>
 
+#include <memory>
 #include <optional>
 
 #include <unistd.h>
@@ -248,14 +249,31 @@ int languageFor(const ProgramFolder::Inputs& inputs)
     return TdmStorage::English;
 }
 
+// The program folder the user named: --home (else SENDORA_HOME), and whether --init
+// allows making a new one.
+struct Home
+{
+    QString option;
+    bool init = false;
+};
+
 // Everything a command that works on the program folder needs, opened in order.
 class Session
 {
 public:
-    Session(const QString& homeOption, const Output& output)
+    Session(const Home& home, const Output& output)
         : m_output(output)
     {
-        if (!m_folder.resolve(ProgramFolder::processInputs(homeOption)))
+        const ProgramFolder::Inputs inputs = ProgramFolder::processInputs(home.option);
+        // A folder named on the command line or in the environment that does not exist
+        // is most likely a typo: a new, empty program folder would run without the
+        // user's keys and ticks. It is made only when asked for.
+        const QString named = !inputs.homeOption.isEmpty() ? inputs.homeOption : inputs.homeEnvironment;
+        if (!home.init && !named.isEmpty() && !QFileInfo(named).isDir())
+            throw Failure { Tr::tr("The program folder %1 does not exist. Check the name, or add "
+                                   "--init to create a new program folder there.")
+                                .arg(QDir::toNativeSeparators(named)) };
+        if (!m_folder.resolve(inputs))
             throw Failure { m_folder.errorString() };
         // The window of the same program folder holds its database: say so at once
         // instead of waiting for the lock and failing after it.
@@ -264,6 +282,13 @@ public:
         if (gui.isHeldByAnother())
             throw Failure { Tr::tr("Sendora is running on the program folder %1. Close it "
                                    "first, or use another folder with --home.")
+                                .arg(QDir::toNativeSeparators(m_folder.path())) };
+        // While this runs, the folder is this process's: the window, started meanwhile,
+        // learns so at once, and so does another sendora-cli.
+        m_inUse = std::make_unique<SingleInstance>(SingleInstance::commandLineKeyFor(m_folder.path()));
+        if (m_inUse->claim() != SingleInstance::Role::First)
+            throw Failure { Tr::tr("Another sendora-cli is working on the program folder %1. "
+                                   "Try again when it has ended.")
                                 .arg(QDir::toNativeSeparators(m_folder.path())) };
         m_folder.seedFromDefaults();
         m_settings.setSettingsFolder(m_folder.path());
@@ -295,6 +320,7 @@ public:
 private:
     const Output& m_output;
     ProgramFolder m_folder;
+    std::unique_ptr<SingleInstance> m_inUse;
     TRegistryEintraege m_settings;
     TDatenmodul m_data;
 };
@@ -312,7 +338,7 @@ QString methodName(const TOneEngine& job)
 
 // --- services ---------------------------------------------------------------------------
 
-int services(Arguments& args, const QString& home, const Output& output)
+int services(Arguments& args, const Home& home, const Output& output)
 {
     const bool automaticOnly = args.flag(QStringLiteral("--automatic"));
     const bool json = args.flag(QStringLiteral("--json"));
@@ -344,6 +370,34 @@ int services(Arguments& args, const QString& home, const Output& output)
 
 // --- submit -----------------------------------------------------------------------------
 
+// A local date and time with its offset from UTC, so that a reader elsewhere knows the
+// moment: 2026-12-13T14:05:09+01:00.
+QString isoDateWithOffset(const QDateTime& local)
+{
+    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+QJsonObject notSentObject(const SubmissionRun::Unsendable& service)
+{
+    return QJsonObject {
+        { QStringLiteral("type"), QStringLiteral("notSent") },
+        { QStringLiteral("service"), service.service },
+        { QStringLiteral("nr"), service.nr },
+        { QStringLiteral("failure"), service.failure },
+        { QStringLiteral("message"), service.reason },
+    };
+}
+
+// A chosen service could not be sent for want of something the site lacks.
+bool failedBeforeSending(const SubmissionRun& run)
+{
+    for (const SubmissionRun::Unsendable& service : run.UnsendableServices()) {
+        if (service.failure)
+            return true;
+    }
+    return false;
+}
+
 QJsonObject resultObject(const TStatusberichtItem& result)
 {
     const int code = result.Details().Fehlercode();
@@ -354,7 +408,7 @@ QJsonObject resultObject(const TStatusberichtItem& result)
         { QStringLiteral("success"), ResultCodes::countsAsSuccessInProgress(code) },
         { QStringLiteral("code"), code },
         { QStringLiteral("message"), result.Details().Fehlermeldung() },
-        { QStringLiteral("date"), TDateTime::toDateTime(result.Date()).toString(Qt::ISODate) },
+        { QStringLiteral("date"), isoDateWithOffset(TDateTime::toDateTime(result.Date())) },
         { QStringLiteral("replyPage"), result.Details().PfadAntwortSeite() },
     };
 }
@@ -395,10 +449,11 @@ void chooseServices(TDatenmodul& data, const QString& choice)
         data.setRowValue(row, F::Ausgewaehlt, true);
 }
 
-int submit(Arguments& args, const QString& home, const Output& output)
+int submit(Arguments& args, const Home& home, const Output& output)
 {
     const bool json = args.flag(QStringLiteral("--json"));
     const bool dryRun = args.flag(QStringLiteral("--dry-run"));
+    const bool quiet = args.flag(QStringLiteral("--quiet"));
     const QString choice = args.value(QStringLiteral("--services")).value_or(QStringLiteral("ticked"));
     const int threads = args.number(QStringLiteral("--threads"), 1, TvtPostIt::kMaxThreadsLimit, 0);
     const int timeout = args.number(QStringLiteral("--timeout"), 1, 3600, 0);
@@ -444,13 +499,21 @@ int submit(Arguments& args, const QString& home, const Output& output)
 
     TStatusbericht currentRun;
     SubmissionRun run(project, data, settings, currentRun, session.folder().path());
-    // A progress bar for a person at a terminal; lines for a log or a pipe.
-    const bool terminal = !json && output.outIsTerminal() && output.errIsTerminal();
+    // A report failure is said below in plain words, not as the window's error number.
+    run.SetReportFailureShown(false);
+    // A progress bar for a person at a terminal; lines for a log or a pipe. Quiet: only
+    // what went wrong, on standard error.
+    const bool terminal = !json && !quiet && output.outIsTerminal() && output.errIsTerminal();
     int done = 0;
     int total = 0;
+    QStringList failed; // "service: reason" of every failed job
     QObject::connect(&run, &SubmissionRun::resultRecorded, &run, [&](const TStatusberichtItem& result) {
         ++done;
         if (dryRun)
+            return;
+        if (!ResultCodes::countsAsSuccessInProgress(result.Details().Fehlercode()))
+            failed.append(result.Suchdienst() + QStringLiteral(": ") + result.Details().Fehlermeldung());
+        if (quiet)
             return;
         if (json) {
             output.json(resultObject(result));
@@ -468,12 +531,11 @@ int submit(Arguments& args, const QString& home, const Output& output)
     if (dryRun) {
         // Nothing goes out: the jobs are printed and the ticks put back.
         run.Prepare();
-        for (int i = 0; i < currentRun.Count(); ++i) {
-            const TStatusberichtItem* refused = currentRun.Items(i);
+        for (const SubmissionRun::Unsendable& service : run.UnsendableServices()) {
             if (json)
-                output.json(resultObject(*refused));
+                output.json(notSentObject(service));
             else
-                output.line(Tr::tr("NOT SENT\t%1\t%2").arg(refused->Suchdienst(), refused->Details().Fehlermeldung()));
+                output.line(Tr::tr("NOT SENT\t%1\t%2").arg(service.service, service.reason));
         }
         for (const TOneEngine& job : run.Jobs()) {
             if (json) {
@@ -495,47 +557,74 @@ int submit(Arguments& args, const QString& home, const Output& output)
             }
         }
         data.LoadSelectionSnapshot();
-        return run.RefusedBeforeSending() > 0 ? kFailure : kSuccess;
+        return failedBeforeSending(run) ? kFailure : kSuccess;
     }
 
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &run, &SubmissionRun::Cancel);
 
     total = run.Prepare();
+    // Services that cannot be sent are no jobs; each is named with its reason.
+    const QList<SubmissionRun::Unsendable>& notSent = run.UnsendableServices();
+    for (const SubmissionRun::Unsendable& service : notSent) {
+        if (json)
+            output.json(notSentObject(service));
+        else
+            output.error(service.service + QStringLiteral(": ") + service.reason);
+    }
     if (total == 0) {
         data.LoadSelectionSnapshot();
+        if (!notSent.isEmpty())
+            throw Failure { Tr::tr("None of the chosen services can be sent.") };
         throw Failure { Tr::tr("No service is chosen: tick services in Sendora, or use "
                                "--services automatic or --services NAME.") };
     }
-    if (terminal && run.Jobs().size() > 0)
+    if (terminal)
         output.progress(done, total);
     run.Run();
-    run.Finish();
+    const bool reportWritten = run.Finish();
     try {
         container.SaveProjects();
     } catch (const SdError& e) {
         throw Failure { Tr::tr("The project file %1 cannot be written: %2").arg(projectPath, e.text()) };
     }
-    const QString report = GlobaleVariablen.LastRTFReportPath;
+    const QString report = reportWritten ? GlobaleVariablen.LastRTFReportPath : QString();
     if (json) {
-        output.json(QJsonObject { { QStringLiteral("type"), QStringLiteral("summary") },
-                                  { QStringLiteral("succeeded"), run.Successes() },
-                                  { QStringLiteral("failed"), run.Failures() },
-                                  { QStringLiteral("cancelled"), run.Cancelled() },
-                                  { QStringLiteral("report"), report } });
+        QJsonObject summary { { QStringLiteral("type"), QStringLiteral("summary") },
+                              { QStringLiteral("succeeded"), run.Successes() },
+                              { QStringLiteral("failed"), run.Failures() },
+                              { QStringLiteral("notSent"), int(notSent.size()) },
+                              { QStringLiteral("cancelled"), run.Cancelled() },
+                              { QStringLiteral("report"), reportWritten ? QJsonValue(report) : QJsonValue() } };
+        if (!reportWritten)
+            summary.insert(QStringLiteral("reportError"), run.ReportError());
+        output.json(summary);
     } else {
-        output.line(Tr::tr("%1 succeeded, %2 failed.").arg(run.Successes()).arg(run.Failures()));
-        if (!report.isEmpty())
-            output.line(Tr::tr("Report: %1").arg(QDir::toNativeSeparators(report)));
+        // Lines on standard output already name each failure; a person at a terminal
+        // and a quiet run get them on standard error.
+        if (terminal || quiet) {
+            for (const QString& failure : std::as_const(failed))
+                output.error(Tr::tr("Failed: %1").arg(failure));
+        }
+        if (!quiet) {
+            output.line(Tr::tr("%1 succeeded, %2 failed.").arg(run.Successes()).arg(run.Failures()));
+            if (reportWritten)
+                output.line(Tr::tr("Report: %1").arg(QDir::toNativeSeparators(report)));
+        }
+        if (!reportWritten)
+            output.error(Tr::tr("The report of the run could not be written: %1").arg(run.ReportError()));
     }
-    return run.Failures() == 0 && !run.Cancelled() ? kSuccess : kFailure;
+    return run.Failures() == 0 && !failedBeforeSending(run) && !run.Cancelled() && reportWritten ? kSuccess
+                                                                                                  : kFailure;
 }
 
 // --- indexnow ---------------------------------------------------------------------------
 
-void printKey(const Output& output, const QString& host, const IndexNowKeys::Entry& entry)
+// given: the host or the site's address as the user gave it; as in the window, its
+// scheme and port decide those of the key file (a bare host name means https).
+void printKey(const Output& output, const QString& given, const QString& host, const IndexNowKeys::Entry& entry)
 {
-    const QString fileUrl = IndexNow::KeyFileUrl(host, entry.key, entry.keyLocation);
+    const QString fileUrl = IndexNow::KeyFileUrl(given, entry.key, entry.keyLocation);
     output.line(Tr::tr("Host:          %1").arg(host));
     output.line(Tr::tr("Key:           %1").arg(entry.key));
     if (!entry.keyLocation.isEmpty())
@@ -543,9 +632,10 @@ void printKey(const Output& output, const QString& host, const IndexNowKeys::Ent
     output.line(Tr::tr("Publish this file, holding only the key: %1").arg(fileUrl));
 }
 
-int indexNowKey(Arguments& args, const QString& home, const Output& output)
+int indexNowKey(Arguments& args, const Home& home, const Output& output)
 {
     const bool generate = args.flag(QStringLiteral("--generate"));
+    const bool force = args.flag(QStringLiteral("--force"));
     const std::optional<QString> set = args.value(QStringLiteral("--set"));
     const std::optional<QString> location = args.value(QStringLiteral("--location"));
     const QString given = args.positional(1).first();
@@ -566,6 +656,15 @@ int indexNowKey(Arguments& args, const QString& home, const Output& output)
     IndexNowKeys& keys = session.settings().indexNowKeys;
     IndexNowKeys::Entry entry = keys.entry(host);
     const bool change = generate || set || location;
+    // A new key makes the published file of the old one worthless: not without a word.
+    if ((generate || (set && *set != entry.key)) && !entry.key.isEmpty() && !force)
+        throw Failure { Tr::tr("The host %1 has the key %2 already. Replacing it makes the "
+                               "published key file worthless; add --force to replace it.")
+                            .arg(host, entry.key) };
+    if (generate || (set && *set != entry.key)) {
+        // The old location named the old key's file; it goes unless a new one is given.
+        entry.keyLocation.clear();
+    }
     if (generate)
         entry.key = IndexNowKeys::generateKey();
     else if (set)
@@ -579,11 +678,11 @@ int indexNowKey(Arguments& args, const QString& home, const Output& output)
         keys.setKey(host, entry.key, entry.keyLocation);
         session.saveSettings();
     }
-    printKey(output, host, entry);
+    printKey(output, given, host, entry);
     return kSuccess;
 }
 
-int indexNowVerify(Arguments& args, const QString& home, const Output& output)
+int indexNowVerify(Arguments& args, const Home& home, const Output& output)
 {
     const QString given = args.positional(1).first();
     const QString host = IndexNowKeys::hostOf(given);
@@ -598,7 +697,7 @@ int indexNowVerify(Arguments& args, const QString& home, const Output& output)
     output.line(Tr::tr("Checking %1 ...").arg(fileUrl));
     const QList<IndexNow::Finding> findings = IndexNow::VerifyKeyFile(
         host, entry.key, fileUrl, HttpClient::Proxy::fromSettings(session.settings()),
-        session.settings().timeOut * 1000);
+        session.settings().timeOut * 1000, given);
     for (const IndexNow::Finding& f : findings)
         output.line(QStringLiteral("- ") + f.text);
     if (IndexNow::Passes(findings)) {
@@ -612,7 +711,9 @@ int dispatch(const QStringList& all, const Output& output)
 {
     // --home applies to every command and may stand anywhere.
     Arguments global(all);
-    const QString home = global.value(QStringLiteral("--home")).value_or(QString());
+    Home home;
+    home.option = global.value(QStringLiteral("--home")).value_or(QString());
+    home.init = global.flag(QStringLiteral("--init"));
     QStringList args = global.rest();
     if (args.isEmpty())
         throw UsageError { Tr::tr("No command given.") };
@@ -644,24 +745,29 @@ int dispatch(const QStringList& all, const Output& output)
 QString helpText()
 {
     return Tr::tr(
-        "Usage: sendora-cli [--home DIR] COMMAND ...\n"
+        "Usage: sendora-cli [--home DIR [--init]] COMMAND ...\n"
         "\n"
         "Submits a website to search services without the window, for cron jobs and CI.\n"
         "It uses the program folder of Sendora: --home DIR, else SENDORA_HOME, else the\n"
-        "per-user folder. It refuses to run while Sendora has the same folder open.\n"
+        "per-user folder. A folder named that does not exist is refused; --init creates\n"
+        "a new program folder there. It refuses to run while Sendora has the same folder\n"
+        "open.\n"
         "\n"
         "Commands:\n"
         "  submit PROJECT.sit [--services ticked|automatic|NAME,...] [--threads N]\n"
-        "         [--timeout S] [--dry-run] [--json]\n"
+        "         [--timeout S] [--dry-run] [--json] [--quiet]\n"
         "      Submits the first project of the file to the ticked services (default),\n"
         "      to every automatic service, or to the services named. Writes the status\n"
         "      report into the project file and the formatted report into the reports\n"
         "      folder. --dry-run prints the exact requests and sends nothing. --json\n"
-        "      prints one JSON object per line.\n"
+        "      prints one JSON object per line. --quiet prints only what failed, on\n"
+        "      standard error (for cron).\n"
         "  services [--automatic] [--json]\n"
         "      Lists the services of the database, with their ticks.\n"
-        "  indexnow key HOST [--generate] [--set KEY] [--location URL]\n"
+        "  indexnow key HOST [--generate] [--set KEY] [--location URL] [--force]\n"
         "      Shows the IndexNow key of HOST, creates a new one or stores one.\n"
+        "      Replacing a key needs --force. HOST may be the site's address: its\n"
+        "      scheme and port are those of the key file (https for a host name).\n"
         "  indexnow verify HOST\n"
         "      Fetches the key file of HOST and reports every rule it breaks.\n"
         "\n"

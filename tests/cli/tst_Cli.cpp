@@ -12,7 +12,9 @@
 #include "support/HttpTestServer.h"
 #include "support/TestFolder.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -22,6 +24,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -126,7 +129,13 @@ private Q_SLOTS:
     void oneFailureGivesOne();
     void dryRunSendsNothing();
     void noKeyFailsBeforeSending();
+    void quietNamesOnlyFailures();
+    void failuresNamedOnATerminal();
+    void reportNotWritten_data();
+    void reportNotWritten();
     void lockedProgramFolder();
+    void folderHeldWhileSubmitting();
+    void missingHomeNeedsInit();
     void services();
     void indexNowKeyAndVerify();
     void helpInTheUsersLanguage();
@@ -192,18 +201,22 @@ void TestCli::submitSucceeds()
     QVERIFY2(!rtf.isEmpty(), qPrintable(r.out + r.err));
 }
 
+// Two IndexNow endpoints asked for: the first is sent to, the second is left out (the
+// first shares each URL with it), and the first one's refusal fails the run.
 void TestCli::oneFailureGivesOne()
 {
     Site site;
     site.giveKey();
+    site.server.setReply("/e1/indexnow", HttpTestServer::Reply::withStatus(429, "Too Many Requests"));
     const CliResult r = runCli(site.home({QStringLiteral("submit"), site.project, QStringLiteral("--json"),
                                           QStringLiteral("--services"),
                                           QStringLiteral("IndexNow (global endpoint),Microsoft Bing (IndexNow)")}));
     QCOMPARE(r.exitCode, 1);
-    QCOMPARE(site.server.requestCount(), 2);
+    QCOMPARE(site.server.requestCount(), 1);
     // Every line is a JSON object.
     const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
     QMap<QString, QJsonObject> results;
+    QMap<QString, QJsonObject> notSent;
     QJsonObject summary;
     for (const QString& line : lines) {
         QJsonParseError error;
@@ -212,17 +225,29 @@ void TestCli::oneFailureGivesOne()
         const QJsonObject o = doc.object();
         if (o.value(QStringLiteral("type")) == QStringLiteral("result"))
             results.insert(o.value(QStringLiteral("service")).toString(), o);
+        else if (o.value(QStringLiteral("type")) == QStringLiteral("notSent"))
+            notSent.insert(o.value(QStringLiteral("service")).toString(), o);
         else if (o.value(QStringLiteral("type")) == QStringLiteral("summary"))
             summary = o;
     }
-    QCOMPARE(results.size(), 2);
-    QCOMPARE(results.value(QStringLiteral("IndexNow (global endpoint)")).value(QStringLiteral("success")).toBool(), true);
-    const QJsonObject bing = results.value(QStringLiteral("Microsoft Bing (IndexNow)"));
-    QCOMPARE(bing.value(QStringLiteral("success")).toBool(), false);
-    QVERIFY(bing.value(QStringLiteral("message")).toString().startsWith(QStringLiteral("Too many requests")));
-    QCOMPARE(summary.value(QStringLiteral("succeeded")).toInt(), 1);
+    QCOMPARE(results.keys(), QStringList { QStringLiteral("IndexNow (global endpoint)") });
+    const QJsonObject global = results.value(QStringLiteral("IndexNow (global endpoint)"));
+    QCOMPARE(global.value(QStringLiteral("success")).toBool(), false);
+    QVERIFY(global.value(QStringLiteral("message")).toString().startsWith(QStringLiteral("Too many requests")));
+    QCOMPARE(notSent.keys(), QStringList { QStringLiteral("Microsoft Bing (IndexNow)") });
+    QCOMPARE(notSent.first().value(QStringLiteral("failure")).toBool(), false);
+    QCOMPARE(summary.value(QStringLiteral("succeeded")).toInt(), 0);
     QCOMPARE(summary.value(QStringLiteral("failed")).toInt(), 1);
-    QCOMPARE(site.reportEntries(), 2);
+    QCOMPARE(summary.value(QStringLiteral("notSent")).toInt(), 1);
+    QCOMPARE(site.reportEntries(), 1);
+    // A date names its moment: local time with its offset from UTC.
+    const QString date = global.value(QStringLiteral("date")).toString();
+    const QDateTime moment = QDateTime::fromString(date, Qt::ISODate);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(Z|[+-]\\d\\d:\\d\\d)$"))
+                 .match(date).hasMatch(),
+             qPrintable(date));
+    QVERIFY(moment.isValid());
+    QVERIFY(qAbs(moment.secsTo(QDateTime::currentDateTimeUtc())) < 120);
 
     // The user's ticks are as before: only the global endpoint.
     const CliResult list = runCli(site.home({QStringLiteral("services"), QStringLiteral("--automatic"), QStringLiteral("--json")}));
@@ -257,16 +282,110 @@ void TestCli::dryRunSendsNothing()
     QCOMPARE(request.value(QStringLiteral("method")).toString(), QStringLiteral("GET"));
 }
 
+// A service that cannot be sent is named with its reason and fails the run, but it is
+// no job: nothing is recorded for it.
 void TestCli::noKeyFailsBeforeSending()
 {
     Site site;
     const CliResult r = runCli(site.home({QStringLiteral("submit"), site.project}));
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(site.server.requestCount(), 0);
-    QVERIFY2(r.out.contains(QStringLiteral("sendora-cli indexnow key www.example.com --generate")), qPrintable(r.out));
-    int code = 0;
-    QCOMPARE(site.reportEntries(&code), 1);
-    QCOMPARE(code, -1);
+    QVERIFY2(r.err.contains(QStringLiteral("IndexNow (global endpoint): Not sent: the host www.example.com has no IndexNow key")),
+             qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("sendora-cli indexnow key www.example.com --generate")), qPrintable(r.err));
+    QCOMPARE(site.reportEntries(), 0);
+
+    const CliResult dry = runCli(site.home({QStringLiteral("submit"), site.project, QStringLiteral("--dry-run"), QStringLiteral("--json")}));
+    QCOMPARE(dry.exitCode, 1);
+    const QJsonObject notSent = QJsonDocument::fromJson(dry.out.split(u'\n', Qt::SkipEmptyParts).value(0).toUtf8()).object();
+    QCOMPARE(notSent.value(QStringLiteral("type")).toString(), QStringLiteral("notSent"));
+    QCOMPARE(notSent.value(QStringLiteral("service")).toString(), QStringLiteral("IndexNow (global endpoint)"));
+}
+
+// --quiet, as cron runs it: nothing on standard output; each failed service with its
+// reason on standard error, and nothing about the ones that succeeded.
+void TestCli::quietNamesOnlyFailures()
+{
+    Site site;
+    site.giveKey();
+    site.server.setReply("/e1/indexnow", HttpTestServer::Reply::withStatus(429, "Too Many Requests"));
+    const CliResult r = runCli(site.home({QStringLiteral("submit"), site.project, QStringLiteral("--quiet")}));
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(site.server.requestCount(), 1);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, QStringLiteral("sendora-cli: Failed: IndexNow (global endpoint): Too many requests: the engine "
+                                   "limits how often you submit. Try again later, and do not resend unchanged URLs.\n"));
+    site.server.setReply("/e1/indexnow", HttpTestServer::Reply::withStatus(200, "OK"));
+
+    // Quiet and all well: no output at all.
+    const CliResult calm = runCli(site.home({QStringLiteral("submit"), site.project, QStringLiteral("--quiet")}));
+    QVERIFY2(calm.exitCode == 0, qPrintable(calm.err));
+    QCOMPARE(calm.out, QString());
+    QCOMPARE(calm.err, QString());
+}
+
+// A person at a terminal sees the progress bar and, at the end, each failed service with
+// its reason, not only the counts. script(1) gives the command a terminal.
+void TestCli::failuresNamedOnATerminal()
+{
+    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+    if (script.isEmpty())
+        QSKIP("script(1) is not installed");
+    Site site;
+    site.giveKey();
+    site.server.setReply("/e1/indexnow", HttpTestServer::Reply::withStatus(429, "Too Many Requests"));
+    const auto quoted = [](const QString& text) -> QString { return u'\'' + QString(text).replace(u'\'', QStringLiteral("'\\''")) + u'\''; };
+    const QString command = quoted(QString::fromLocal8Bit(qgetenv("SENDORA_CLI"))) + QStringLiteral(" --home ")
+        + quoted(site.folder.path()) + QStringLiteral(" submit ") + quoted(site.project);
+    QProcess process;
+    process.start(script, {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+    QVERIFY(process.waitForFinished(60000));
+    const QString shown = QString::fromUtf8(process.readAllStandardOutput());
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(shown.contains(QStringLiteral("] 1/1")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("Failed: IndexNow (global endpoint): Too many requests")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("0 succeeded, 1 failed.")), qPrintable(shown));
+}
+
+void TestCli::reportNotWritten_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::newRow("text") << false;
+    QTest::newRow("json") << true;
+}
+
+// The submission itself succeeds, but the formatted report cannot be written (a file
+// stands where the report folder should be): the run fails, and says why.
+void TestCli::reportNotWritten()
+{
+    QFETCH(bool, json);
+    Site site;
+    site.giveKey();
+    const QString reports = site.folder.filePath(QStringLiteral("Reports"));
+    QDir(reports).removeRecursively();
+    QFile blocker(reports);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QStringList args { QStringLiteral("submit"), site.project };
+    if (json)
+        args << QStringLiteral("--json");
+    const CliResult r = runCli(site.home(args));
+    QVERIFY2(r.exitCode == 1, qPrintable(r.out + r.err));
+    QCOMPARE(site.server.requestCount(), 1);
+    QCOMPARE(site.reportEntries(), 1);
+    const QString reason = QStringLiteral("The report folder below %1 cannot be created.").arg(reports + u'/');
+    // Said in plain words, not as the window's error number.
+    QVERIFY2(!r.err.contains(QStringLiteral("0012209")), qPrintable(r.err));
+    if (json) {
+        const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+        const QJsonObject summary = QJsonDocument::fromJson(lines.last().toUtf8()).object();
+        QCOMPARE(summary.value(QStringLiteral("type")).toString(), QStringLiteral("summary"));
+        QVERIFY(summary.value(QStringLiteral("report")).isNull());
+        QCOMPARE(summary.value(QStringLiteral("reportError")).toString(), reason);
+    } else {
+        QVERIFY2(r.err.contains(QStringLiteral("The report of the run could not be written: ") + reason), qPrintable(r.err));
+        QVERIFY2(!r.out.contains(QStringLiteral("Report:")), qPrintable(r.out));
+    }
 }
 
 void TestCli::lockedProgramFolder()
@@ -285,6 +404,59 @@ void TestCli::lockedProgramFolder()
     QVERIFY2(timer.elapsed() < 8000, "the command-line submitter waited for the lock");
     QCOMPARE(site.server.requestCount(), 0);
     QCOMPARE(site.reportEntries(), 0);
+}
+
+// While it submits, sendora-cli holds the program folder: the window can tell (it asks
+// the same key), and a second sendora-cli is refused at once.
+void TestCli::folderHeldWhileSubmitting()
+{
+    Site site;
+    site.giveKey();
+    HttpTestServer::Reply slow = HttpTestServer::Reply::withStatus(200, "OK");
+    slow.delayMs = 2500;
+    site.server.setReply("/e1/indexnow", slow);
+    const SingleInstance probe(SingleInstance::commandLineKeyFor(site.folder.path()));
+    QVERIFY(!probe.isHeldByAnother());
+
+    QProcess submit;
+    submit.start(QString::fromLocal8Bit(qgetenv("SENDORA_CLI")), site.home({QStringLiteral("submit"), site.project}));
+    QVERIFY(submit.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return site.server.requestCount() > 0; }, 20000));
+    QVERIFY(probe.isHeldByAnother());
+    const CliResult second = runCli(site.home({QStringLiteral("services")}));
+    QCOMPARE(second.exitCode, 1);
+    QVERIFY2(second.err.contains(QStringLiteral("Another sendora-cli is working on the program folder")), qPrintable(second.err));
+
+    QVERIFY(submit.waitForFinished(30000));
+    QCOMPARE(submit.exitCode(), 0);
+    QVERIFY(!probe.isHeldByAnother());
+}
+
+// A --home or SENDORA_HOME that does not exist is most likely a typo: refused, and nothing
+// is created, unless --init asks for a new program folder.
+void TestCli::missingHomeNeedsInit()
+{
+    TestFolder parent;
+    const QString typo = parent.filePath(QStringLiteral("sendora-hom"));
+    const CliResult option = runCli({QStringLiteral("--home"), typo, QStringLiteral("services")});
+    QCOMPARE(option.exitCode, 1);
+    QVERIFY2(option.err.contains(QStringLiteral("The program folder %1 does not exist.").arg(typo)), qPrintable(option.err));
+    QVERIFY2(option.err.contains(QStringLiteral("--init")), qPrintable(option.err));
+    QVERIFY(!QFileInfo::exists(typo));
+
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("SENDORA_HOME"), typo);
+    const CliResult variable = runCli({QStringLiteral("services")}, environment);
+    QCOMPARE(variable.exitCode, 1);
+    QVERIFY(!QFileInfo::exists(typo));
+
+    const CliResult made = runCli({QStringLiteral("--home"), typo, QStringLiteral("--init"), QStringLiteral("services"),
+                                   QStringLiteral("--automatic")});
+    QVERIFY2(made.exitCode == 0, qPrintable(made.err));
+    QVERIFY(QFileInfo(typo + QStringLiteral("/DATEN/services.db")).isFile());
+    QVERIFY(made.out.contains(QStringLiteral("IndexNow")));
+    // Once made, the folder needs no --init.
+    QCOMPARE(runCli({QStringLiteral("--home"), typo, QStringLiteral("services")}).exitCode, 0);
 }
 
 void TestCli::services()
@@ -327,6 +499,38 @@ void TestCli::indexNowKeyAndVerify()
     site.server.setReply("/" + key.toUtf8() + ".txt", HttpTestServer::Reply::ok(key.toUtf8(), "text/plain"));
     const CliResult good = runCli(site.home({QStringLiteral("indexnow"), QStringLiteral("verify"), host}));
     QVERIFY2(good.exitCode == 0, qPrintable(good.out + good.err));
+
+    // Given the site's address, the key file has its scheme and port, as in the window.
+    const CliResult shown = runCli(site.home({QStringLiteral("indexnow"), QStringLiteral("key"), host}));
+    QCOMPARE(shown.exitCode, 0);
+    QVERIFY2(shown.out.contains(site.server.url(QStringLiteral("/%1.txt").arg(key))), qPrintable(shown.out));
+    const CliResult bare = runCli(site.home({QStringLiteral("indexnow"), QStringLiteral("key"), QStringLiteral("127.0.0.1")}));
+    QVERIFY2(bare.out.contains(QStringLiteral("https://127.0.0.1/%1.txt").arg(key)), qPrintable(bare.out));
+
+    // A location below the root does not cover the site's address: refused.
+    const QString below = site.server.url(QStringLiteral("/keys/%1.txt").arg(key));
+    site.server.setReply("/keys/" + key.toUtf8() + ".txt", HttpTestServer::Reply::ok(key.toUtf8(), "text/plain"));
+    QCOMPARE(runCli(site.home({QStringLiteral("indexnow"), QStringLiteral("key"), QStringLiteral("127.0.0.1"),
+                               QStringLiteral("--location"), below})).exitCode, 0);
+    const CliResult notCovering = runCli(site.home({QStringLiteral("indexnow"), QStringLiteral("verify"), host}));
+    QCOMPARE(notCovering.exitCode, 1);
+    QVERIFY2(notCovering.out.contains(QStringLiteral("validates only addresses below that folder")), qPrintable(notCovering.out));
+
+    // Replacing the key needs --force; the old location goes with the old key.
+    const CliResult refused = runCli(site.home({QStringLiteral("indexnow"), QStringLiteral("key"), QStringLiteral("127.0.0.1"),
+                                                QStringLiteral("--generate")}));
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains(QStringLiteral("--force")), qPrintable(refused.err));
+    QVERIFY(ini.load());
+    QCOMPARE(ini.readString(QStringLiteral("IndexNow"), QStringLiteral("127.0.0.1")), key);
+    const CliResult replaced = runCli(site.home({QStringLiteral("indexnow"), QStringLiteral("key"), QStringLiteral("127.0.0.1"),
+                                                 QStringLiteral("--generate"), QStringLiteral("--force")}));
+    QCOMPARE(replaced.exitCode, 0);
+    QVERIFY(ini.load());
+    const QString newKey = ini.readString(QStringLiteral("IndexNow"), QStringLiteral("127.0.0.1"));
+    QVERIFY(newKey != key);
+    QVERIFY2(!replaced.out.contains(QStringLiteral("/keys/")), qPrintable(replaced.out));
+    QVERIFY2(replaced.out.contains(QStringLiteral("https://127.0.0.1/%1.txt").arg(newKey)), qPrintable(replaced.out));
 }
 
 void TestCli::helpInTheUsersLanguage()

@@ -497,6 +497,11 @@ QString ProjectCommands::recoveryFilePath(const QString& folder)
     return QDir(folder).filePath(QStringLiteral("recovery.sit"));
 }
 
+void ProjectCommands::discardRecoveryCopy(const QString& folder)
+{
+    removeRecoveryCopy(folder);
+}
+
 bool ProjectCommands::writeRecoveryCopy(const QString& folder)
 {
     TSdProjectData* project = currentProject();

@@ -98,6 +98,8 @@ public:
     // the copy. Returns true when the recovered project was opened.
     bool offerRecovery(const QString& folder);
     static QString recoveryFilePath(const QString& folder);
+    // Removes the recovery copy of folder (and the name kept with it).
+    static void discardRecoveryCopy(const QString& folder);
 
     static FileDialogs::Options openDialogOptions(const QString& startPath);
     static FileDialogs::Options saveDialogOptions();

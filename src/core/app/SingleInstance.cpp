@@ -6,14 +6,17 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QUrl>
 
 #include <unistd.h>
 
 namespace {
 
 const QByteArray kActivateRequest = "activate\n";
+// "open " and the file's path, percent-encoded, then a line end.
+const QByteArray kOpenRequest = "open ";
 const QByteArray kActivatedReply = "activated ";
-constexpr int kMaxRequestLength = 256;
+constexpr int kMaxRequestLength = 16384;
 constexpr int kConnectTimeoutMs = 1000;
 
 } // namespace
@@ -98,7 +101,7 @@ bool SingleInstance::isHeldByAnother() const
     return true;
 }
 
-bool SingleInstance::activateFirst(QString* reply, int timeoutMs)
+bool SingleInstance::activateFirst(QString* reply, int timeoutMs, const QString& fileToOpen)
 {
     QLocalSocket socket;
     socket.connectToServer(m_serverName);
@@ -106,7 +109,10 @@ bool SingleInstance::activateFirst(QString* reply, int timeoutMs)
         m_error = socket.errorString();
         return false;
     }
-    socket.write(kActivateRequest);
+    if (fileToOpen.isEmpty())
+        socket.write(kActivateRequest);
+    else
+        socket.write(kOpenRequest + QUrl::toPercentEncoding(fileToOpen) + '\n');
     if (!socket.waitForBytesWritten(timeoutMs)) {
         m_error = socket.errorString();
         return false;
@@ -144,17 +150,28 @@ void SingleInstance::onNewConnection()
 void SingleInstance::onReadyRead(QLocalSocket* socket)
 {
     if (!socket->canReadLine()) {
-        // Anything that is not a short request line is dropped.
-        if (socket->bytesAvailable() > kMaxRequestLength)
+        // Anything that cannot become a request line of bounded length is dropped.
+        const QByteArray head = socket->peek(kOpenRequest.size());
+        const bool mayBeRequest = kActivateRequest.startsWith(head) || kOpenRequest.startsWith(head);
+        if (!mayBeRequest || socket->bytesAvailable() > kMaxRequestLength)
             socket->abort();
         return;
     }
-    const QByteArray request = socket->readLine(kMaxRequestLength);
-    if (request != kActivateRequest) {
+    const QByteArray request = socket->readLine(kMaxRequestLength + 1);
+    QString file;
+    if (request.startsWith(kOpenRequest) && request.endsWith('\n')) {
+        file = QUrl::fromPercentEncoding(request.mid(kOpenRequest.size()).chopped(1));
+        if (file.isEmpty() || file.contains(QChar(u'\0'))) {
+            socket->abort();
+            return;
+        }
+    } else if (request != kActivateRequest) {
         socket->abort();
         return;
     }
-    const QString raised = m_handler ? m_handler() : QString();
+    const QString raised = !file.isEmpty() && m_openHandler ? m_openHandler(file)
+        : m_handler                                        ? m_handler()
+                                                           : QString();
     socket->write(kActivatedReply + raised.toUtf8().replace('\n', ' ') + '\n');
     socket->flush();
     socket->disconnectFromServer();

@@ -33,6 +33,12 @@ public:
 
     // "PREVINST:" and the title, tied to one program folder and one user.
     static QString keyFor(const QString& applicationTitle, const QString& programFolder);
+    // The key a running sendora-cli holds on programFolder, so that the window can tell
+    // that the folder is in use by a submission.
+    static QString commandLineKeyFor(const QString& programFolder)
+    {
+        return keyFor(QStringLiteral("sendora-cli"), programFolder);
+    }
     // The title the process has before it sets its own: the executable's file name
     // without folder and cut at the first ".", every character after the first in
     // lower case, at most 512 characters.
@@ -47,12 +53,16 @@ public:
     QString serverName() const { return m_serverName; }
     QString errorString() const { return m_error; }
 
-    // Second instance: asks the first to raise its window. Returns false when it did not
-    // answer within timeoutMs; reply receives its answer.
-    bool activateFirst(QString* reply = nullptr, int timeoutMs = 5000);
+    // Second instance: asks the first to raise its window, and to open fileToOpen when
+    // one is given. Returns false when it did not answer within timeoutMs; reply
+    // receives its answer.
+    bool activateFirst(QString* reply = nullptr, int timeoutMs = 5000, const QString& fileToOpen = {});
 
     // First instance: called for every activation request on the user-interface thread.
     void setActivationHandler(ActivationHandler handler) { m_handler = std::move(handler); }
+    // First instance: called instead when the request names a file to open.
+    using OpenHandler = std::function<QString(const QString& file)>;
+    void setOpenHandler(OpenHandler handler) { m_openHandler = std::move(handler); }
 
 Q_SIGNALS:
     void activated(const QString& reply);
@@ -67,4 +77,5 @@ private:
     Role m_role = Role::Failed;
     QLocalServer* m_server = nullptr;
     ActivationHandler m_handler;
+    OpenHandler m_openHandler;
 };

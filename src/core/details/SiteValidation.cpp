@@ -57,7 +57,9 @@ bool isUrlChar(QChar c)
 
 bool isEmailChar(QChar c)
 {
-    static const QLatin1String extra("&-.@_");
+    // "+" is valid in an address (web.master+shop@example.org); dropping it would make
+    // another address of it.
+    static const QLatin1String extra("&+-.@_");
     return isAsciiLetterOrDigit(c) || extra.contains(c) || isAccentedLowerLetter(c);
 }
 
@@ -103,7 +105,7 @@ bool IsValidEmail(const QString& input)
     const QString local = text.left(at);
     if (local.isEmpty() || !isAsciiLetterOrDigit(local.at(0)))
         return false;
-    static const QLatin1String localExtra("&-._");
+    static const QLatin1String localExtra("&+-._");
     for (const QChar c : local) {
         if (!isAsciiLetterOrDigit(c) && !localExtra.contains(c))
             return false;

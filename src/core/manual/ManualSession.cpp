@@ -107,7 +107,7 @@ bool ManualSession::saveList(const QString& path, const QStringList& names, QStr
 {
     QByteArray bytes;
     for (const QString& name : names)
-        bytes += name.toUtf8() + "\r\n";
+        bytes += name.toUtf8() + '\n'; // a text file of this system: LF line ends
     return AtomicFile::write(path, bytes, error);
 }
 

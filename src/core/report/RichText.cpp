@@ -10,7 +10,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -19,6 +21,24 @@ namespace {
 
 // Document units are pixels at 96 per inch; Rich Text measures in twips (1440 per inch).
 constexpr double kTwipsPerPixel = 15.0;
+
+// The page of a document (paper size and margins, in twips), kept in properties of
+// the QTextDocument, which has no place of its own for them.
+namespace PageSetting {
+constexpr const char* kWords[] = {"paperw", "paperh", "margl", "margr", "margt", "margb"};
+bool isPageWord(const QByteArray& word)
+{
+    for (const char* w : kWords) {
+        if (word == w)
+            return true;
+    }
+    return false;
+}
+QByteArray propertyOf(const QByteArray& word)
+{
+    return "rtf_" + word;
+}
+} // namespace PageSetting
 // Deeper nesting than any real document has is read as one skipped group.
 constexpr int kMaxDepth = 512;
 constexpr int kDefaultHalfPoints = 24;
@@ -90,6 +110,8 @@ struct State
     int beforeTwips = 0;
     int afterTwips = 0;
     bool bullet = false;
+    QList<QTextOption::Tab> tabs; // positions in pixels
+    QTextOption::TabType nextTabType = QTextOption::LeftTab; // set by \\tqr, \\tqc, \\tqdec
     // Font table entry being read.
     int tableFont = -1;
     int tableCharset = -1;
@@ -243,6 +265,8 @@ void Reader::endParagraph(bool last)
     block.setTextIndent(m_state.firstTwips / kTwipsPerPixel);
     block.setTopMargin(m_state.beforeTwips / kTwipsPerPixel);
     block.setBottomMargin(m_state.afterTwips / kTwipsPerPixel);
+    if (!m_state.tabs.isEmpty())
+        block.setTabPositions(m_state.tabs);
     if (m_firstParagraph) {
         m_cursor.setBlockFormat(block);
         m_cursor.setBlockCharFormat(charFormat());
@@ -355,6 +379,25 @@ void Reader::controlWord(const QByteArray& word, bool hasParameter, int paramete
             m_state.leftTwips = m_state.rightTwips = m_state.firstTwips = 0;
             m_state.beforeTwips = m_state.afterTwips = 0;
             m_state.bullet = false;
+            m_state.tabs.clear();
+            m_state.nextTabType = QTextOption::LeftTab;
+        } else if (word == "tx" || word == "tb") {
+            if (hasParameter && parameter >= 0) {
+                m_state.tabs.append(QTextOption::Tab(parameter / kTwipsPerPixel, m_state.nextTabType));
+                std::sort(m_state.tabs.begin(), m_state.tabs.end(),
+                          [](const QTextOption::Tab& a, const QTextOption::Tab& b) { return a.position < b.position; });
+            }
+            m_state.nextTabType = QTextOption::LeftTab;
+        } else if (word == "tqr") {
+            m_state.nextTabType = QTextOption::RightTab;
+        } else if (word == "tqc") {
+            m_state.nextTabType = QTextOption::CenterTab;
+        } else if (word == "tqdec") {
+            m_state.nextTabType = QTextOption::DelimiterTab;
+        } else if (PageSetting::isPageWord(word)) {
+            // The page of the document: kept as it is, in twips, for writing it back.
+            if (hasParameter && parameter > 0)
+                m_document.setProperty(PageSetting::propertyOf(word).constData(), parameter);
         } else if (word == "plain") {
             m_state.font = -1;
             m_state.halfPoints = kDefaultHalfPoints;
@@ -584,11 +627,23 @@ bool read(const QByteArray& bytes, QTextDocument& document)
 {
     if (!isRichText(bytes))
         return false;
+    // Reading is no edit: nothing of it can be undone, and the document is unmodified
+    // afterwards. Switching undo off clears the history; it comes back as it was.
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
     document.clear();
+    for (const char* word : PageSetting::kWords)
+        document.setProperty(PageSetting::propertyOf(word).constData(), QVariant());
     Reader reader(document);
     reader.run(bytes);
+    document.setUndoRedoEnabled(undo);
     document.setModified(false);
     return true;
+}
+
+int pageSetting(const QTextDocument& document, const char* word)
+{
+    return document.property(PageSetting::propertyOf(word).constData()).toInt();
 }
 
 QByteArray write(const QTextDocument& document)
@@ -641,6 +696,15 @@ QByteArray write(const QTextDocument& document)
             body += "\\sb" + twips(b.topMargin());
         if (b.bottomMargin() != 0)
             body += "\\sa" + twips(b.bottomMargin());
+        for (const QTextOption::Tab& tab : b.tabPositions()) {
+            if (tab.type == QTextOption::RightTab)
+                body += "\\tqr";
+            else if (tab.type == QTextOption::CenterTab)
+                body += "\\tqc";
+            else if (tab.type == QTextOption::DelimiterTab)
+                body += "\\tqdec";
+            body += "\\tx" + twips(tab.position);
+        }
         body += ' ';
         if (block.textList())
             body += "{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\'b7}}";
@@ -679,7 +743,17 @@ QByteArray write(const QTextDocument& document)
     for (const QColor& c : std::as_const(colors))
         out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green())
             + "\\blue" + QByteArray::number(c.blue()) + ';';
-    out += "}\n\\viewkind4\n" + body + "\n}\n";
+    out += "}\n";
+    // The page the document came with: paper size and margins.
+    QByteArray page;
+    for (const char* word : PageSetting::kWords) {
+        const int value = pageSetting(document, word);
+        if (value > 0)
+            page += '\\' + QByteArray(word) + QByteArray::number(value);
+    }
+    if (!page.isEmpty())
+        out += page + '\n';
+    out += "\\viewkind4\n" + body + "\n}\n";
     return out;
 }
 

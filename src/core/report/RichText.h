@@ -18,10 +18,16 @@ namespace RichText {
 // True when bytes start, after blanks, with "{\rtf".
 bool isRichText(const QByteArray& bytes);
 
-// Replaces document's content with the Rich Text of bytes. False (document untouched)
-// when bytes are no Rich Text.
+// Replaces document's content with the Rich Text of bytes, leaving nothing to undo and
+// the document unmodified. False (document untouched) when bytes are no Rich Text.
 bool read(const QByteArray& bytes, QTextDocument& document);
 
+// Writes paragraphs with their tab stops, and the paper size and margins the document
+// was read with.
 QByteArray write(const QTextDocument& document);
+
+// The paper size or margin ("paperw", "paperh", "margl", "margr", "margt", "margb") that
+// document was read with, in twips; 0 when it had none.
+int pageSetting(const QTextDocument& document, const char* word);
 
 } // namespace RichText

@@ -11,6 +11,9 @@
 #include "core/submit/ResultCodes.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -43,6 +46,21 @@ QString listOf(const QStringList& lines)
         list += kCrLf;
     }
     return list;
+}
+
+// The template setting names one of the standard templates of the program folder (the
+// default, or one of its language versions): the user chose none of his own.
+bool isStandardTemplate(const QString& path, const QString& programFolder)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(QDir(programFolder), path);
+    if (info.absoluteDir() != QDir(programFolder))
+        return false;
+    const QString name = info.fileName();
+    return name.compare(QLatin1String("schablone.rtf"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("schablone_de.rtf"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("schablone_fr.rtf"), Qt::CaseInsensitive) == 0;
 }
 
 void showFailure()
@@ -110,7 +128,9 @@ QString FillTemplate(const QString& text, const QString& placeholders, const QSt
 QString FolderNameOf(const QString& title)
 {
     QString name = title;
-    name.remove(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")));
+    // The nine characters no file name may hold, and control characters, which no
+    // folder name should.
+    name.remove(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|\\x{0}-\\x{1f}\\x{7f}]")));
     name.truncate(128);
     // "." and ".." would name the folder above, not one of the project.
     if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
@@ -212,30 +232,62 @@ QString FillReport(const QString& templateText, const TStatusbericht& run,
     return FillTemplate(templateText, kPlaceholders, values.join(kValueSeparator));
 }
 
+QString StandardTemplate(const QString& programFolder, int language)
+{
+    const QDir folder(programFolder);
+    const QString english = folder.filePath(QStringLiteral("schablone.rtf"));
+    QString own;
+    if (language == 2)
+        own = folder.filePath(QStringLiteral("schablone_de.rtf"));
+    else if (language == 3)
+        own = folder.filePath(QStringLiteral("schablone_fr.rtf"));
+    return !own.isEmpty() && QFileInfo(own).isFile() ? own : english;
+}
+
 bool WriteRunReport(const TStatusbericht& run, const TProjektDetails& details,
-                    const TRegistryEintraege& settings, const QString& programFolder)
+                    const TRegistryEintraege& settings, const QString& programFolder,
+                    QString* reason, bool showFailures)
 {
     Messages& messages = Platform::messages();
+    // Shows the window's error box; the plain reason goes to the caller.
+    const auto fail = [&](const QString& why) {
+        if (reason)
+            *reason = why;
+        if (showFailures)
+            showFailure();
+        return false;
+    };
     QString templatePath = settings.pfadRTFSchablone;
+    // The standard template speaks the interface language; a template the user chose
+    // is taken as it is.
+    if (isStandardTemplate(templatePath, programFolder))
+        templatePath = StandardTemplate(programFolder, settings.uiSprache);
     if (templatePath.isEmpty() || !QFileInfo(templatePath).isFile()) {
         const Messages::Result answer = messages.confirm(
             Tr::tr("RTF template not available! Check settings under Tools/Program options.",
                    "IDS_107")
             + u'\r' + Tr::tr("Create report with standard template?", "IDS_108"));
-        if (answer != Messages::Result::Yes)
+        if (answer != Messages::Result::Yes) {
+            if (reason)
+                *reason = Tr::tr("The RTF template %1 does not exist.", "IDS_ReasonTemplate")
+                              .arg(QDir::toNativeSeparators(templatePath));
             return false;
-        templatePath = QDir(programFolder).filePath(QStringLiteral("schablone.rtf"));
+        }
+        templatePath = StandardTemplate(programFolder, settings.uiSprache);
         if (!QFileInfo(templatePath).isFile()) {
-            messages.error(Tr::tr("Standard template (schablone.rtf) not found!", "IDS_109"));
+            const QString text = Tr::tr("Standard template (schablone.rtf) not found!", "IDS_109");
+            if (reason)
+                *reason = text;
+            if (showFailures)
+                messages.error(text);
             return false;
         }
     }
 
     QFile templateFile(templatePath);
-    if (!templateFile.open(QIODevice::ReadOnly)) {
-        showFailure();
-        return false;
-    }
+    if (!templateFile.open(QIODevice::ReadOnly))
+        return fail(Tr::tr("The template %1 cannot be read: %2", "IDS_ReasonRead")
+                        .arg(QDir::toNativeSeparators(templatePath), templateFile.errorString()));
     const QString templateText = Windows1252::decode(templateFile.readAll());
     templateFile.close();
 
@@ -245,21 +297,19 @@ bool WriteRunReport(const TStatusbericht& run, const TProjektDetails& details,
     const QString folder = ReportFolder(settings.stammRTF, settings.rtfDirTyp, details.Title());
     // An empty folder (an unknown folder order) would put the report wherever the
     // process happens to run; that is a failure as well.
-    if (folder == kFolderFailed || folder.isEmpty()) {
-        showFailure();
-        return false;
-    }
+    if (folder == kFolderFailed || folder.isEmpty())
+        return fail(Tr::tr("The report folder below %1 cannot be created.", "IDS_ReasonFolder")
+                        .arg(QDir::toNativeSeparators(settings.stammRTF)));
     const QString fileName = ReportFileName(folder);
-    if (fileName.isEmpty()) {
-        showFailure();
-        return false;
-    }
+    if (fileName.isEmpty())
+        return fail(Tr::tr("Every report number of the folder %1 is taken.", "IDS_ReasonNumbers")
+                        .arg(QDir::toNativeSeparators(folder)));
 
     const QString path = folder + fileName;
-    if (!AtomicFile::write(path, Windows1252::encode(text))) {
-        showFailure();
-        return false;
-    }
+    QString error;
+    if (!AtomicFile::write(path, Windows1252::encode(text), &error))
+        return fail(Tr::tr("The report %1 cannot be written: %2", "IDS_ReasonWrite")
+                        .arg(QDir::toNativeSeparators(path), error));
     // Only a report that exists becomes the one the report window opens.
     GlobaleVariablen.LastRTFReportPath = path;
     return true;

@@ -62,10 +62,20 @@ QString DateTimeText(const QDateTime& moment, const QLocale& locale);
 QString FillReport(const QString& templateText, const TStatusbericht& run,
                    const TProjektDetails& details, const QString& dateTime);
 
-// Writes the report of run from the configured template (or, after asking, from
-// schablone.rtf in programFolder) and remembers its path in GlobaleVariablen. Every
+// The standard template of programFolder in the interface language (1 English,
+// 2 German, 3 French): schablone.rtf, schablone_de.rtf or schablone_fr.rtf; the English
+// one when the language's own is missing.
+QString StandardTemplate(const QString& programFolder, int language);
+
+// Writes the report of run from the configured template (or, after asking, from the
+// standard template of programFolder; a configured standard template is taken in the
+// interface language of settings) and remembers its path in GlobaleVariablen. Every
 // failure is shown through Platform::messages(); returns whether a report was written.
+// reason, when given, receives a plain sentence that says why none was; with
+// showFailures false the error box with its number is left to the caller, who says it
+// in its own way (the command line with the reason).
 bool WriteRunReport(const TStatusbericht& run, const TProjektDetails& details,
-                    const TRegistryEintraege& settings, const QString& programFolder);
+                    const TRegistryEintraege& settings, const QString& programFolder,
+                    QString* reason = nullptr, bool showFailures = true);
 
 } // namespace RunReport

@@ -62,9 +62,10 @@ QString IndexNowKeys::hostOf(const QString& addressOrHost)
     const QString text = addressOrHost.trimmed();
     if (text.isEmpty())
         return {};
-    const QUrl url = text.contains(QLatin1String("://"))
-        ? QUrl(text, QUrl::StrictMode)
-        : QUrl(QStringLiteral("http://") + text, QUrl::StrictMode);
+    // Read as the request builder takes the address: a blank, "|" or "{" in the path
+    // or query is sent encoded and does not make the host unknown.
+    const QUrl url = text.contains(QLatin1String("://")) ? QUrl(text, QUrl::TolerantMode)
+                                                          : QUrl(QStringLiteral("http://") + text, QUrl::TolerantMode);
     if (!url.isValid())
         return {};
     const QString host = url.host(QUrl::FullyEncoded).toLower();

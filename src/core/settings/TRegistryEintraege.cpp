@@ -1,11 +1,13 @@
 #include "core/settings/TRegistryEintraege.h"
 
 #include "core/platform/IniFile.h"
+#include "core/platform/ProgramFolder.h"
 #include "core/platform/SdError.h"
 #include "core/settings/StringCipher.h"
 #include "core/settings/VersionNumber.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -27,23 +29,85 @@ QString key(const char16_t* name)
     return QString::fromUtf16(name);
 }
 
+// Paths of the program's own files (the reports, the reply pages, the template) are kept
+// relative to the program folder in the file, so that a copied or moved folder uses its
+// own files.
+
+// The path as the program uses it: a relative value is below folder.
+QString absolutePath(const QString& folder, const QString& value)
+{
+    if (value.isEmpty() || QDir::isAbsolutePath(value))
+        return value;
+    return folder + value;
+}
+
+// An absolute value of an older file that pointed into this program folder's previous
+// place: the part below that place, else empty. The previous place is the folder above
+// the default's first name ("Reports", "HTML", "schablone.rtf") when it is a program
+// folder of its own (this one was copied from it), or when it is gone while this folder
+// holds what the value named (this one was moved); a folder of the user's choice
+// elsewhere is kept.
+QString belowPreviousPlace(const QString& value, const QString& defaultName, const QString& folder)
+{
+    const QString first = defaultName.section(u'/', 0, 0);
+    const bool isTemplate = first.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive);
+    const QStringList parts = QDir::cleanPath(value).split(u'/');
+    for (qsizetype i = parts.size() - 1; i >= 1; --i) {
+        const QString& name = parts.at(i);
+        const bool matches = isTemplate
+            ? name.startsWith(QLatin1String("schablone"), Qt::CaseInsensitive)
+                && name.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)
+            : name.compare(first, Qt::CaseInsensitive) == 0;
+        if (!matches)
+            continue;
+        const QString place = parts.mid(0, i).join(u'/');
+        const bool copied = !place.isEmpty() && ProgramFolder::looksLikeProgramFolder(place);
+        const bool moved = !place.isEmpty() && !QFileInfo::exists(place) && QFileInfo::exists(folder + name);
+        if (!copied && !moved)
+            return {};
+        QString below = parts.mid(i).join(u'/');
+        if (value.endsWith(u'/'))
+            below += u'/';
+        return below;
+    }
+    return {};
+}
+
 class ResetVisitor
 {
 public:
     void integer(const QString&, int& field, int def) { field = def; }
     void boolean(const QString&, bool& field, bool def) { field = def; }
     void string(const QString&, QString& field, const QString& def) { field = def; }
+    void path(const QString&, QString& field, const QString& defaultName) { field = m_folder + defaultName; }
     void password(const QString&, QString& field) { field.clear(); }
     void version(const QString&, QString& field, QLatin1String builtIn) { field = builtIn; }
     void country(const QString&, bool&) { }
+
+    QString m_folder;
 };
 
 class LoadVisitor
 {
 public:
-    explicit LoadVisitor(const IniFile& ini)
+    LoadVisitor(const IniFile& ini, const QString& folder)
         : m_ini(ini)
+        , m_folder(folder)
     { }
+
+    void path(const QString& key, QString& field, const QString& defaultName)
+    {
+        const QString value = QDir::fromNativeSeparators(
+            m_ini.readString(TRegistryEintraege::kSection, key, m_folder + defaultName));
+        if (QDir::isAbsolutePath(value) && !value.startsWith(m_folder)) {
+            const QString below = belowPreviousPlace(value, defaultName, m_folder);
+            if (!below.isEmpty()) {
+                field = m_folder + below;
+                return;
+            }
+        }
+        field = absolutePath(m_folder, value);
+    }
 
     void integer(const QString& key, int& field, int def)
     {
@@ -76,14 +140,23 @@ public:
 
 private:
     const IniFile& m_ini;
+    QString m_folder;
 };
 
 class SaveVisitor
 {
 public:
-    explicit SaveVisitor(IniFile& ini)
+    SaveVisitor(IniFile& ini, const QString& folder)
         : m_ini(ini)
+        , m_folder(folder)
     { }
+
+    void path(const QString& key, QString& field, const QString&)
+    {
+        const QString value = QDir::fromNativeSeparators(field);
+        const bool inside = !m_folder.isEmpty() && value.startsWith(m_folder) && value.size() > m_folder.size();
+        m_ini.writeString(TRegistryEintraege::kSection, key, inside ? value.mid(m_folder.size()) : field);
+    }
 
     void integer(const QString& key, int& field, int)
     {
@@ -115,6 +188,7 @@ public:
 
 private:
     IniFile& m_ini;
+    QString m_folder;
 };
 
 } // namespace
@@ -144,11 +218,10 @@ template<class Visitor> void TRegistryEintraege::visit(Visitor& v)
     for (const int kind : kHintFileOrder)
         v.boolean(hintKey(kind), hints[std::size_t(kind - 1)], true);
     v.integer(QStringLiteral("IDTimeOut"), timeOut, 60);
-    v.string(QStringLiteral("IDPfadRTFSchablone"), pfadRTFSchablone,
-             m_folder + QStringLiteral("schablone.rtf"));
+    v.path(QStringLiteral("IDPfadRTFSchablone"), pfadRTFSchablone, QStringLiteral("schablone.rtf"));
     v.boolean(QStringLiteral("IDAutoUpdatesSuche"), autoUpdatesSuche, false);
-    v.string(QStringLiteral("IDStammRTF"), stammRTF, m_folder + QStringLiteral("Reports/"));
-    v.string(QStringLiteral("IDStammHTML"), stammHTML, m_folder + QStringLiteral("HTML/"));
+    v.path(QStringLiteral("IDStammRTF"), stammRTF, QStringLiteral("Reports/"));
+    v.path(QStringLiteral("IDStammHTML"), stammHTML, QStringLiteral("HTML/"));
     v.integer(QStringLiteral("IDRTFDirTyp"), rtfDirTyp, 0);
     v.integer(QStringLiteral("IDHTMLDirTyp"), htmlDirTyp, 0);
     v.integer(QStringLiteral("IDUISprache"), uiSprache, 1);
@@ -162,7 +235,7 @@ TRegistryEintraege::TRegistryEintraege(const QString& settingsFolder)
 
 void TRegistryEintraege::resetToDefaults(int language)
 {
-    ResetVisitor reset;
+    ResetVisitor reset { m_folder };
     visit(reset);
     uiSprache = (language >= 1 && language <= 3) ? language : 1;
 }
@@ -184,7 +257,7 @@ bool TRegistryEintraege::load()
         indexNowKeys.clear();
         return false;
     }
-    LoadVisitor reader(ini);
+    LoadVisitor reader(ini, m_folder);
     visit(reader);
     indexNowKeys.load(ini);
     return true;
@@ -197,7 +270,7 @@ bool TRegistryEintraege::save()
     // A file that cannot be read is replaced (IniFile keeps a copy of an unusable one);
     // every other section and key of a readable one is written back as it was.
     ini.load();
-    SaveVisitor writer(ini);
+    SaveVisitor writer(ini, m_folder);
     visit(writer);
     indexNowKeys.save(ini);
     // A failed save keeps the values: resetting them would have the next successful

@@ -120,6 +120,13 @@ bool AutomaticSubmission::checksPass(bool fromAssistant)
 AutomaticSubmission::Outcome AutomaticSubmission::prepareAndRun(SubmissionRun& run)
 {
     const int count = run.Prepare(SubmissionRun::Snapshot::AlreadyTaken);
+    // Services that cannot be sent are no jobs: they are named before anything is
+    // asked, and they are neither counted nor recorded.
+    if (!run.UnsendableServices().isEmpty()) {
+        Platform::messages().warning(
+            Tr::tr("These search services cannot be sent and are left out:", "IDS_NichtSendbar")
+            + QStringLiteral("\r\r") + run.UnsendableText());
+    }
     if (count == 0) {
         Platform::messages().information(
             Tr::tr("No search service for automatic submission selected!", "IDS_KeineAutomatischen"));

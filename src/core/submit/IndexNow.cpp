@@ -141,8 +141,13 @@ QList<Finding> CheckKeyFileReply(const QString& host, const QString& key, const 
         findings.append({R::Html, false,
                          Tr::tr("The server sends an HTML page, not the key alone. Publish a "
                                 "plain text file holding only the key.")});
-    } else if (body == expected || body == expected + '\n' || body == expected + "\r\n") {
-        // The key, perhaps with the one final line break most editors add.
+    } else if (body == expected) {
+        // The key alone.
+    } else if (body == expected + '\n' || body == expected + "\r\n") {
+        // Most editors add it; most engines take it, but not every one.
+        findings.append({R::LineBreak, true,
+                         Tr::tr("Warning: the file ends with a line break after the key. Most "
+                                "engines accept that, but the file should hold the key alone.")});
     } else if (body.trimmed() == expected) {
         findings.append({R::ExtraText, false,
                          Tr::tr("The file holds blanks or empty lines around the key. It "
@@ -164,9 +169,34 @@ QList<Finding> CheckKeyFileReply(const QString& host, const QString& key, const 
     return findings;
 }
 
-QList<Finding> VerifyKeyFile(const QString& host, const QString& key, const QString& fileUrl,
-                             const HttpClient::Proxy& proxy, int timeoutMs)
+std::optional<Finding> CoverageFinding(const QString& siteUrl, const QString& fileUrl)
 {
+    const QString site = siteUrl.trimmed();
+    const QUrl siteAddress(site.contains(QLatin1String("://")) ? site : QStringLiteral("https://") + site);
+    const QUrl file(fileUrl.trimmed());
+    QString folder = file.path(QUrl::FullyEncoded);
+    folder.truncate(folder.lastIndexOf(u'/') + 1);
+    QString path = siteAddress.path(QUrl::FullyEncoded);
+    if (path.isEmpty())
+        path = QStringLiteral("/");
+    if (folder.isEmpty() || folder == QLatin1String("/") || path.startsWith(folder))
+        return std::nullopt;
+    return Finding { Finding::Rule::NotCovering, false,
+                     Tr::tr("The key file lies in the folder %1: it validates only addresses "
+                            "below that folder, and %2 is not one of them. Publish the key file "
+                            "at the root of the site, or in a folder above the addresses you "
+                            "submit.")
+                         .arg(folder, site) };
+}
+
+QList<Finding> VerifyKeyFile(const QString& host, const QString& key, const QString& fileUrl,
+                             const HttpClient::Proxy& proxy, int timeoutMs, const QString& siteUrl)
+{
+    QList<Finding> coverage;
+    if (!siteUrl.trimmed().isEmpty()) {
+        if (const std::optional<Finding> f = CoverageFinding(siteUrl, fileUrl))
+            coverage.append(*f);
+    }
     // A check always ends: "no time-out" of the submission settings would leave the
     // caller waiting on a server that never answers.
     if (timeoutMs <= 0)
@@ -180,7 +210,7 @@ QList<Finding> VerifyKeyFile(const QString& host, const QString& key, const QStr
     request.idleTimeoutMs = timeoutMs;
     request.userAgent = "Sendora IndexNow key check";
     const HttpClient::Result reply = client.perform(request);
-    return CheckKeyFileReply(host, key, fileUrl, reply);
+    return coverage + CheckKeyFileReply(host, key, fileUrl, reply);
 }
 
 bool Passes(const QList<Finding>& findings)

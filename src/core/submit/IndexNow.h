@@ -3,6 +3,7 @@
 #include "core/platform/HttpClient.h"
 
 #include <QList>
+#include <optional>
 #include <QString>
 
 // What the program knows about IndexNow beyond sending a request: the plain-language
@@ -36,7 +37,9 @@ struct Finding
         Bom,          // a byte order mark before the key
         Html,         // an HTML page instead of the key
         ExtraText,    // the key with something more (or something else)
-        ContentType   // not text/plain: a warning, engines may still accept it
+        ContentType,  // not text/plain: a warning, engines may still accept it
+        LineBreak,    // the key and a final line break: a warning, engines may refuse it
+        NotCovering   // a key file below the root does not cover the site's addresses
     };
     Rule rule;
     bool warning = false;
@@ -50,8 +53,14 @@ QList<Finding> CheckKeyFileReply(const QString& host, const QString& key, const 
 
 // Fetches fileUrl (no redirects followed) and checks the reply. Blocks the calling
 // thread for at most timeoutMs of silence (30 seconds when timeoutMs is 0 or less).
+// With siteUrl, a key file that does not cover the site's addresses is refused too.
 QList<Finding> VerifyKeyFile(const QString& host, const QString& key, const QString& fileUrl,
-                             const HttpClient::Proxy& proxy = {}, int timeoutMs = 30000);
+                             const HttpClient::Proxy& proxy = {}, int timeoutMs = 30000,
+                             const QString& siteUrl = {});
+
+// A key file validates only the addresses below its own folder: the finding when
+// fileUrl does not cover siteUrl, else none.
+std::optional<Finding> CoverageFinding(const QString& siteUrl, const QString& fileUrl);
 
 // True when none of the findings is more than a warning.
 bool Passes(const QList<Finding>& findings);

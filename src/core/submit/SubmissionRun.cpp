@@ -55,19 +55,8 @@ SubmissionRun::SubmissionRun(TSdProjectData& project, TDatenmodul& data,
     , m_poster(new TvtPostIt(this))
 {
     ConfigurePoster(*m_poster, m_settings);
-    connect(m_poster, &TvtPostIt::OnPostComplete, this, [this](TStatusberichtItem* result) {
-        RecordResult(*result, m_project.Status(), m_currentRunReport);
-        m_project.SetGeaendert(true);
-        if (ResultCodes::countsAsSuccessInProgress(result->Details().Fehlercode())) {
-            ++m_successes;
-            const int job = JobOf(result);
-            if (job >= 0)
-                m_succeeded[job] = true;
-        } else {
-            ++m_failures;
-        }
-        Q_EMIT resultRecorded(*result);
-    });
+    connect(m_poster, &TvtPostIt::OnPostComplete, this,
+            [this](TStatusberichtItem* result) { record(*result); });
     connect(m_poster, &TvtPostIt::OnPostThreadsChange, this,
             [this](int active, int) { threadsChanged(active); });
 }
@@ -110,27 +99,62 @@ int SubmissionRun::Prepare(Snapshot snapshot)
         if (!m_data.SaveSelectionSnapshot(&error))
             throw SdError(SnapshotFailedText(m_data.snapshotPath(), error));
     }
-    m_currentRunReport.Clear();
+    // The current-run report keeps the last run until this one really starts: a
+    // question answered with Cancel leaves it as it was.
+    m_reportCleared = false;
     m_jobs.clear();
     m_succeeded.clear();
+    m_entryOfJob.clear();
     m_sending.clear();
+    m_unsendable.clear();
     WaitScope wait(Tr::tr("Preparing transfer, please wait ..."));
     TEnginesArray services = GatherServices(m_data, m_project.Status());
     const TProjektDetails& details = m_project.ProjektDetails();
-    m_refused = 0;
     m_successes = 0;
     m_failures = 0;
     if (!IndexNowKeys::isValidKey(HostDetails::of(details, m_settings.indexNowKeys).indexNowKey)) {
-        for (qsizetype i = services.size() - 1; i >= 0; --i) {
-            if (NeedsIndexNowKey(services.at(i))) {
-                refuse(services.at(i), IndexNow::NoKeyText(IndexNowKeys::hostOf(details.URL())));
-                services.removeAt(i);
-            }
+        const QString reason = IndexNow::NoKeyText(IndexNowKeys::hostOf(details.URL()));
+        TEnginesArray sendable;
+        for (const TDetailEngine& service : std::as_const(services)) {
+            if (NeedsIndexNowKey(service))
+                m_unsendable.append({ service.Name.left(TOneEngine::kNameLength), service.Nr, reason });
+            else
+                sendable.append(service);
+        }
+        services = std::move(sendable);
+    }
+    // Every IndexNow endpoint hands what it gets to all the others: one is enough, and
+    // more send the same URL again and again.
+    QString firstIndexNow;
+    TEnginesArray once;
+    for (const TDetailEngine& service : std::as_const(services)) {
+        if (!NeedsIndexNowKey(service)) {
+            once.append(service);
+        } else if (firstIndexNow.isEmpty()) {
+            firstIndexNow = service.Name;
+            once.append(service);
+        } else {
+            m_unsendable.append({ service.Name.left(TOneEngine::kNameLength), service.Nr,
+                                  Tr::tr("Not sent: IndexNow engines share every URL they "
+                                         "receive with one another, so it goes to %1 only.",
+                                         "IDS_IndexNowEinmal")
+                                      .arg(firstIndexNow),
+                                  false });
         }
     }
+    services = std::move(once);
     BuildJobList(m_jobs, TKenndatenDetails { &details }, services, m_settings.indexNowKeys);
     m_succeeded = QList<bool>(m_jobs.size(), false);
-    return int(m_jobs.size()) + m_refused;
+    m_entryOfJob = QList<const TStatusberichtItem*>(m_jobs.size(), nullptr);
+    return int(m_jobs.size());
+}
+
+QString SubmissionRun::UnsendableText() const
+{
+    QStringList lines;
+    for (const Unsendable& u : m_unsendable)
+        lines.append(u.service + QStringLiteral(": ") + u.reason);
+    return lines.join(u'\r');
 }
 
 QString SubmissionRun::SnapshotFailedText(const QString& path, const QString& error)
@@ -157,20 +181,31 @@ int SubmissionRun::JobOf(const TStatusberichtItem* result) const
     return sent >= 0 && sent < m_sending.size() ? m_sending.at(sent) : -1;
 }
 
-void SubmissionRun::refuse(const TDetailEngine& service, const QString& reason)
+void SubmissionRun::record(const TStatusberichtItem& result)
 {
-    TStatusberichtItem result;
-    result.SetSuchdienst(service.Name.left(TOneEngine::kNameLength));
-    result.SetDate(TDateTime::now());
-    TStatusberichtDetails& details = result.Details();
-    details.SetFehlermeldung(reason);
-    details.SetFehlercode(ResultCodes::kError);
-    details.SetEngineNr(service.Nr);
-    details.SetURLAnmeldeseite(service.ManuellURL);
+    const int job = JobOf(&result);
+    // A job sent again after a cancelled run replaces its earlier result in the report
+    // of the run; the project's report keeps every attempt.
+    if (job >= 0 && m_entryOfJob.at(job)) {
+        for (int i = 0; i < m_currentRunReport.Count(); ++i) {
+            if (m_currentRunReport.Items(i) == m_entryOfJob.at(job)) {
+                m_currentRunReport.Delete(i);
+                break;
+            }
+        }
+        m_entryOfJob[job] = nullptr;
+    }
     RecordResult(result, m_project.Status(), m_currentRunReport);
+    if (job >= 0 && m_currentRunReport.Count() > 0)
+        m_entryOfJob[job] = m_currentRunReport.Items(m_currentRunReport.Count() - 1);
     m_project.SetGeaendert(true);
-    ++m_refused;
-    ++m_failures;
+    if (ResultCodes::countsAsSuccessInProgress(result.Details().Fehlercode())) {
+        ++m_successes;
+        if (job >= 0)
+            m_succeeded[job] = true;
+    } else {
+        ++m_failures;
+    }
     Q_EMIT resultRecorded(result);
 }
 
@@ -180,9 +215,14 @@ void SubmissionRun::Run()
         return;
     m_running = true;
     m_cancelled = false;
-    // Jobs that succeeded in an earlier, cancelled run stay counted and are not sent
-    // again; the others are sent and counted anew.
-    m_failures = m_refused;
+    if (!m_reportCleared) {
+        m_currentRunReport.Clear();
+        m_reportCleared = true;
+    }
+    // Jobs that succeeded in an earlier, cancelled run are not sent again; the counts
+    // are those of the jobs this run sends.
+    m_successes = 0;
+    m_failures = 0;
     m_sending.clear();
     TEnginesToSend jobs;
     for (qsizetype i = 0; i < m_jobs.size(); ++i) {
@@ -231,8 +271,10 @@ void SubmissionRun::threadsChanged(int active)
 bool SubmissionRun::Finish()
 {
     WaitScope wait(Tr::tr("Generating status report, please wait ..."));
+    m_reportError.clear();
     const bool written = RunReport::WriteRunReport(m_currentRunReport, m_project.ProjektDetails(),
-                                                   m_settings, m_programFolder);
+                                                   m_settings, m_programFolder, &m_reportError,
+                                                   m_reportFailureShown);
     // Each step runs whatever the one before it met: a database that refuses the dates
     // must not keep the ticks from coming back, nor the caller from its own steps.
     try {

@@ -6,6 +6,7 @@
 #include "core/platform/SdError.h"
 #include "core/platform/TDateTime.h"
 #include "core/project/TStatusbericht.h"
+#include "core/report/RunReport.h"
 #include "core/submit/ResultCodes.h"
 #include "core/update/UpdateServer.h"
 
@@ -41,7 +42,6 @@ const QByteArray kUserAgent = QByteArrayLiteral("Mozilla/4.0 (compatible; MSIE 5
 const QByteArray kAccept =
     QByteArrayLiteral("image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
 const QByteArray kFormContentType = QByteArrayLiteral("application/x-www-form-urlencoded");
-constexpr int kFolderTitleLength = 48;
 // Linux limit of one file name, in bytes.
 constexpr qsizetype kMaxFileNameBytes = 255;
 constexpr int kMaxReplyFileCounter = 99999;
@@ -793,15 +793,8 @@ void TvtPostIt::SetMaxThreads(int value)
 
 QString TvtPostIt::FolderNamePart(const QString& projectTitle)
 {
-    QString name;
-    for (const QChar c : projectTitle.left(kFolderTitleLength)) {
-        const char16_t u = c.unicode();
-        if (u == u' ' || (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z')
-            || (u >= u'a' && u <= u'z'))
-            name += c;
-    }
-    name = name.trimmed();
-    return name.isEmpty() ? QStringLiteral("Unnamed") : name;
+    // The reply pages and the formatted report of a project share one rule.
+    return RunReport::FolderNameOf(projectTitle);
 }
 
 QString TvtPostIt::FormatReplyFolder(const QString& storageDirectory, int dirType,
@@ -943,7 +936,17 @@ void TvtPostIt::handOut(int job)
         if (!refused.message.isEmpty()) {
             refused.endedMsecs = QDateTime::currentMSecsSinceEpoch();
             --g_liveRequests;
-            m_channel->push(std::move(refused));
+            // Every job reports its start before its end, a refused one too: a window
+            // gives a job its place when it starts and frees it when it ends.
+            std::vector<Record> batch;
+            if (m_channel->settings.watchStarts) {
+                Record started;
+                started.kind = Record::Kind::Started;
+                started.job = job;
+                batch.push_back(std::move(started));
+            }
+            batch.push_back(std::move(refused));
+            m_channel->push(batch);
             return;
         }
     }

@@ -76,8 +76,8 @@ public:
 
     // The reply folder for a project title, formed with today's date.
     QString ReplyFolder(const QString& projectTitle) const;
-    // The name part of the reply folder: letters A-Z/a-z, digits and spaces of the first
-    // 48 characters, trimmed; "Unnamed" when nothing is left.
+    // The name part of the reply folder: the project's folder name, as the formatted
+    // report has it (RunReport::FolderNameOf).
     static QString FolderNamePart(const QString& projectTitle);
     static QString FormatReplyFolder(const QString& storageDirectory, int dirType,
                                      const QDate& date, const QString& projectTitle);

@@ -11,6 +11,7 @@
 #include "core/platform/TerminationSignals.h"
 #include "core/services/TDatenmodul.h"
 #include "core/settings/TRegistryEintraege.h"
+#include "gui/app/FolderInUse.h"
 #include "gui/app/TfrmHauptFormular.h"
 #include "gui/app/TfrmSplashMain.h"
 #include "gui/platform/GuiFileDialogs.h"
@@ -78,6 +79,34 @@ bool displayAvailable(int argc, char* argv[])
     return true; // offscreen, vnc, eglfs, ... bring their own output
 }
 
+// The options of the command line; help and version are answered by the parser.
+QCommandLineOption describeOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Sendora: submit a website to search services."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption homeOption(
+        QStringLiteral("home"),
+        QStringLiteral("Keep settings, data and reports in DIR (also SENDORA_HOME)."),
+        QStringLiteral("DIR"));
+    parser.addOption(homeOption);
+    parser.addPositionalArgument(QStringLiteral("project"),
+                                 QStringLiteral("A project file (*.sit) to open."),
+                                 QStringLiteral("[project]"));
+    return homeOption;
+}
+
+// Asking for the usage or the version needs no window.
+bool asksForUsageOrVersion(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--help" || a == "-h" || a == "-?" || a == "--help-all" || a == "--version" || a == "-v")
+            return true;
+    }
+    return false;
+}
+
 void printLine(std::FILE* stream, const QString& text)
 {
     std::fprintf(stream, "%s\n", qPrintable(text));
@@ -89,6 +118,16 @@ void printLine(std::FILE* stream, const QString& text)
 int SendoraApp::run(int argc, char* argv[])
 {
     g_defaultHandler = qInstallMessageHandler(messageHandler);
+    if (asksForUsageOrVersion(argc, argv) && !displayAvailable(argc, argv)) {
+        // The parser prints the text and ends the process.
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Sendora"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(SENDORA_VERSION));
+        QCommandLineParser parser;
+        describeOptions(parser);
+        parser.process(app);
+        return 0;
+    }
     if (!displayAvailable(argc, argv)) {
         std::fprintf(stderr, "%s", kNoDisplayText);
         return 1;
@@ -101,20 +140,11 @@ int SendoraApp::run(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sendora"));
     QApplication::setApplicationVersion(QStringLiteral(SENDORA_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("sendora"));
+    // The desktop entry is named after the AppStream id.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.sendora.Sendora"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Sendora: submit a website to search services."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption homeOption(
-        QStringLiteral("home"),
-        QStringLiteral("Keep settings, data and reports in DIR (also SENDORA_HOME)."),
-        QStringLiteral("DIR"));
-    parser.addOption(homeOption);
-    parser.addPositionalArgument(QStringLiteral("project"),
-                                 QStringLiteral("A project file (*.sit) to open."),
-                                 QStringLiteral("[project]"));
+    const QCommandLineOption homeOption = describeOptions(parser);
     parser.process(app);
     if (parser.positionalArguments().size() > 1) {
         printLine(stderr, QStringLiteral("Sendora: give at most one project file."));
@@ -144,7 +174,11 @@ int SendoraApp::run(int argc, char* argv[])
         SingleInstance::defaultTitle(QApplication::applicationFilePath()), folder.path()));
     if (instance.claim() != SingleInstance::Role::First) {
         QString raised;
-        if (instance.activateFirst(&raised)) {
+        // A project file given (the desktop opens one this way) goes to the running one.
+        const QString file = parser.positionalArguments().isEmpty()
+            ? QString()
+            : QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath();
+        if (instance.activateFirst(&raised, 5000, file)) {
             printLine(stdout, QStringLiteral("Sendora is already running; its window (%1) was "
                                              "brought to the front.")
                                   .arg(raised));
@@ -168,6 +202,13 @@ int SendoraApp::run(int argc, char* argv[])
         if (!parser.positionalArguments().isEmpty())
             sendora.setProjectToOpen(QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath());
         instance.setActivationHandler([&sendora] { return activateWindowOf(sendora.mainWindow()); });
+        instance.setOpenHandler([&sendora](const QString& file) {
+            const QString raised = activateWindowOf(sendora.mainWindow());
+            // Opened once the request is answered, and only while no dialog waits for
+            // the user: the open asks about the current project first.
+            QTimer::singleShot(0, &sendora, [&sendora, file] { sendora.openHandedOverProject(file); });
+            return raised;
+        });
         if (sendora.start(primaryScreenInfo()))
             code = QApplication::exec();
         else
@@ -247,6 +288,13 @@ bool SendoraApp::start(const ScreenInfo& screen)
         }
     });
 
+    // A running sendora-cli holds the folder's database: say so and let the user wait for
+    // it or quit, before anything else opens the folder.
+    if (!FolderInUse::waitUntilFree(m_folder.path(), messages) || m_terminatedDuringStart) {
+        m_exitCode = 0;
+        return false;
+    }
+
     // A help update of the update manager is unpacked here; the help viewer shows its pages.
     HelpViewer::setInstalledHelpFolder(m_folder.filePath(QStringLiteral("help")));
 
@@ -318,6 +366,18 @@ void SendoraApp::onMainWindowClosing()
     StartupSteps::saveSettingsAtShutdown(*m_settings, Platform::messages());
     // The info window or another top-level window must not keep the program running.
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+void SendoraApp::openHandedOverProject(const QString& file)
+{
+    if (!m_mainWindow || ProcessFlags::sessionEnding)
+        return;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != m_mainWindow) {
+        // A dialog is open: the project waits until it is closed.
+        QTimer::singleShot(300, this, [this, file] { openHandedOverProject(file); });
+        return;
+    }
+    m_mainWindow->projectCommands().openProject(file);
 }
 
 TfrmHauptFormular* SendoraApp::mainWindow() const

@@ -42,6 +42,8 @@ public:
     bool start(const ScreenInfo& screen);
     // A project file to open once the window is shown (the command line's argument).
     void setProjectToOpen(const QString& path) { m_projectToOpen = path; }
+    // A project file a later start handed over: opened now, or once no dialog is open.
+    void openHandedOverProject(const QString& file);
     int exitCode() const { return m_exitCode; }
 
     TfrmHauptFormular* mainWindow() const;

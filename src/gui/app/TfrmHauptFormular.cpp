@@ -1080,6 +1080,14 @@ void TfrmHauptFormular::runManualSubmission()
         showMissingDetail(missing.section, missing.control);
     };
     host.showStatusReport = [this] { switchModule(StatusReport); };
+    // A copy that was there before (a recovered project not saved yet) stays.
+    const QString folder = programFolder();
+    const bool hadCopy = QFileInfo::exists(ProjectCommands::recoveryFilePath(folder));
+    host.safeguardProject = [this, folder] { projectCommands().writeRecoveryCopy(folder); };
+    host.dropSafeguard = [folder, hadCopy] {
+        if (!hadCopy)
+            ProjectCommands::discardRecoveryCopy(folder);
+    };
     ManualSubmissionCommand::run(host);
 }
 

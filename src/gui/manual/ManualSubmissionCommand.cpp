@@ -120,6 +120,20 @@ void run(const Host& host)
         if (host.parent && !parent)
             return;
 
+        // The web engine runs inside this process: should it fail so badly that the
+        // process ends, the project must not go with it.
+        if (host.safeguardProject)
+            host.safeguardProject();
+        struct Safeguard
+        {
+            const Host& host;
+            ~Safeguard()
+            {
+                if (host.dropSafeguard)
+                    host.dropSafeguard();
+            }
+        } safeguard { host };
+
         // The web engine is loaded now, for the first browser of the run.
         QString engineError;
         if (!WebEngineModule::load(&engineError)) {

@@ -37,6 +37,10 @@ struct Host
     std::function<void()> showStatusReport;
     // Shows a dialog modally and returns its result; tests drive the dialogs here.
     std::function<int(QDialog&)> exec;
+    // Before the web engine starts: keeps a modified project where the next start finds
+    // it, should the engine take the process down; and afterwards drops that copy again.
+    std::function<void()> safeguardProject;
+    std::function<void()> dropSafeguard;
 };
 
 void run(const Host& host);

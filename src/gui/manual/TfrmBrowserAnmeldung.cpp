@@ -653,9 +653,11 @@ void TfrmBrowserAnmeldung::updateCommandStates()
     const int current = currentEntry();
     const bool selected = current >= 0;
     const bool idle = !m_waiting;
-    for (QAction* a : { m_aDeleteURL, m_aNavigate, m_aFillSelected, m_aSubmit, m_aClearForm })
-        a->setEnabled(selected && idle);
-    m_aStatusSetzen->setEnabled(idle);
+    m_aDeleteURL->setEnabled(selected && idle);
+    // These are taken while a page loads and run once its document is there.
+    for (QAction* a : { m_aNavigate, m_aFillSelected, m_aSubmit, m_aClearForm })
+        a->setEnabled(selected);
+    m_aStatusSetzen->setEnabled(true);
     m_aLoadList->setEnabled(idle);
     m_aFirst->setEnabled(idle && current > 0);
     m_aPrior->setEnabled(idle && current > 0);
@@ -790,10 +792,60 @@ bool TfrmBrowserAnmeldung::openService(int index)
     return waitForPage(m_pageTimeoutMs);
 }
 
+// Marks a command as running; when the last one ends, what was queued meanwhile follows.
+class TfrmBrowserAnmeldung::CommandScope
+{
+public:
+    explicit CommandScope(TfrmBrowserAnmeldung* window)
+        : m_window(window)
+    {
+        ++window->m_commandDepth;
+    }
+    ~CommandScope()
+    {
+        if (!m_window)
+            return;
+        if (--m_window->m_commandDepth == 0 && !m_window->m_waiting && !m_window->m_queued.isEmpty())
+            QTimer::singleShot(0, m_window, &TfrmBrowserAnmeldung::runQueuedCommands);
+    }
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
+
+private:
+    QPointer<TfrmBrowserAnmeldung> m_window;
+};
+
+bool TfrmBrowserAnmeldung::queueWhileWaiting(Command command)
+{
+    if (!m_waiting)
+        return false;
+    m_queued.append({ command, currentEntry() });
+    setStatusText(tr("The command runs as soon as the page has loaded.", "IDS_Wartet"));
+    return true;
+}
+
+void TfrmBrowserAnmeldung::runQueuedCommands()
+{
+    QPointer<TfrmBrowserAnmeldung> self(this);
+    while (self && !m_waiting && m_commandDepth == 0 && !m_queued.isEmpty()) {
+        const auto [command, entry] = m_queued.takeFirst();
+        if (entry >= 0)
+            selectEntry(entry);
+        switch (command) {
+        case Command::Navigate: navigateSelected(); break;
+        case Command::Fill: fillSelected(); break;
+        case Command::Submit: submitSelected(); break;
+        case Command::Clear: clearForm(); break;
+        case Command::Flag: flagSelected(); break;
+        }
+    }
+}
+
 bool TfrmBrowserAnmeldung::navigateSelected()
 {
-    if (m_waiting)
+    if (queueWhileWaiting(Command::Navigate))
         return false;
+    const CommandScope running(this);
     const int index = currentEntry();
     if (index < 0)
         return false;
@@ -862,6 +914,13 @@ bool TfrmBrowserAnmeldung::waitForPage(int timeoutMs, bool needStart)
             m_page->stop();
         setStatusText(tr("The requested page was not loaded!", "IDS_10"));
     }
+    // What was asked for meanwhile runs now, after the command that waited; without
+    // the page there is nothing for it to work on.
+    // (Inside a command, its end starts them.)
+    if (!loaded || m_closeRequested)
+        m_queued.clear();
+    else if (!m_queued.isEmpty() && m_commandDepth == 0)
+        QTimer::singleShot(0, this, &TfrmBrowserAnmeldung::runQueuedCommands);
     resetProgress();
     updateCommandStates();
     if (m_closeRequested) {
@@ -918,8 +977,9 @@ bool TfrmBrowserAnmeldung::pageIsServicePage(const TServiceRecord& service)
 
 bool TfrmBrowserAnmeldung::fillSelected()
 {
-    if (m_waiting)
+    if (queueWhileWaiting(Command::Fill))
         return false;
+    const CommandScope running(this);
     QPointer<TfrmBrowserAnmeldung> self(this);
     const int index = currentEntry();
     if (index < 0 || !openService(index) || !self)
@@ -949,8 +1009,9 @@ bool TfrmBrowserAnmeldung::fillSelected()
 
 bool TfrmBrowserAnmeldung::clearForm()
 {
-    if (m_waiting)
+    if (queueWhileWaiting(Command::Clear))
         return false;
+    const CommandScope running(this);
     QPointer<TfrmBrowserAnmeldung> self(this);
     const int index = currentEntry();
     const TServiceRecord* service = serviceOf(index);
@@ -986,8 +1047,9 @@ bool TfrmBrowserAnmeldung::clearForm()
 
 bool TfrmBrowserAnmeldung::submitSelected()
 {
-    if (m_waiting)
+    if (queueWhileWaiting(Command::Submit))
         return false;
+    const CommandScope running(this);
     QPointer<TfrmBrowserAnmeldung> self(this);
     const int index = currentEntry();
     const TServiceRecord* service = serviceOf(index);
@@ -1027,6 +1089,9 @@ bool TfrmBrowserAnmeldung::submitSelected()
 
 bool TfrmBrowserAnmeldung::flagSelected()
 {
+    if (queueWhileWaiting(Command::Flag))
+        return false;
+    const CommandScope running(this);
     const int index = currentEntry();
     if (index < 0) {
         Platform::messages().error(tr("No search service selected!", "IDS_5"));

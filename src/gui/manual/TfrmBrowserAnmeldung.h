@@ -157,6 +157,15 @@ private:
     WebPage::ScriptWorld m_scriptWorld = WebPage::OwnWorld;
     bool m_shownOnce = false;
     bool m_waiting = false;
+    // Commands given while a page loads: they run, in order and for the entry selected
+    // when they were given, once the document is there.
+    enum class Command { Navigate, Fill, Submit, Clear, Flag };
+    bool queueWhileWaiting(Command command);
+    void runQueuedCommands();
+    QList<std::pair<Command, int>> m_queued;
+    // Commands running now (their waits let events in); queued ones start only after.
+    int m_commandDepth = 0;
+    class CommandScope;
     bool m_closeRequested = false;
     bool m_addressTyped = false;
     int m_loadStarts = 0; // loads the browser started and finished, for the wait after a

@@ -8,6 +8,8 @@
 #include <QLibrary>
 #include <QStringList>
 
+#include <unistd.h>
+
 namespace WebEngineModule {
 
 namespace {
@@ -47,6 +49,10 @@ bool load(QString* error)
                 "Qt::AA_ShareOpenGLContexts was not set before the application started.");
         return false;
     }
+    // The engine's sandbox cannot run as root: the engine would end the whole process.
+    // Run as root, the engine goes without it (set before the engine is loaded).
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QStringList problems;
     for (const QString& path : candidates()) {
         if (!QFileInfo::exists(path))

@@ -1,12 +1,16 @@
 #include "gui/platform/OpenWebAddress.h"
 
+#include "core/platform/Messages.h"
+#include "core/platform/Platform.h"
+
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 
 namespace {
-std::function<void(const QUrl&)>& handler()
+std::function<bool(const QUrl&)>& handler()
 {
-    static std::function<void(const QUrl&)> h;
+    static std::function<bool(const QUrl&)> h;
     return h;
 }
 } // namespace
@@ -21,18 +25,41 @@ QUrl webAddressUrl(const QString& address)
     return QUrl::fromUserInput(trimmed);
 }
 
-void OpenWebAddress(const QString& address)
+bool OpenWebAddress(const QString& address)
 {
     const QUrl url = webAddressUrl(address);
     if (!url.isValid())
-        return;
+        return false;
     if (handler())
-        handler()(url);
-    else
-        QDesktopServices::openUrl(url);
+        return handler()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void OpenLocalPage(const QString& path)
+{
+    if (OpenWebAddress(path))
+        return;
+    Platform::messages().warning(
+        QCoreApplication::translate("OpenWebAddress",
+                                    "No web browser could be started to show the file %1. Open it "
+                                    "with a web browser of your choice.",
+                                    "IDS_KeinBrowser")
+            .arg(QDir::toNativeSeparators(path)));
 }
 
 void setOpenWebAddressHandler(std::function<void(const QUrl&)> h)
+{
+    if (!h) {
+        handler() = nullptr;
+        return;
+    }
+    handler() = [h = std::move(h)](const QUrl& url) {
+        h(url);
+        return true;
+    };
+}
+
+void setOpenWebAddressResultHandler(std::function<bool(const QUrl&)> h)
 {
     handler() = std::move(h);
 }

@@ -181,7 +181,7 @@ void StatusReportView::openReplyPage(const QModelIndex& proxyIndex)
                                  .arg(d.path));
         break;
     case ReplyPageDecision::Kind::Open:
-        OpenWebAddress(d.path);
+        OpenLocalPage(d.path);
         break;
     }
 }

@@ -33,6 +33,8 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QMarginsF>
+#include <QPageSize>
 #include <QSpinBox>
 #include <QStatusTipEvent>
 #include <QTextBlock>
@@ -597,15 +599,39 @@ void TfrmStatusbericht::filePrint()
     if (m_editor->textCursor().hasSelection())
         dialog.setOption(QAbstractPrintDialog::PrintSelection);
     if (dialog.exec() == QDialog::Accepted)
-        m_editor->print(&printer);
+        printTo(&printer);
 }
 
 void TfrmStatusbericht::filePrintPreview()
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, m_editor, &QTextEdit::print);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &TfrmStatusbericht::printTo);
     preview.exec();
+}
+
+void TfrmStatusbericht::printTo(QPrinter* printer)
+{
+    const QTextDocument& document = *m_editor->document();
+    constexpr double kTwipsPerPoint = 20.0;
+    const int width = RichText::pageSetting(document, "paperw");
+    const int height = RichText::pageSetting(document, "paperh");
+    if (width > 0 && height > 0) {
+        printer->setPageSize(QPageSize(QSizeF(width / kTwipsPerPoint, height / kTwipsPerPoint), QPageSize::Point,
+                                       QString(), QPageSize::FuzzyMatch));
+        printer->setPageOrientation(width > height ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
+    // QTextDocument::print sets a margin of 2 cm of its own inside the printer's page
+    // rectangle: the printer's margins make up the rest of the document's.
+    constexpr double kOwnMarginPoints = 2 / 2.54 * 72;
+    const auto margin = [&](const char* word) {
+        const int twips = RichText::pageSetting(document, word);
+        return twips > 0 ? qMax(0.0, twips / kTwipsPerPoint - kOwnMarginPoints) : -1.0;
+    };
+    const QMarginsF margins(margin("margl"), margin("margt"), margin("margr"), margin("margb"));
+    if (margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0)
+        printer->setPageMargins(margins, QPageLayout::Point);
+    m_editor->print(printer);
 }
 
 bool TfrmStatusbericht::dropFiles(const QStringList& paths)

@@ -10,6 +10,7 @@ class QFontComboBox;
 class QLabel;
 class QSpinBox;
 class QTextCharFormat;
+class QPrinter;
 class QTextEdit;
 class QToolBar;
 class QToolButton;
@@ -45,6 +46,9 @@ public:
     bool fileSaveAs();
     void filePrint();
     void filePrintPreview();
+    // Prints the document on printer, on the paper and with the margins the report came
+    // with (its template's A4 page), when it has them.
+    void printTo(QPrinter* printer);
     // Loads the first of dropped files, after the question for unsaved changes.
     bool dropFiles(const QStringList& paths);
 

@@ -145,6 +145,6 @@ void TfrmEnginesExport::startExport()
     if (Platform::messages().confirm(tr("Search services have been exported to file %1", "IDS_Exportiert").arg(shown)
                                      + QLatin1Char('\r') + tr("Would you like to view the file now?", "IDS_Anzeigen"))
         == Messages::Result::Yes)
-        OpenWebAddress(path);
+        OpenLocalPage(path);
     accept();
 }

@@ -139,14 +139,9 @@ TfrmIndexNow::TfrmIndexNow(TRegistryEintraege& settings, const QString& projectU
         m_edKeyLocation->setText(entry.keyLocation);
     }
 
-    connect(m_edKey, &QLineEdit::textEdited, this, [this] {
-        m_verified = false;
-        updateState();
-    });
-    connect(m_edKeyLocation, &QLineEdit::textEdited, this, [this] {
-        m_verified = false;
-        updateState();
-    });
+    // A verdict belongs to the key and location it was given for.
+    connect(m_edKey, &QLineEdit::textEdited, this, &TfrmIndexNow::forgetVerdict);
+    connect(m_edKeyLocation, &QLineEdit::textEdited, this, &TfrmIndexNow::forgetVerdict);
     connect(m_btnGenerate, &QPushButton::clicked, this, &TfrmIndexNow::generateKey);
     connect(m_btnSaveFile, &QPushButton::clicked, this, &TfrmIndexNow::saveKeyFile);
     connect(m_btnVerify, &QPushButton::clicked, this, &TfrmIndexNow::verify);
@@ -249,6 +244,11 @@ void TfrmIndexNow::generateKey()
             != Messages::Result::Yes)
         return;
     m_edKey->setText(IndexNowKeys::generateKey());
+    forgetVerdict();
+}
+
+void TfrmIndexNow::forgetVerdict()
+{
     m_verified = false;
     m_findings.clear();
     m_lstFindings->clear();
@@ -286,6 +286,7 @@ void TfrmIndexNow::verify()
     if (fileUrl.isEmpty() || m_verifying)
         return;
     const QString host = m_host;
+    const QString siteUrl = m_projectUrl;
     const QString key = currentKey();
     const HttpClient::Proxy proxy = HttpClient::Proxy::fromSettings(m_settings);
     const int timeoutMs = m_settings.timeOut * 1000;
@@ -300,7 +301,7 @@ void TfrmIndexNow::verify()
     // painting; the window is modal and refuses to close until the reply is in.
     auto result = std::make_shared<QList<IndexNow::Finding>>();
     QThread* worker = QThread::create([=] {
-        *result = IndexNow::VerifyKeyFile(host, key, fileUrl, proxy, timeoutMs);
+        *result = IndexNow::VerifyKeyFile(host, key, fileUrl, proxy, timeoutMs, siteUrl);
     });
     QEventLoop loop;
     connect(worker, &QThread::finished, &loop, &QEventLoop::quit);

@@ -44,6 +44,7 @@ protected:
 
 private:
     void retranslateUi();
+    void forgetVerdict();
     void generateKey();
     void saveKeyFile();
     void verify();

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void defaultTitle();
     void keyDependsOnFolder();
     void secondStartActivatesFirst();
+    void secondStartHandsOverAFile();
     void differentFoldersRunSideBySide();
     void staleSocketDoesNotBlock();
     void garbageRequestIsDropped();
@@ -111,6 +112,33 @@ void TestSingleInstance::secondStartActivatesFirst()
     QCOMPARE(activated.size(), 1);
 }
 
+// A project file opened from the desktop while Sendora runs goes to the running one.
+void TestSingleInstance::secondStartHandsOverAFile()
+{
+    TestFolder folder;
+    const QString key = SingleInstance::keyFor(QStringLiteral("Sendora"), folder.path());
+    SingleInstance first(key);
+    QCOMPARE(first.claim(), SingleInstance::Role::First);
+    QStringList opened;
+    first.setOpenHandler([&opened](const QString& file) {
+        opened << file;
+        return QStringLiteral("TfrmHauptFormular");
+    });
+    const QString file = folder.filePath(QStringLiteral("Bäckerei & Söhne\nzwei.sit"));
+    bool answered = false;
+    QString reply;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        SingleInstance later(key);
+        if (later.claim() == SingleInstance::Role::Second)
+            answered = later.activateFirst(&reply, 5000, file);
+    }));
+    thread->start();
+    QVERIFY(waitFor(*thread));
+    QVERIFY(answered);
+    QCOMPARE(reply, QStringLiteral("TfrmHauptFormular"));
+    QCOMPARE(opened, QStringList {file});
+}
+
 void TestSingleInstance::differentFoldersRunSideBySide()
 {
     TestFolder a;
@@ -166,7 +194,9 @@ void TestSingleInstance::garbageRequestIsDropped()
     });
 
     for (const QByteArray& junk : {QByteArray("quit\n"), QByteArray(10000, 'x'),
-                                   QByteArray("activate now\n"), QByteArray("\0\n", 2)}) {
+                                   QByteArray("activate now\n"), QByteArray("\0\n", 2),
+                                   QByteArray("open " + QByteArray(20000, 'x')), QByteArray("open \n"),
+                                   QByteArray("open a%00b\n")}) {
         QLocalSocket socket;
         socket.connectToServer(first.serverName());
         QVERIFY(socket.waitForConnected(2000));

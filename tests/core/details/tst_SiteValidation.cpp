@@ -78,7 +78,8 @@ void TestSiteValidation::email_data()
     QTest::newRow("6 characters") << "a@b.de" << false;
     QTest::newRow("7 characters") << "ab@c.de" << true;
     QTest::newRow("local part starts with a dot") << ".ab@example.de" << false;
-    QTest::newRow("local part with plus") << "a+b@example.de" << false;
+    QTest::newRow("local part with plus") << "web.master+shop@example.org" << true;
+    QTest::newRow("plus first") << "+shop@example.org" << false;
     QTest::newRow("local part with & - . _") << "a&b-c.d_e@example.de" << true;
     QTest::newRow("domain starts with a dot") << "abc@.example.de" << false;
     QTest::newRow("no dot in the domain") << "abc.def@example" << false;
@@ -104,9 +105,9 @@ void TestSiteValidation::keyFilters()
     QVERIFY(isUrlChar(QChar(223)) && isUrlChar(QChar(246)) && isUrlChar(QChar(248)) && isUrlChar(QChar(255)));
     QVERIFY(!isUrlChar(QChar(247)) && !isUrlChar(QChar(222)) && !isUrlChar(QChar(196)));
 
-    for (const char c : QByteArray("&-.09@AZ_az"))
+    for (const char c : QByteArray("&+-.09@AZ_az"))
         QVERIFY2(isEmailChar(QLatin1Char(c)), &c);
-    for (const char c : QByteArray("+/:$~ "))
+    for (const char c : QByteArray("/:$~ "))
         QVERIFY2(!isEmailChar(QLatin1Char(c)), &c);
     QVERIFY(isEmailChar(QChar(252)) && !isEmailChar(QChar(247)));
 

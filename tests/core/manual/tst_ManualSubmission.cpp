@@ -199,8 +199,8 @@ void TestManualSubmission::listFileRoundTrip()
     QString error;
     QVERIFY(ManualSession::saveList(path, names, &error));
     QCOMPARE(folder.read(QStringLiteral("list.txt")),
-             QByteArray("Alpha\r\nB\xc3\xbc"
-                        "cher & Co\r\n"));
+             QByteArray("Alpha\nB\xc3\xbc"
+                        "cher & Co\n"));
     QCOMPARE(ManualSession::loadList(path, &error), std::optional<QStringList>(names));
 }
 

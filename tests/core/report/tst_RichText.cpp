@@ -76,6 +76,8 @@ private Q_SLOTS:
     void hostileStructure();
     void roundTrip();
     void programTemplateAndReport();
+    void templateLayoutSurvivesSaving();
+    void readingLeavesNothingToUndo();
     void notRichText();
 };
 
@@ -259,6 +261,71 @@ void TestRichText::programTemplateAndReport()
     QVERIFY(text.contains(QStringLiteral("Müller {Suche} \\ 1")));
     QVERIFY(text.contains(QStringLiteral("Ошибка €")));
     QVERIFY(text.contains(QStringLiteral("https://example.com/")));
+}
+
+// The shipped template's tab stops, paper size (A4) and margins: read, written as the
+// editor saves, and read again, they are what the template had.
+void TestRichText::templateLayoutSurvivesSaving()
+{
+    QFile file(qEnvironmentVariable("SENDORA_SOURCE_DIR") + QStringLiteral("/resources/templates/schablone.rtf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QTextDocument t;
+    QVERIFY(RichText::read(file.readAll(), t));
+    const auto tabsOf = [](const QTextDocument& d) {
+        QList<std::pair<QString, int>> tabs;
+        for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+            for (const QTextOption::Tab& tab : b.blockFormat().tabPositions())
+                tabs.append({b.text().section(u'\t', 0, 0), qRound(tab.position * 15)});
+        }
+        return tabs;
+    };
+    const QList<std::pair<QString, int>> expected {{QStringLiteral("Title:"), 1701},
+                                                   {QStringLiteral("Address:"), 1701},
+                                                   {QStringLiteral("Successful submissions:"), 3402},
+                                                   {QStringLiteral("Failed submissions:"), 3402}};
+    QCOMPARE(tabsOf(t), expected);
+    QCOMPARE(RichText::pageSetting(t, "paperw"), 11906);
+    QCOMPARE(RichText::pageSetting(t, "paperh"), 16838);
+    for (const char* margin : {"margl", "margr", "margt", "margb"})
+        QCOMPARE(RichText::pageSetting(t, margin), 1134);
+
+    const QByteArray saved = RichText::write(t);
+    QVERIFY2(saved.contains("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134"),
+             saved.constData());
+    QTextDocument back;
+    QVERIFY(RichText::read(saved, back));
+    QCOMPARE(tabsOf(back), expected);
+    QCOMPARE(RichText::pageSetting(back, "paperh"), 16838);
+    // Kinds of tab stops other than left ones come back as well.
+    const QByteArray kinds = kHead + "\\pard\\tqr\\tx2000\\tqc\\tx1000\\tx500 a\\tab b\\par}";
+    QTextDocument k;
+    QVERIFY(RichText::read(kinds, k));
+    QTextDocument k2;
+    QVERIFY(RichText::read(RichText::write(k), k2));
+    const QList<QTextOption::Tab> tabs = k2.begin().blockFormat().tabPositions();
+    QCOMPARE(tabs.size(), 3);
+    QCOMPARE(tabs.at(0).type, QTextOption::LeftTab);
+    QCOMPARE(tabs.at(1).type, QTextOption::CenterTab);
+    QCOMPARE(tabs.at(2).type, QTextOption::RightTab);
+    QCOMPARE(qRound(tabs.at(2).position * 15), 2000);
+    // A document without a page of its own is written without one.
+    QVERIFY(!RichText::write(k2).contains("\\paperw"));
+}
+
+// Reading replaces the document, but it is no edit: nothing to undo, not modified,
+// and the page of an earlier document does not stick.
+void TestRichText::readingLeavesNothingToUndo()
+{
+    QTextDocument d;
+    QTextCursor(&d).insertText(QStringLiteral("typed before"));
+    QVERIFY(d.isUndoAvailable());
+    QVERIFY(RichText::read(kHead + "\\paperw11906 {\\f0 first\\par second\\par third}}", d));
+    QVERIFY(!d.isUndoAvailable());
+    QVERIFY(!d.isModified());
+    QVERIFY(d.isUndoRedoEnabled());
+    QCOMPARE(d.toPlainText(), QStringLiteral("first\nsecond\nthird"));
+    QVERIFY(RichText::read(kHead + "{\\f0 other}}", d));
+    QCOMPARE(RichText::pageSetting(d, "paperw"), 0);
 }
 
 void TestRichText::notRichText()

@@ -76,7 +76,10 @@ private Q_SLOTS:
     void reportFolderFailures();
     void fileNumbering();
     void fileNumberingFull();
+    void shippedTemplateIsWellFormed_data();
     void shippedTemplateIsWellFormed();
+    void standardTemplateInTheInterfaceLanguage_data();
+    void standardTemplateInTheInterfaceLanguage();
     void insertedTextsShowAsTheyAre_data();
     void insertedTextsShowAsTheyAre();
     void templateWithoutPlaceholdersIsKeptByteForByte();
@@ -283,9 +286,20 @@ void TestRunReport::fileNumberingFull()
     QCOMPARE(ReportFileName(tmp.path()), QString());
 }
 
+void TestRunReport::shippedTemplateIsWellFormed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English") << "schablone.rtf";
+    QTest::newRow("German") << "schablone_de.rtf";
+    QTest::newRow("French") << "schablone_fr.rtf";
+}
+
 void TestRunReport::shippedTemplateIsWellFormed()
 {
-    const QByteArray source = shippedTemplate();
+    QFETCH(QString, name);
+    QFile shipped(qEnvironmentVariable("SENDORA_SOURCE_DIR") + QStringLiteral("/resources/templates/") + name);
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray source = shipped.readAll();
     QVERIFY(!source.isEmpty());
     const RtfCheck::Result r = RtfCheck::check(source);
     QVERIFY2(r.ok, qPrintable(r.error));
@@ -294,9 +308,63 @@ void TestRunReport::shippedTemplateIsWellFormed()
     QCOMPARE(RtfText::declaredCodePage(QString::fromLatin1(source)), Cp::Windows1252);
 
     // The build ships it as a default file of the program folder.
-    QFile installed(QStringLiteral(SENDORA_DEFAULTS_DIR "/schablone.rtf"));
+    QFile installed(QStringLiteral(SENDORA_DEFAULTS_DIR "/") + name);
     QVERIFY(installed.open(QIODevice::ReadOnly));
     QCOMPARE(installed.readAll(), source);
+}
+
+void TestRunReport::standardTemplateInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("setting"); // the template setting, relative to the program folder
+    QTest::addColumn<QStringList>("shipped"); // the standard templates the folder holds
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("fileName");
+
+    const QStringList all {QStringLiteral("schablone.rtf"), QStringLiteral("schablone_de.rtf"),
+                           QStringLiteral("schablone_fr.rtf")};
+    QTest::newRow("English") << 1 << "schablone.rtf" << all << "Submission report" << "Report no.1.rtf";
+    QTest::newRow("German") << 2 << "schablone.rtf" << all << "Anmeldebericht" << "Report no.1.rtf";
+    QTest::newRow("French") << 3 << "schablone.rtf" << all << "Rapport d'inscription" << "Report no.1.rtf";
+    QTest::newRow("German, another standard one set") << 2 << "schablone_fr.rtf" << all << "Anmeldebericht"
+                                                       << "Report no.1.rtf";
+    QTest::newRow("German one missing") << 2 << "schablone.rtf" << QStringList {QStringLiteral("schablone.rtf")}
+                                         << "Submission report" << "Report no.1.rtf";
+    QTest::newRow("the user's own template") << 2 << "mine.rtf" << all << "My own report" << "Report no.1.rtf";
+}
+
+// The standard template speaks the interface language; a template the user chose is
+// used whatever the language.
+void TestRunReport::standardTemplateInTheInterfaceLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, setting);
+    QFETCH(QStringList, shipped);
+    QFETCH(QString, heading);
+    QFETCH(QString, fileName);
+    ScriptedMessages messages;
+    TestFolder tmp;
+    for (const QString& name : std::as_const(shipped))
+        QVERIFY(QFile::copy(qEnvironmentVariable("SENDORA_SOURCE_DIR") + QStringLiteral("/resources/templates/") + name,
+                            tmp.filePath(name)));
+    tmp.write(QStringLiteral("mine.rtf"), "{\\rtf1\\ansi My own report #T}");
+    TRegistryEintraege settings(tmp.path());
+    settings.uiSprache = language;
+    settings.pfadRTFSchablone = tmp.filePath(setting);
+    settings.stammRTF = tmp.path() + QStringLiteral("Reports/");
+    settings.rtfDirTyp = 0;
+    TProjektDetails details;
+    details.SetTitle(QStringLiteral("Site"));
+    TStatusbericht run;
+    fill(run, {{QStringLiteral("A"), 200, QStringLiteral("OK")}});
+    QVERIFY(WriteRunReport(run, details, settings, tmp.path()));
+    QCOMPARE(messages.texts(), QStringList());
+    QCOMPARE(QFileInfo(GlobaleVariablen.LastRTFReportPath).fileName(), fileName);
+    QFile report(GlobaleVariablen.LastRTFReportPath);
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    const RtfCheck::Result r = RtfCheck::check(report.readAll());
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY2(r.text.startsWith(heading), qPrintable(r.text));
 }
 
 void TestRunReport::insertedTextsShowAsTheyAre_data()

@@ -85,6 +85,10 @@ void TestIndexNowKeys::hostOf_data()
     QTest::newRow("www is another host") << QStringLiteral("https://example.com") << QStringLiteral("example.com");
     QTest::newRow("international name") << QStringLiteral("https://bücher.de/") << QStringLiteral("xn--bcher-kva.de");
     QTest::newRow("blanks around") << QStringLiteral("  example.org ") << QStringLiteral("example.org");
+    // The request builder sends such addresses encoded; their host is the site's.
+    QTest::newRow("blank in the path") << QStringLiteral("https://www.example.com/a page.html") << QStringLiteral("www.example.com");
+    QTest::newRow("pipe and brace") << QStringLiteral("https://www.example.com/p|q{r}?s=t u") << QStringLiteral("www.example.com");
+    QTest::newRow("blank in the host") << QStringLiteral("https://exa mple.com/") << QString();
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("no host") << QStringLiteral("https:///path") << QString();
     QTest::newRow("user info is no host") << QStringLiteral("a b@") << QString();

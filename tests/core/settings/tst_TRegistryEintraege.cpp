@@ -33,6 +33,9 @@ private slots:
     void unwritableFileKeepsRecord();
     void damagedFiles_data();
     void damagedFiles();
+    void pathsInsideTheProgramFolderAreRelative();
+    void oldAbsolutePaths_data();
+    void oldAbsolutePaths();
 };
 
 namespace {
@@ -196,7 +199,8 @@ void TestSettings::missingFileLoadsDefaultsAndSaveCreatesIt()
     QVERIFY(saved.startsWith("[Sdt]\nIDGlobAnzThreads=5\n"));
     QCOMPARE(saved.count('\n'), 97);
     QCOMPARE(sdtLineOf(saved, "IDGlobProxyKennwort"), QByteArray());
-    QCOMPARE(sdtLineOf(saved, "IDStammRTF"), (dir.path() + QStringLiteral("Reports/")).toUtf8());
+    // The program's own folders are written relative to the program folder.
+    QCOMPARE(sdtLineOf(saved, "IDStammRTF"), QByteArray("Reports/"));
 
     TRegistryEintraege again(dir.path());
     QVERIFY(again.load());
@@ -497,6 +501,81 @@ void TestSettings::damagedFiles()
     TRegistryEintraege again(dir.path());
     QVERIFY(again.load());
     QCOMPARE(again.globAnzAutoV, 17);
+}
+
+// Saved, the reports, reply pages and template below the program folder are relative to
+// it; a copy of the folder elsewhere uses its own files, while a place of the user's
+// choice outside stays as it is.
+void TestSettings::pathsInsideTheProgramFolderAreRelative()
+{
+    TestFolder first;
+    TestFolder outside;
+    TRegistryEintraege r(first.path());
+    r.stammHTML = first.path() + QStringLiteral("HTML/pages/");
+    r.stammRTF = outside.path() + QStringLiteral("Berichte/");
+    QVERIFY(r.save());
+    const QByteArray saved = first.read(QStringLiteral("sd.ini"));
+    QCOMPARE(sdtLineOf(saved, "IDStammHTML"), QByteArray("HTML/pages/"));
+    QCOMPARE(sdtLineOf(saved, "IDPfadRTFSchablone"), QByteArray("schablone.rtf"));
+    QCOMPARE(sdtLineOf(saved, "IDStammRTF"), (outside.path() + QStringLiteral("Berichte/")).toUtf8());
+
+    TestFolder copy;
+    copy.write(QStringLiteral("sd.ini"), saved);
+    TRegistryEintraege copied(copy.path());
+    QVERIFY(copied.load());
+    QCOMPARE(copied.stammHTML, copy.path() + QStringLiteral("HTML/pages/"));
+    QCOMPARE(copied.pfadRTFSchablone, copy.path() + QStringLiteral("schablone.rtf"));
+    QCOMPARE(copied.stammRTF, outside.path() + QStringLiteral("Berichte/"));
+}
+
+void TestSettings::oldAbsolutePaths_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QString>("value"); // OLD: the previous place, GONE: a place that is gone, USER: a folder of the user's
+    QTest::addColumn<QString>("present"); // made in the new program folder first
+    QTest::addColumn<QString>("expected"); // NEW: the new program folder
+
+    QTest::newRow("copied: reports") << QByteArray("IDStammRTF") << "OLD/Reports/" << "" << "NEW/Reports/";
+    QTest::newRow("copied: reply pages below") << QByteArray("IDStammHTML") << "OLD/HTML/2026/" << "" << "NEW/HTML/2026/";
+    QTest::newRow("copied: German template") << QByteArray("IDPfadRTFSchablone") << "OLD/schablone_de.rtf" << ""
+                                             << "NEW/schablone_de.rtf";
+    QTest::newRow("moved: reports") << QByteArray("IDStammRTF") << "GONE/Reports/" << "Reports/" << "NEW/Reports/";
+    QTest::newRow("moved: template") << QByteArray("IDPfadRTFSchablone") << "GONE/schablone.rtf" << "schablone.rtf"
+                                     << "NEW/schablone.rtf";
+    QTest::newRow("gone, nothing of it here") << QByteArray("IDStammRTF") << "GONE/Reports/" << "" << "GONE/Reports/";
+    QTest::newRow("the user's own folder") << QByteArray("IDStammRTF") << "USER/Reports/" << "Reports/"
+                                           << "USER/Reports/";
+    QTest::newRow("another name") << QByteArray("IDStammHTML") << "OLD/Antworten/" << "" << "OLD/Antworten/";
+}
+
+// An sd.ini of an older version holds absolute paths; those that point into the program
+// folder's previous place are read as below the new one.
+void TestSettings::oldAbsolutePaths()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QString, value);
+    QFETCH(QString, present);
+    QFETCH(QString, expected);
+    TestFolder old;
+    old.write(QStringLiteral("sd.ini"), "[Sdt]\n");
+    TestFolder user;
+    user.write(QStringLiteral("Reports/keep"), "");
+    TestFolder now;
+    if (present.endsWith(u'/'))
+        QVERIFY(QDir().mkpath(now.filePath(present)));
+    else if (!present.isEmpty())
+        now.write(present, "{\\rtf1}");
+    const auto place = [&](QString text) {
+        return text.replace(QStringLiteral("OLD/"), old.path())
+            .replace(QStringLiteral("GONE/"), old.path() + QStringLiteral("gone/place/"))
+            .replace(QStringLiteral("USER/"), user.path())
+            .replace(QStringLiteral("NEW/"), now.path());
+    };
+    now.write(QStringLiteral("sd.ini"), "[Sdt]\n" + key + '=' + place(value).toUtf8() + '\n');
+    TRegistryEintraege r(now.path());
+    QVERIFY(r.load());
+    const QString loaded = key == "IDStammRTF" ? r.stammRTF : key == "IDStammHTML" ? r.stammHTML : r.pfadRTFSchablone;
+    QCOMPARE(loaded, place(expected));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

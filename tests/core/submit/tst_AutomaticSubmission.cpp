@@ -11,6 +11,8 @@
 #include "core/services/TDatenmodul.h"
 #include "core/settings/TRegistryEintraege.h"
 #include "core/submit/AutomaticSubmission.h"
+#include "core/submit/IndexNow.h"
+#include "core/submit/SubmissionJob.h"
 #include "core/submit/SubmissionRun.h"
 #include "support/HttpTestServer.h"
 #include "support/ScriptedMessages.h"
@@ -38,6 +40,7 @@ public:
     int windows = 0;
     int refreshes = 0;
     int statusReports = 0;
+    int failuresAfterRun = -1; // the run's failure count as the progress window shows it
     bool waitVisibleAtWindow = false;
     ScriptedWaitIndicator* wait = nullptr;
 
@@ -49,8 +52,10 @@ public:
     {
         ++windows;
         waitVisibleAtWindow = wait && wait->visible();
-        if (startRun)
+        if (startRun) {
             run.Run();
+            failuresAfterRun = run.Failures();
+        }
         return startRun;
     }
     void refreshView() override { ++refreshes; }
@@ -69,8 +74,9 @@ struct Fixture
     ScriptedHost host;
 
     // Alpha and Beta are ticked automatic services, Gamma a ticked service without an
-    // Action (it belongs in the manual list), Delta unticked.
-    explicit Fixture(bool tickAutomatic = true)
+    // Action (it belongs in the manual list), Delta unticked. With indexNow, Epsilon is a
+    // ticked service that needs the site's IndexNow key, which the site has not.
+    explicit Fixture(bool tickAutomatic = true, bool indexNow = false)
     {
         QList<TServiceRecord> records;
         const struct
@@ -82,7 +88,8 @@ struct Fixture
         } services[] = {{1, "Alpha", tickAutomatic, true},
                         {2, "Beta", tickAutomatic, true},
                         {3, "Gamma", true, false},
-                        {4, "Delta", false, true}};
+                        {4, "Delta", false, true},
+                        {5, "Epsilon", indexNow, true}};
         for (const auto& s : services) {
             TServiceRecord r = ServiceFixture::record({s.nr, QString::fromLatin1(s.name), QStringLiteral("S"), 0,
                                                        s.ticked ? 1 : 0, 1, 16, QVariant(), QStringLiteral("DE")});
@@ -94,8 +101,9 @@ struct Fixture
             records << r;
         }
         ServiceFixture::createRecords(folder.path(), records, [](QSqlDatabase& db) {
-            for (qint32 nr : {1, 2, 3, 4})
+            for (qint32 nr : {1, 2, 3, 4, 5})
                 ServiceSchema::insertFieldPair(db, nr, QStringLiteral("url;"), 2);
+            ServiceSchema::insertFieldPair(db, 5, QStringLiteral("key;"), DetailNumber::kIndexNowKey);
         });
         server.setReply("/add", HttpTestServer::Reply::withStatus(200, "OK", "thanks"));
         settings.resetToDefaults(1);
@@ -141,6 +149,8 @@ private Q_SLOTS:
     void shortCheckOfTheAssistant();
     void addressErrorAnsweredYes();
     void cancelledAtTheQuestion();
+    void unsendableNamedBeforeTheQuestion_data();
+    void unsendableNamedBeforeTheQuestion();
     void nothingAutomaticTicked();
     void snapshotNotWritten();
     void completedRun();
@@ -310,6 +320,62 @@ void TestAutomaticSubmission::cancelledAtTheQuestion()
     QVERIFY(f.data.recordByNr(3)->boolean(F::NurManuell));
     QVERIFY(!wait.visible());
     QVERIFY(f.host.refreshes >= 1);
+}
+
+void TestAutomaticSubmission::unsendableNamedBeforeTheQuestion_data()
+{
+    QTest::addColumn<R>("answer");
+    QTest::newRow("cancelled") << R::Cancel;
+    QTest::newRow("sent") << R::Ok;
+}
+
+// A ticked IndexNow service without a key for the site's host is no job: it is named
+// before the question, not counted in it, and recorded nowhere. Cancel records nothing
+// at all and leaves the last run's report as it was.
+void TestAutomaticSubmission::unsendableNamedBeforeTheQuestion()
+{
+    QFETCH(R, answer);
+    ScriptedMessages messages;
+    messages.answer({R::Ok, answer});
+    ScriptedWaitIndicator wait;
+    Fixture f(true, true);
+    QVERIFY(f.open());
+    GlobaleVariablen.LastRTFReportPath.clear();
+    f.currentRun.Add()->SetSuchdienst(QStringLiteral("Previous run"));
+    AutomaticSubmission command(f.project, f.data, f.settings, f.currentRun, f.folder.path(), f.host);
+    QCOMPARE(command.execute(false), answer == R::Ok ? Outcome::Completed : Outcome::Cancelled);
+
+    QVERIFY(messages.shown().size() >= 2);
+    QCOMPARE(messages.shown().at(0).kind, Messages::Kind::Warning);
+    QCOMPARE(messages.texts().at(0),
+             QStringLiteral("These search services cannot be sent and are left out:\r\rEpsilon: ")
+                 + IndexNow::NoKeyText(QStringLiteral("www.example.com")));
+    QVERIFY2(messages.texts().at(1).startsWith(
+                 QStringLiteral("You have selected 2 search service(s) for submission.")),
+             qPrintable(messages.texts().at(1)));
+
+    QStringList current;
+    for (int i = 0; i < f.currentRun.Count(); ++i)
+        current << f.currentRun.Items(i)->Suchdienst();
+    QStringList project;
+    for (int i = 0; i < f.project.Status().Count(); ++i)
+        project << f.project.Status().Items(i)->Suchdienst();
+    if (answer == R::Cancel) {
+        QCOMPARE(f.server.requestCount(), 0);
+        QCOMPARE(current, QStringList { QStringLiteral("Previous run") });
+        QCOMPARE(project, QStringList());
+        QVERIFY(!f.project.Geaendert());
+        QVERIFY(GlobaleVariablen.LastRTFReportPath.isEmpty());
+    } else {
+        QCOMPARE(f.server.requestCount(), 2);
+        current.sort();
+        project.sort();
+        QCOMPARE(current, (QStringList { QStringLiteral("Alpha"), QStringLiteral("Beta") }));
+        QCOMPARE(project, current);
+        // The progress window's failures: none, the unsendable service is no job.
+        QCOMPARE(f.host.failuresAfterRun, 0);
+        QCOMPARE(messages.texts().size(), 2);
+    }
 }
 
 void TestAutomaticSubmission::nothingAutomaticTicked()

@@ -51,6 +51,7 @@ struct IndexNowSite
     TestFolder folder;
     HttpTestServer server;
     TRegistryEintraege settings;
+    QList<SubmissionRun::Unsendable> unsendable; // of the latest run
 
     IndexNowSite()
     {
@@ -77,6 +78,29 @@ struct IndexNowSite
         settings.stammRTF = folder.filePath(QStringLiteral("Reports"));
         settings.pfadRTFSchablone = QString::fromLocal8Bit(qgetenv("SENDORA_SOURCE_DIR"))
             + QStringLiteral("/resources/templates/schablone.rtf");
+    }
+
+    // Every IndexNow endpoint of the database ticked, each answering on the local server
+    // at /e<Nr>; returns how many there are.
+    int tickEveryIndexNowEndpoint()
+    {
+        int count = 0;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("site"));
+            db.setDatabaseName(folder.filePath(QStringLiteral("DATEN/services.db")));
+            if (!db.open())
+                qFatal("cannot open the database");
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("UPDATE dba SET Ausgewaehlt = 1, Action = ? || Nr "
+                                     "WHERE Nr IN (SELECT EngineID FROM dbd WHERE feldnrinvelkar = 47)"));
+            q.addBindValue(server.url(QStringLiteral("/e")));
+            if (!q.exec())
+                qFatal("%s", qPrintable(q.lastError().text()));
+            count = q.numRowsAffected();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("site"));
+        return count;
     }
 
     // Runs the project file's project against the database's ticks; returns its report.
@@ -108,6 +132,7 @@ struct IndexNowSite
         // The project's own report holds the same entries.
         if (project.Status().Count() != currentRun.Count())
             qFatal("the project's report differs");
+        unsendable = submission.UnsendableServices();
         return results;
     }
 };
@@ -122,12 +147,15 @@ private Q_SLOTS:
     void initTestCase() { HttpClient::globalInit(); }
     void verifyRules_data();
     void verifyRules();
+    void keyLocationCoverage_data();
+    void keyLocationCoverage();
     void verifyRefusesAnotherHost();
     void keyFileAddress_data();
     void keyFileAddress();
     void requestBytesWithKeyAndLocation();
     void requestWithoutLocationLeavesItOut();
     void hostWithoutKeyIsRefusedBeforeSending();
+    void oneEndpointOfMany();
     void replyTexts_data();
     void replyTexts();
 };
@@ -139,7 +167,11 @@ void TestIndexNow::verifyRules_data()
     QTest::addColumn<bool>("passes");
     const QByteArray key = kKey.toUtf8();
     QTest::newRow("good file") << HttpTestServer::Reply::ok(key, "text/plain; charset=utf-8") << QList<Rule>() << true;
-    QTest::newRow("good file with a final line break") << HttpTestServer::Reply::ok(key + "\n", "text/plain") << QList<Rule>() << true;
+    // Passes, but not silently.
+    QTest::newRow("good file with a final line break") << HttpTestServer::Reply::ok(key + "\n", "text/plain")
+                                                       << QList<Rule> { Rule::LineBreak } << true;
+    QTest::newRow("CR LF after the key") << HttpTestServer::Reply::ok(key + "\r\n", "text/plain")
+                                         << QList<Rule> { Rule::LineBreak } << true;
     QTest::newRow("404") << HttpTestServer::Reply::withStatus(404, "Not Found", "nothing") << QList<Rule> { Rule::NotOk } << false;
     QTest::newRow("redirect") << HttpTestServer::Reply::redirect("/elsewhere.txt", 301) << QList<Rule> { Rule::Redirect } << false;
     QTest::newRow("redirect to another host")
@@ -170,7 +202,41 @@ void TestIndexNow::verifyRules()
     // One request, and no redirect followed.
     QCOMPARE(server.requestCount(), 1);
     for (const IndexNow::Finding& f : findings)
-        QCOMPARE(f.warning, f.rule == Rule::ContentType);
+        QCOMPARE(f.warning, f.rule == Rule::ContentType || f.rule == Rule::LineBreak);
+}
+
+void TestIndexNow::keyLocationCoverage_data()
+{
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QString>("folder"); // of the key file
+    QTest::addColumn<bool>("covered");
+    QTest::newRow("root covers all") << "http://127.0.0.1/shop/x.html" << "/" << true;
+    QTest::newRow("folder covers below it") << "http://127.0.0.1/catalog/item.html" << "/catalog/" << true;
+    QTest::newRow("folder does not cover the root") << "http://127.0.0.1/" << "/catalog/" << false;
+    QTest::newRow("bare host is the root") << "127.0.0.1" << "/keys/" << false;
+    QTest::newRow("a sibling folder") << "http://127.0.0.1/catalogue/item.html" << "/catalog/" << false;
+}
+
+// A key file below the root validates only the addresses under its folder: Verify
+// refuses a location that does not cover the site's address, though the file is right.
+void TestIndexNow::keyLocationCoverage()
+{
+    QFETCH(QString, site);
+    QFETCH(QString, folder);
+    QFETCH(bool, covered);
+    HttpTestServer server;
+    server.setReply(folder.toUtf8() + kKey.toUtf8() + ".txt", HttpTestServer::Reply::ok(kKey.toUtf8(), "text/plain"));
+    site.replace(QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1:%1").arg(server.port()));
+    const QString fileUrl = server.url(folder + kKey + QStringLiteral(".txt"));
+    const QList<IndexNow::Finding> findings
+        = IndexNow::VerifyKeyFile(QStringLiteral("127.0.0.1"), kKey, fileUrl, {}, 30000, site);
+    QCOMPARE(IndexNow::Passes(findings), covered);
+    QCOMPARE(rulesOf(findings), covered ? QList<Rule>() : QList<Rule> { Rule::NotCovering });
+    if (!covered) {
+        QVERIFY2(findings.first().text.contains(QStringLiteral("validates only addresses below that folder")),
+                 qPrintable(findings.first().text));
+        QVERIFY(findings.first().text.contains(folder));
+    }
 }
 
 void TestIndexNow::verifyRefusesAnotherHost()
@@ -257,12 +323,36 @@ void TestIndexNow::hostWithoutKeyIsRefusedBeforeSending()
     QVERIFY(site.settings.indexNowKeys.setKey(QStringLiteral("example.com"), kKey));
     const auto results = site.run(QStringLiteral("https://www.example.com/"));
     QCOMPARE(site.server.requestCount(), 0);
+    // Not a job: nothing is recorded, the service is named with the reason instead.
+    QCOMPARE(results.size(), 0);
+    QCOMPARE(site.unsendable.size(), 1);
+    QCOMPARE(site.unsendable.first().service, QStringLiteral("IndexNow (global endpoint)"));
+    QCOMPARE(site.unsendable.first().reason, IndexNow::NoKeyText(QStringLiteral("www.example.com")));
+    QVERIFY(site.unsendable.first().reason.contains(QStringLiteral("indexnow key www.example.com --generate")));
+    QVERIFY(site.unsendable.first().reason.contains(QStringLiteral("Tools > IndexNow")));
+}
+
+// "Check all visible" ticks every IndexNow endpoint; they share each URL with one
+// another, so the run sends to the first alone and names the others as left out (which
+// is no failure).
+void TestIndexNow::oneEndpointOfMany()
+{
+    IndexNowSite site;
+    const int endpoints = site.tickEveryIndexNowEndpoint();
+    QVERIFY(endpoints > 1);
+    for (int nr = 1; nr <= 20; ++nr)
+        site.server.setReply("/e" + QByteArray::number(nr), HttpTestServer::Reply::withStatus(200, "OK"));
+    QVERIFY(site.settings.indexNowKeys.setKey(QStringLiteral("www.example.com"), kKey));
+    const auto results = site.run(QStringLiteral("https://www.example.com/"));
+    QCOMPARE(site.server.requestCount(), 1);
+    QVERIFY(site.server.received().first().path.startsWith("/e1?"));
     QCOMPARE(results.size(), 1);
-    QCOMPARE(results.first().first, -1);
-    QCOMPARE(results.first().second,
-             QStringLiteral("IndexNow (global endpoint): ") + IndexNow::NoKeyText(QStringLiteral("www.example.com")));
-    QVERIFY(results.first().second.contains(QStringLiteral("indexnow key www.example.com --generate")));
-    QVERIFY(results.first().second.contains(QStringLiteral("Tools > IndexNow")));
+    QCOMPARE(site.unsendable.size(), endpoints - 1);
+    for (const SubmissionRun::Unsendable& u : std::as_const(site.unsendable)) {
+        QVERIFY(!u.failure);
+        QCOMPARE(u.reason, QStringLiteral("Not sent: IndexNow engines share every URL they receive with one "
+                                          "another, so it goes to IndexNow (global endpoint) only."));
+    }
 }
 
 void TestIndexNow::replyTexts_data()

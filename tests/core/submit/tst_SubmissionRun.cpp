@@ -22,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
@@ -207,6 +208,9 @@ void TestSubmissionRun::wholeRun()
     QVERIFY(checked.text.contains(QStringLiteral("Alpha")));
     QVERIFY(checked.text.contains(QStringLiteral("Gamma")));
     QVERIFY(!checked.text.contains(QStringLiteral("Previous run")));
+    // Reply pages and report go to folders of one name, made from the title by one rule.
+    QCOMPARE(QFileInfo(alphaReply.fileName()).dir().dirName(), QFileInfo(reportPath).dir().dirName());
+    QCOMPARE(QFileInfo(reportPath).dir().dirName(), QStringLiteral("Bäckerei {Müller}  #T"));
 
     // Only the services that succeeded in this run carry the new date.
     for (qint32 nr : {1, 4}) {
@@ -303,7 +307,9 @@ void TestSubmissionRun::cancelledRun()
 }
 
 // After a cancellation the next Run sends what has not succeeded: a service that took
-// the site is not sent it a second time, the aborted ones are, and the counts add up.
+// the site is not sent it a second time, the aborted ones are; the counts are those of
+// the second start, and the run's report names each service once, with its latest
+// result.
 void TestSubmissionRun::cancelledRunStartedAgain()
 {
     ScriptedMessages messages;
@@ -340,7 +346,7 @@ void TestSubmissionRun::cancelledRunStartedAgain()
     f.server.setReply("/slow", HttpTestServer::Reply::withStatus(200, "OK", "fine"));
     run.Run();
     QVERIFY(!run.Cancelled());
-    QCOMPARE(run.Successes(), 6);
+    QCOMPARE(run.Successes(), 6 - firstSuccesses);
     QCOMPARE(run.Failures(), 0);
     QVERIFY(run.JobsToSend().isEmpty());
 
@@ -359,6 +365,20 @@ void TestSubmissionRun::cancelledRunStartedAgain()
     QCOMPARE(successes.size(), 6);
     for (int count : std::as_const(successes))
         QCOMPARE(count, 1);
+    QCOMPARE(f.currentRun.Count(), 6);
+    // The project's report keeps every attempt, the aborted ones too.
+    QCOMPARE(f.project.Status().Count(), firstRequests + (6 - firstSuccesses));
+
+    // The formatted report lists each service once, among the successes.
+    GlobaleVariablen.LastRTFReportPath.clear();
+    QVERIFY(run.Finish());
+    QFile report(GlobaleVariablen.LastRTFReportPath);
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    const RtfCheck::Result checked = RtfCheck::check(report.readAll());
+    QVERIFY2(checked.ok, qPrintable(checked.error));
+    for (int i = 1; i <= 6; ++i)
+        QCOMPARE(checked.text.count(QStringLiteral("Service %1").arg(i)), 1);
+    QVERIFY(!checked.text.contains(QStringLiteral("aborted")));
     QTRY_COMPARE_WITH_TIMEOUT(TvtPostIt::LiveWorkerCount(), 0, 20000);
 }
 
@@ -398,7 +418,8 @@ void TestSubmissionRun::nothingToSend()
     SubmissionRun run(f.project, f.data, f.settings, f.currentRun, f.folder.path());
     QVERIFY(!run.Execute());
     QCOMPARE(f.server.requestCount(), 0);
-    QCOMPARE(f.currentRun.Count(), 0);
+    // No run took place: the report of the last one stays.
+    QCOMPARE(f.currentRun.Count(), 1);
     QCOMPARE(f.project.Status().Count(), 0);
     QVERIFY(!QDir(f.settings.stammRTF).exists());
     QVERIFY(!f.lastRegistered(1).value_or(0.0));

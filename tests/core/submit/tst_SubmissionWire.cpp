@@ -15,6 +15,7 @@
 #include "core/project/TStatusbericht.h"
 #include "core/services/TDatenmodul.h"
 #include "core/settings/TRegistryEintraege.h"
+#include "core/submit/SubmissionJob.h"
 #include "core/submit/SubmissionRun.h"
 #include "support/HttpTestServer.h"
 #include "support/ScriptedMessages.h"
@@ -26,6 +27,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <algorithm>
 #include <QUrl>
 
 #include <map>
@@ -326,21 +329,50 @@ void TestSubmissionWire::everyAutomaticServiceOnTheWire()
         + QStringLiteral("/resources/templates/schablone.rtf");
     QVERIFY(settings.indexNowKeys.setKey(QStringLiteral("www.example.com"), kIndexNowKey, kKeyLocation));
 
-    TDatenmodul data;
-    QVERIFY(data.DataModuleCreate(folder.path()));
-    data.SetSubmissionMode(1);
-    data.SelectAllInView();
-    TStatusbericht currentRun;
-    SubmissionRun run(project, data, settings, currentRun, folder.path());
-    QVERIFY(run.Execute());
-    QCOMPARE(messages.texts(), QStringList());
+    // Every IndexNow endpoint shares what it receives with the others, so a run sends to
+    // one of them only: each goes out in a run of its own, the other services with the
+    // first one.
+    QList<qint32> indexNow;
+    QList<qint32> others;
+    for (const Row& r : automatic) {
+        const bool needsKey = std::any_of(r.fields.cbegin(), r.fields.cend(),
+                                          [](const auto& f) { return f.second == DetailNumber::kIndexNowKey; });
+        (needsKey ? indexNow : others) << r.nr;
+    }
+    QList<QList<qint32>> rounds;
+    for (qsizetype i = 0; i < indexNow.size(); ++i)
+        rounds << (i == 0 ? others + QList<qint32> {indexNow.first()} : QList<qint32> {indexNow.at(i)});
+    if (rounds.isEmpty())
+        rounds << others;
+    for (const QList<qint32>& round : std::as_const(rounds)) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wire"));
+            db.setDatabaseName(databasePath);
+            QVERIFY(db.open());
+            QStringList numbers;
+            for (qint32 nr : round)
+                numbers << QString::number(nr);
+            QVERIFY(exec(db, QStringLiteral("UPDATE dba SET Ausgewaehlt = CASE WHEN Nr IN (%1) THEN 1 ELSE 0 END")
+                                 .arg(numbers.join(u','))));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("wire"));
+        TDatenmodul data;
+        QVERIFY(data.DataModuleCreate(folder.path()));
+        data.SetSubmissionMode(1);
+        TStatusbericht currentRun;
+        SubmissionRun run(project, data, settings, currentRun, folder.path());
+        QVERIFY(run.Execute());
+        QCOMPARE(messages.texts(), QStringList());
+        QVERIFY(run.UnsendableServices().isEmpty());
 
-    // One result per automatic service, each a success.
-    QCOMPARE(currentRun.Count(), automatic.size());
-    for (int i = 0; i < currentRun.Count(); ++i)
-        QVERIFY2(currentRun.Items(i)->Details().Fehlercode() == 200,
-                 qPrintable(currentRun.Items(i)->Suchdienst() + QStringLiteral(": ")
-                            + currentRun.Items(i)->Details().Fehlermeldung()));
+        // One result per service of the round, each a success.
+        QCOMPARE(currentRun.Count(), round.size());
+        for (int i = 0; i < currentRun.Count(); ++i)
+            QVERIFY2(currentRun.Items(i)->Details().Fehlercode() == 200,
+                     qPrintable(currentRun.Items(i)->Suchdienst() + QStringLiteral(": ")
+                                + currentRun.Items(i)->Details().Fehlermeldung()));
+    }
 
     // Exactly the requests the rows describe, and nothing for a manual service.
     const QList<HttpTestServer::Received> received = server.received();

@@ -72,6 +72,7 @@ struct Run
     TvtPostIt& poster;
     QList<TStatusberichtItem*> results;
     QList<int> threads;
+    QStringList events; // "start NAME" and "end NAME" in the order they were raised
     int completed = 0;
     int resultsAtCompletion = -1;
 
@@ -79,7 +80,12 @@ struct Run
         : poster(p)
     {
         QObject::connect(&poster, &TvtPostIt::OnPostComplete, &poster,
-                         [this](TStatusberichtItem* item) { results.append(item); });
+                         [this](TStatusberichtItem* item) {
+                             results.append(item);
+                             events.append("end " + item->Suchdienst());
+                         });
+        QObject::connect(&poster, &TvtPostIt::OnStartThread, &poster,
+                         [this](TStatusberichtItem* item) { events.append("start " + item->Suchdienst()); });
         QObject::connect(&poster, &TvtPostIt::OnPostThreadsChange, &poster,
                          [this](int active, int) { threads.append(active); });
         QObject::connect(&poster, &TvtPostIt::OnCompleted, &poster, [this] {
@@ -148,12 +154,16 @@ void TestTvtPostIt::replyFolder_data()
     QTest::newRow("date/name") << 0 << "My Site" << "/r/20261211/My Site/";
     QTest::newRow("name/date") << 1 << "My Site" << "/r/My Site/20261211/";
     QTest::newRow("date alone") << -1 << "My Site" << "/r/20261211/";
+    // The report folder's rule: only what no file name may hold goes.
     QTest::newRow("umlaut and punctuation") << 0 << QString::fromUtf8("Ünsere Seite: 2!")
-                                            << "/r/20261211/nsere Seite 2/";
-    QTest::newRow("only punctuation") << 0 << "!?:/.." << "/r/20261211/Unnamed/";
-    QTest::newRow("first 48 characters") << 0 << QString(47, 'a') + " bcd"
-                                         << "/r/20261211/" + QString(47, 'a') + "/";
-    QTest::newRow("no path through the title") << 1 << "../../etc" << "/r/etc/20261211/";
+                                            << QString::fromUtf8("/r/20261211/Ünsere Seite 2!/");
+    QTest::newRow("ampersand kept") << 0 << "QA Shop & Co" << "/r/20261211/QA Shop & Co/";
+    QTest::newRow("only forbidden") << 0 << "?:/" << "/r/20261211/Unbenannt/";
+    QTest::newRow("dots after removal") << 0 << "./." << "/r/20261211/Unbenannt/";
+    QTest::newRow("control characters") << 0 << "A\tB\nC" << "/r/20261211/ABC/";
+    QTest::newRow("first 128 characters") << 0 << QString(130, 'a')
+                                          << "/r/20261211/" + QString(128, 'a') + "/";
+    QTest::newRow("no path through the title") << 1 << "../../etc" << "/r/....etc/20261211/";
 }
 
 void TestTvtPostIt::replyFolder()
@@ -294,6 +304,8 @@ void TestTvtPostIt::hostileReplyFiles()
     Run run(poster);
     QVERIFY(run.run({ hostile }));
     QCOMPARE(run.results.size(), 1);
+    // Sent or refused, the job reports its start before its end.
+    QCOMPARE(run.events, QStringList({ "start h", "end h" }));
     const TStatusberichtDetails& details = run.results.first()->Details();
     const QString date = QDate::currentDate().toString("yyyyMMdd");
     if (sent) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # cmake --install puts the desktop integration in place: the desktop entry, the icons of
-# the hicolor theme, the AppStream metainfo, the command-line submitter and its manual
-# page; desktop-file-validate and appstreamcli validate them when they are installed.
+# the hicolor theme, the AppStream metainfo (whose id names the desktop entry), the shared
+# MIME type of project files, the command-line submitter and both manual pages;
+# desktop-file-validate, appstreamcli and update-mime-database check them when installed.
 # Usage: desktop_check.sh <build dir>
 set -euo pipefail
 build=$1
@@ -12,10 +13,23 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 share=$prefix/share
 test -x "$prefix/bin/sendora-cli"
-test -f "$share/applications/sendora.desktop"
-test -f "$share/metainfo/io.github.sendora.Sendora.metainfo.xml"
+desktop=$share/applications/io.github.sendora.Sendora.desktop
+metainfo=$share/metainfo/io.github.sendora.Sendora.metainfo.xml
+test -f "$desktop"
+test -f "$metainfo"
 test -f "$share/icons/hicolor/scalable/apps/sendora.svg"
 test -f "$share/man/man1/sendora-cli.1"
+test -f "$share/man/man1/sendora.1"
+test -f "$share/mime/packages/io.github.sendora.Sendora.mime.xml"
+# The AppStream id is the desktop entry's name, and the launchable names it.
+id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")
+[ "$id.desktop" = "$(basename "$desktop")" ] || { echo "AppStream id $id does not name $desktop"; exit 1; }
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
+# The entry opens project files: a file argument and their MIME type.
+grep -q '^Exec=sendora %f$' "$desktop"
+grep -q '^MimeType=application/x-sendora-project;$' "$desktop"
+grep -q '<glob pattern="\*.sit"/>' "$share/mime/packages/io.github.sendora.Sendora.mime.xml"
+grep -q 'BR sendora (1)' "$share/man/man1/sendora-cli.1"
 for size in 48 256; do
     png=$share/icons/hicolor/${size}x${size}/apps/sendora.png
     test -f "$png"
@@ -25,17 +39,22 @@ for size in 48 256; do
     [ "$dims" = "$want" ] || { echo "$png is not ${size}x${size}: $dims"; exit 1; }
 done
 for lang in de fr; do
-    grep -q "^Name\[$lang\]=" "$share/applications/sendora.desktop"
-    grep -q "^Comment\[$lang\]=" "$share/applications/sendora.desktop"
+    grep -q "^Name\[$lang\]=" "$desktop"
+    grep -q "^Comment\[$lang\]=" "$desktop"
 done
 
 checked=0
 if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$share/applications/sendora.desktop"
+    desktop-file-validate "$desktop"
     checked=$((checked + 1))
 fi
 if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net "$share/metainfo/io.github.sendora.Sendora.metainfo.xml"
+    appstreamcli validate --no-net "$metainfo"
+    checked=$((checked + 1))
+fi
+if command -v update-mime-database >/dev/null; then
+    update-mime-database "$share/mime"
+    grep -q '^[0-9]*:application/x-sendora-project:\*\.sit' "$share/mime/globs2"
     checked=$((checked + 1))
 fi
 echo "desktop files installed; $checked validators ran"

@@ -57,7 +57,8 @@ pid=
 [ "$status" -eq 0 ] || { echo "sendora exited with $status"; cat "$work/out.log"; exit 1; }
 [ -f "$data/sd.ini" ] || { echo "no sd.ini in $data"; exit 1; }
 grep -q '^\[Sdt\]' "$data/sd.ini"
-grep -q "^IDStammRTF=$data/Reports/" "$data/sd.ini" \
+# The report folder is below the user's folder: written relative to it.
+grep -q "^IDStammRTF=Reports/$" "$data/sd.ini" \
     || { echo "report folder not below the user's folder:"; grep IDStamm "$data/sd.ini"; exit 1; }
 if find "$prefix" -newer "$work/stamp" | grep -q .; then
     echo "files were written into the prefix:"; find "$prefix" -newer "$work/stamp"

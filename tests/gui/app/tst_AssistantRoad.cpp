@@ -179,10 +179,15 @@ void TestAssistantRoad::wholeRoad()
 
     QVERIFY(driver.assistantDone);
     QCOMPARE(driver.progressWindows, 1);
-    // Every spider search engine and nothing else was sent to, with the assistant's
-    // address.
+    // A spider search engine and nothing else was sent to, with the assistant's
+    // address: the spiders are IndexNow endpoints, which share every URL with one
+    // another, so only the first of them is sent to and the others are named as left out.
     const QList<HttpTestServer::Received> received = server.received();
-    QCOMPARE(received.size(), spiders.size());
+    QCOMPARE(received.size(), 1);
+    QVERIFY(messages.texts().constFirst().startsWith(
+        QStringLiteral("These search services cannot be sent and are left out:")));
+    QCOMPARE(messages.texts().constFirst().count(QStringLiteral("Not sent: IndexNow engines share every URL")),
+             spiders.size() - 1);
     for (const HttpTestServer::Received& request : received) {
         QVERIFY2(request.body.contains("bakery.example") || request.path.contains("bakery.example"),
                  request.body.constData());

@@ -2,6 +2,7 @@
 
 #include "core/app/SingleInstance.h"
 #include "core/project/TSdProjectContainer.h"
+#include "core/project/TSdProjectData.h"
 #include "support/TestFolder.h"
 
 #include <QDir>
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void initTestCase();
     void startsOnFreshFolderAndEndsCleanly();
     void secondStartHandsOverAndEnds();
+    void projectOpenedFromTheDesktopGoesToTheRunningOne();
     void crashedInstanceDoesNotBlockNextStart();
     void languageCarriesToNextStart();
     void terminatedDuringStartupMessageEndsCleanly();
@@ -131,6 +133,31 @@ void TestExecutable::secondStartHandsOverAndEnds()
     QVERIFY(endGracefully(*first));
 }
 
+// The desktop entry starts "sendora FILE" for a project file; with Sendora running, the
+// file goes to the running window, which opens it (and lists it among the recent files).
+void TestExecutable::projectOpenedFromTheDesktopGoesToTheRunningOne()
+{
+    TestFolder home;
+    home.write(QStringLiteral("sd.ini"), "[Sdt]\nIDTDT=FALSE\n");
+    const QString project = home.filePath(QStringLiteral("shop & co.sit"));
+    {
+        TSdProjectContainer saved;
+        saved.SetFilename(project);
+        saved.AddProject()->ProjektDetails().SetTitle(QStringLiteral("Shop"));
+        saved.SaveProjects();
+    }
+    auto first = startSendora(home.path());
+    QVERIFY(waitUntilServing(home.path(), *first));
+    QVERIFY(!home.read(QStringLiteral("sd.ini")).contains("shop & co.sit"));
+
+    auto second = startSendora(home.path(), {project});
+    QVERIFY(second->waitForFinished(20000));
+    QCOMPARE(second->exitCode(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return home.read(QStringLiteral("sd.ini")).contains("shop & co.sit"); }, 20000));
+    QCOMPARE(first->state(), QProcess::Running);
+    QVERIFY(endGracefully(*first));
+}
+
 void TestExecutable::crashedInstanceDoesNotBlockNextStart()
 {
     TestFolder home;
@@ -168,6 +195,19 @@ void TestExecutable::noDisplayIsReportedClearly()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
     QVERIFY(process.readAllStandardError().contains("needs a graphical display"));
+
+    // The usage and the version need no display.
+    for (const QString& ask : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+        QProcess asked;
+        asked.setProcessEnvironment(env);
+        asked.start(executable(), {ask});
+        QVERIFY(asked.waitForFinished(20000));
+        QCOMPARE(asked.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(asked.exitCode(), 0);
+        const QByteArray out = asked.readAllStandardOutput();
+        QVERIFY2(out.contains(ask == QLatin1String("--help") ? "--home <DIR>" : "Sendora"), out.constData());
+        QVERIFY(!asked.readAllStandardError().contains("needs a graphical display"));
+    }
 }
 
 // A program folder that cannot be made is told in a message box (a user who started the

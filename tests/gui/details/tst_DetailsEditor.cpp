@@ -580,8 +580,11 @@ void TestDetailsEditor::keyFilters()
     f.editor->ShowSection(3);
     QLineEdit* mail = f.input("WebmasterEmailEdit");
     mail->setFocus();
-    QTest::keyClicks(mail, QStringLiteral("a b+c@d.de"));
-    QCOMPARE(mail->text(), QStringLiteral("abc@d.de"));
+    QTest::keyClicks(mail, QStringLiteral("web.master +shop@example.org"));
+    // The blank goes; the plus is part of the address and stays, into the project too.
+    QCOMPARE(mail->text(), QStringLiteral("web.master+shop@example.org"));
+    f.editor->FormToProject(f.project);
+    QCOMPARE(f.project.ProjektDetails().WebmasterEmail(), QStringLiteral("web.master+shop@example.org"));
 
     f.editor->ShowSection(2);
     QLineEdit* age = f.input("ageEdit");

@@ -126,6 +126,7 @@ private Q_SLOTS:
     void redirectedPageIsNotFilled();
     void brokenPageCountsAsFailedNotSubmitted();
     void errorWhileWalkingTheFormsIsAFailure();
+    void commandsWhileAPageLoads();
     void pageThatNeverLoadsTimesOut();
     void closingWhileAPageLoads();
     void flagWithoutServiceOrSelection();
@@ -511,6 +512,42 @@ void TestSubmissionBrowser::errorWhileWalkingTheFormsIsAFailure()
         QVERIFY(r.method != "POST");
 }
 
+// While a slow page loads, Complete form and Transfer are taken (the form may already
+// be visible) and run, in order, once the document is there.
+void TestSubmissionBrowser::commandsWhileAPageLoads()
+{
+    createServices({ { QStringLiteral("/slow"), {} } }, 1,
+                   { { QStringLiteral("title;"), 1 }, { QStringLiteral("email;"), 15 } });
+    HttpTestServer::Reply slow = HttpTestServer::Reply::ok(
+        html("<form method=post action=/done><input name=\"title\"><input name=\"email\"></form>"));
+    slow.delayMs = 1500;
+    m_server->setReply("/slow", slow);
+    auto browser = openBrowser({ QStringLiteral("Service 1") });
+    browser->selectEntry(0);
+    bool enabledWhileWaiting = false;
+    QTimer::singleShot(300, browser.get(), [&] {
+        QVERIFY(browser->isWaiting());
+        enabledWhileWaiting = browser->action("aFillSelected")->isEnabled()
+            && browser->action("aSubmit")->isEnabled() && browser->action("aStatusSetzen")->isEnabled();
+        browser->action("aFillSelected")->trigger();
+        browser->action("aSubmit")->trigger();
+        QCOMPARE(browser->statusPanelText(0), QStringLiteral("The command runs as soon as the page has loaded."));
+    });
+    QVERIFY(browser->navigateSelected());
+    QVERIFY(enabledWhileWaiting);
+    QTRY_COMPARE_WITH_TIMEOUT(browser->session().entry(0).state, State::Submitted, 20000);
+    QList<HttpTestServer::Received> posts;
+    for (const HttpTestServer::Received& r : m_server->received()) {
+        if (r.method == "POST")
+            posts << r;
+    }
+    QCOMPARE(posts.size(), 1);
+    QCOMPARE(posts[0].path, QByteArray("/done"));
+    QCOMPARE(decodeForm(posts[0].body),
+             (QList<QPair<QString, QString>> { { QStringLiteral("title"), kTitle }, { QStringLiteral("email"), kEmail } }));
+    QVERIFY(m_messages->texts().isEmpty());
+}
+
 void TestSubmissionBrowser::pageThatNeverLoadsTimesOut()
 {
     createServices({ { QStringLiteral("/stall"), {} } }, 1, { { QStringLiteral("title;"), 1 } });
@@ -717,7 +754,7 @@ void TestSubmissionBrowser::listFilesAndDelete()
     const QString path = m_folder->filePath(QStringLiteral("list.txt"));
     m_files->answer(path);
     browser->saveList();
-    QCOMPARE(m_folder->read(QStringLiteral("list.txt")), QByteArray("Service 1\r\nService 2\r\n"));
+    QCOMPARE(m_folder->read(QStringLiteral("list.txt")), QByteArray("Service 1\nService 2\n"));
 
     // Delete asks once; the ticked box is kept in sd.ini and the next delete asks nothing.
     int asked = 0;
@@ -908,8 +945,15 @@ void TestSubmissionBrowser::wholeCommandFromProjectFileAndShippedDatabase()
     host.project = [&] { return project; };
     host.currentRun = m_run.get();
     host.showStatusReport = [&] { statusShown = true; };
+    // The project is kept safe while the engine runs, and only then.
+    int safeguards = 0;
+    bool safeWhileBrowsing = false;
+    host.safeguardProject = [&] { ++safeguards; };
+    host.dropSafeguard = [&] { --safeguards; };
     host.exec = [&](QDialog& dialog) {
         ++shownDialogs;
+        if (qobject_cast<TfrmBrowserAnmeldung*>(&dialog))
+            safeWhileBrowsing = safeguards == 1;
         if (auto* selection = qobject_cast<TfrmManuelleAnmeldungAuswahl*>(&dialog)) {
             selection->listButton(0)->click();
             selection->nextButton()->click();
@@ -933,6 +977,8 @@ void TestSubmissionBrowser::wholeCommandFromProjectFileAndShippedDatabase()
 
     QCOMPARE(shownDialogs, 2);
     QVERIFY(statusShown);
+    QVERIFY(safeWhileBrowsing);
+    QCOMPARE(safeguards, 0);
     QList<HttpTestServer::Received> posts;
     for (const HttpTestServer::Received& r : m_server->received()) {
         if (r.method == "POST")

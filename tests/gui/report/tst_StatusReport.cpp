@@ -2,9 +2,12 @@
 // report in every language, double-clicks, printing to a PDF file, and the editor's
 // open/save/close paths with their questions.
 
+#include "core/app/TGlobaleVariablen.h"
 #include "core/app/TdmStorage.h"
 #include "core/platform/TDateTime.h"
+#include "core/project/TProjektDetails.h"
 #include "core/project/TStatusbericht.h"
+#include "core/report/RunReport.h"
 #include "core/report/RichText.h"
 #include "core/report/StatusReportModel.h"
 #include "core/settings/TRegistryEintraege.h"
@@ -18,9 +21,12 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeView>
 
@@ -81,6 +87,8 @@ private Q_SLOTS:
     void editorUnsavedChanges();
     void editorSavesTextAsText();
     void editorOpensLastReport();
+    void editorKeepsTheTemplatesLayout();
+    void screenshots();
 
 private:
     std::unique_ptr<TdmStorage> m_storage;
@@ -250,6 +258,18 @@ void TestStatusReport::doubleClick()
     messages.clear();
     widget.openReplyPage({});
     QCOMPARE(messages.texts(), QStringList());
+
+    // A page to open, but no browser to show it: the user learns where the file is.
+    if (opened) {
+        messages.clear();
+        setOpenWebAddressResultHandler([](const QUrl&) { return false; });
+        QTest::keyClick(tree, Qt::Key_Return);
+        setOpenWebAddressHandler({});
+        QCOMPARE(messages.texts(), QStringList {QStringLiteral("No web browser could be started to show the file %1. "
+                                                               "Open it with a web browser of your choice.")
+                                                    .arg(path)});
+        QCOMPARE(messages.shown().first().kind, Messages::Kind::Warning);
+    }
 }
 
 void TestStatusReport::printsToPdf()
@@ -389,6 +409,17 @@ void TestStatusReport::editorOpensLastReport()
     QCOMPARE(editor.editor()->toPlainText(), QStringLiteral("Title\nbody"));
     QVERIFY(!editor.isModified());
     QCOMPARE(editor.modifiedText(), QString());
+    // Loading is nothing to undo: Undo is off, and pressed all the same it changes nothing.
+    QAction* undo = editor.findChild<QAction*>("EditUndoItem");
+    QVERIFY(undo);
+    QVERIFY(!undo->isEnabled());
+    for (int i = 0; i < 3; ++i) {
+        undo->setEnabled(true);
+        undo->trigger();
+    }
+    QCOMPARE(editor.editor()->toPlainText(), QStringLiteral("Title\nbody"));
+    QVERIFY(!editor.isModified());
+    QCOMPARE(editor.modifiedText(), QString());
     QCOMPARE(editor.positionText(), QStringLiteral("Row:   1  Column:   1"));
     // The style buttons follow the text at the cursor.
     QVERIFY(editor.findChild<QAction*>("BoldButton")->isChecked());
@@ -398,6 +429,82 @@ void TestStatusReport::editorOpensLastReport()
     QCOMPARE(editor.positionText(), QStringLiteral("Row:   2  Column:   5"));
     editor.close();
     QVERIFY(messages.texts().isEmpty());
+}
+
+// A report made from the shipped template, edited and saved in the editor, keeps the
+// template's tab stops, its A4 paper and its margins.
+void TestStatusReport::editorKeepsTheTemplatesLayout()
+{
+    TestFolder folder;
+    QFile shipped(qEnvironmentVariable("SENDORA_SOURCE_DIR") + QStringLiteral("/resources/templates/schablone.rtf"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QString path = folder.write(QStringLiteral("Report no.1.rtf"), shipped.readAll());
+    TRegistryEintraege settings(folder.path());
+    ScriptedMessages messages;
+    TfrmStatusbericht editor(settings);
+    editor.setPathToOpen(path);
+    editor.show();
+    editor.editor()->moveCursor(QTextCursor::End);
+    editor.editor()->insertPlainText(QStringLiteral(" checked"));
+    editor.findChild<QAction*>("FileSaveItem")->trigger();
+    QVERIFY(!editor.isModified());
+    const QByteArray saved = folder.read(QStringLiteral("Report no.1.rtf"));
+    QVERIFY2(saved.contains("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134"),
+             saved.constData());
+    QTextDocument back;
+    QVERIFY(RichText::read(saved, back));
+    QStringList tabbed;
+    for (QTextBlock b = back.begin(); b.isValid(); b = b.next()) {
+        for (const QTextOption::Tab& tab : b.blockFormat().tabPositions())
+            tabbed << b.text().section(u'\t', 0, 0) + u' ' + QString::number(qRound(tab.position * 15));
+    }
+    QCOMPARE(tabbed, (QStringList {QStringLiteral("Title: 1701"), QStringLiteral("Address: 1701"),
+                                   QStringLiteral("Successful submissions: 3402"),
+                                   QStringLiteral("Failed submissions: 3402")}));
+    QVERIFY(back.toPlainText().endsWith(QStringLiteral(" checked")));
+    QVERIFY(messages.texts().isEmpty());
+
+    // Printed, it is on the template's A4 paper, whatever the printer's default.
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setOutputFileName(folder.filePath(QStringLiteral("report.pdf")));
+    editor.printTo(&printer);
+    QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    QVERIFY(folder.read(QStringLiteral("report.pdf")).startsWith("%PDF-"));
+}
+
+// The report editor showing a report made from the standard template of each language,
+// for a look at it (SENDORA_SHOT_DIR).
+void TestStatusReport::screenshots()
+{
+    const QString shots = qEnvironmentVariable("SENDORA_SHOT_DIR");
+    if (shots.isEmpty())
+        QSKIP("SENDORA_SHOT_DIR is not set");
+    const char* codes[] = {"", "en", "de", "fr"};
+    for (int language : {int(TdmStorage::English), int(TdmStorage::German), int(TdmStorage::French)}) {
+        m_storage->setLanguage(language);
+        TestFolder folder;
+        for (const char* name : {"schablone.rtf", "schablone_de.rtf", "schablone_fr.rtf"})
+            QVERIFY(QFile::copy(qEnvironmentVariable("SENDORA_SOURCE_DIR") + QStringLiteral("/resources/templates/")
+                                    + QLatin1String(name),
+                                folder.filePath(QLatin1String(name))));
+        TRegistryEintraege settings(folder.path());
+        settings.uiSprache = language;
+        settings.stammRTF = folder.filePath(QStringLiteral("Reports/"));
+        TProjektDetails details;
+        details.SetTitle(QStringLiteral("Bäckerei Müller & Söhne"));
+        details.SetURL(QStringLiteral("https://www.baeckerei-mueller.example/"));
+        ScriptedMessages messages;
+        QVERIFY(RunReport::WriteRunReport(m_report, details, settings, folder.path()));
+        TfrmStatusbericht editor(settings);
+        editor.setPathToOpen(GlobaleVariablen.LastRTFReportPath);
+        editor.resize(760, 560);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(editor.grab().save(QStringLiteral("%1/report-editor-%2.png").arg(shots, QLatin1String(codes[language]))));
+        editor.close();
+    }
 }
 
 QTEST_MAIN(TestStatusReport)

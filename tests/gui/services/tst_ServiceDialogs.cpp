@@ -404,29 +404,43 @@ void TestServiceDialogs::export_allAndTicked_data()
 {
     QTest::addColumn<bool>("onlyTicked");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("all") << false << QStringList {QStringLiteral("1) A &lt;b&gt; &amp; c"), QStringLiteral("2) Alpha"),
-                                                  QStringLiteral("3) beta"), QStringLiteral("4) Delta")};
-    QTest::newRow("ticked in view") << true << QStringList {QStringLiteral("1) A &lt;b&gt; &amp; c"), QStringLiteral("2) Alpha")};
+    QTest::addColumn<bool>("browser"); // a web browser takes the page
+    const QStringList all {QStringLiteral("1) A &lt;b&gt; &amp; c"), QStringLiteral("2) Alpha"),
+                           QStringLiteral("3) beta"), QStringLiteral("4) Delta")};
+    QTest::newRow("all") << false << all << true;
+    QTest::newRow("ticked in view") << true << QStringList {QStringLiteral("1) A &lt;b&gt; &amp; c"), QStringLiteral("2) Alpha")}
+                                    << true;
+    QTest::newRow("no browser") << false << all << false;
 }
 
 void TestServiceDialogs::export_allAndTicked()
 {
     QFETCH(bool, onlyTicked);
     QFETCH(QStringList, lines);
+    QFETCH(bool, browser);
     QList<ServiceFixture::Service> services = ServiceFixture::standard().mid(0, 4);
     services[2].name = QStringLiteral("A <b> & c"); // ticked, automatic
     open(services);
     m_data->SetSubmissionMode(1); // the view shows the automatic list: 1 and 3
     QList<QUrl> opened;
-    setOpenWebAddressHandler([&opened](const QUrl& url) { opened << url; });
+    setOpenWebAddressResultHandler([&opened, browser](const QUrl& url) {
+        opened << url;
+        return browser;
+    });
     TfrmEnginesExport dialog(*m_data, m_folder->path());
     QCOMPARE(dialog.target(), m_folder->path() + QStringLiteral("export.html"));
     dialog.choice(onlyTicked ? 1 : 0)->click();
     m_messages->answer(R::Yes);
     dialog.startExport();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened, QList<QUrl> {QUrl::fromLocalFile(m_folder->path() + QStringLiteral("export.html"))});
     QVERIFY(m_messages->texts().first().startsWith(QStringLiteral("Search services have been exported to file")));
+    // Without a browser the user learns where the page is.
+    QCOMPARE(m_messages->texts().mid(1),
+             browser ? QStringList()
+                     : QStringList {QStringLiteral("No web browser could be started to show the file %1. Open it "
+                                                   "with a web browser of your choice.")
+                                        .arg(m_folder->path() + QStringLiteral("export.html"))});
     const QString text = QString::fromLatin1(m_folder->read(QStringLiteral("export.html")));
     const QStringList fileLines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(fileLines.mid(7, fileLines.size() - 10), lines);

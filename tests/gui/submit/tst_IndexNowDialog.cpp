@@ -308,6 +308,8 @@ private Q_SLOTS:
         QTest::newRow("wrong type only warns")
             << HttpTestServer::Reply::ok(kKey.toLatin1(), "application/octet-stream") << true
             << "application/octet-stream";
+        QTest::newRow("a final line break warns") << HttpTestServer::Reply::ok(kKey.toLatin1() + "\n", "text/plain")
+                                                  << true << "line break";
     }
     void verify()
     {
@@ -348,6 +350,41 @@ private Q_SLOTS:
         }
         // The check stores nothing by itself.
         QVERIFY(!QFile::exists(settings.iniPath()));
+
+        // Editing the key or the location makes the verdict go: it was for the old one.
+        for (const char* input : {"edKey", "edKeyLocation"}) {
+            QTest::mouseClick(button(dialog, "btnVerify"), Qt::LeftButton);
+            QVERIFY(!label(dialog, "lblResult")->text().isEmpty());
+            edit(dialog, input)->setFocus();
+            QTest::keyClick(edit(dialog, input), Qt::Key_End);
+            QTest::keyClicks(edit(dialog, input), QStringLiteral("x"));
+            QCOMPARE(label(dialog, "lblResult")->text(), QString());
+            QCOMPARE(list->count(), 0);
+            QTest::keyClick(edit(dialog, input), Qt::Key_Backspace);
+        }
+    }
+
+    // A key file below the root validates only the addresses under its folder: the
+    // site's own address is not one of them, so Verify refuses the location.
+    void locationBelowTheRootIsRefused()
+    {
+        HttpTestServer server;
+        server.setReply("/keys/" + kKey.toLatin1() + ".txt", HttpTestServer::Reply::ok(kKey.toLatin1(), "text/plain"));
+        TestFolder folder;
+        TRegistryEintraege settings(folder.path());
+        settings.timeOut = 10;
+        QVERIFY(settings.indexNowKeys.setKey(QStringLiteral("127.0.0.1"), kKey,
+                                             server.url(QStringLiteral("/keys/%1.txt").arg(kKey))));
+        TfrmIndexNow dialog(settings, server.url(QStringLiteral("/")));
+        dialog.show();
+        QTest::mouseClick(button(dialog, "btnVerify"), Qt::LeftButton);
+        QVERIFY(!dialog.isVerifying());
+        QCOMPARE(server.requestCount(), 1);
+        QVERIFY(!IndexNow::Passes(dialog.findings()));
+        QListWidget* list = dialog.findChild<QListWidget*>(QStringLiteral("lstFindings"));
+        QCOMPARE(list->count(), 1);
+        QVERIFY2(list->item(0)->text().contains(QStringLiteral("validates only addresses below that folder")),
+                 qPrintable(list->item(0)->text()));
     }
 
     // While the key file is fetched the window paints on, is modal and refuses to close.

@@ -20,9 +20,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -115,6 +117,7 @@ private Q_SLOTS:
     void runAgainstLocalServer();
     void barShowsTheRunningTotal();
     void cancelAndStartAgain();
+    void repliesThatCannotBeStoredTakeSlots();
     void closingRefusedWhileRunning();
     void longMessageKeepsTheWindowSize_data();
     void longMessageKeepsTheWindowSize();
@@ -357,14 +360,59 @@ void TestSendData::cancelAndStartAgain()
     window.startButton()->click();
     QCOMPARE(window.state(), State::Completed);
     QCOMPARE(f.server.requestCount(), firstRequests + 4);
-    QCOMPARE(window.successLabel()->text(), QStringLiteral("Successful submissions: 6"));
+    // The counts are this start's: its four jobs.
+    QCOMPARE(window.successLabel()->text(), QStringLiteral("Successful submissions: 4"));
     QCOMPARE(window.failureLabel()->text(), QStringLiteral("Failed submissions: 0"));
+    // The run's report names each service once, with its latest result.
+    QCOMPARE(f.currentRun.Count(), 6);
+    QSet<QString> reported;
+    for (int i = 0; i < f.currentRun.Count(); ++i) {
+        reported.insert(f.currentRun.Items(i)->Suchdienst());
+        QCOMPARE(f.currentRun.Items(i)->Details().Fehlercode(), 200);
+    }
+    QCOMPARE(reported.size(), 6);
     QMap<QByteArray, int> fastRequests;
     for (const HttpTestServer::Received& r : f.server.received()) {
         if (r.path == "/fast")
             ++fastRequests[r.body.left(r.body.indexOf('&'))];
     }
     QCOMPARE(fastRequests, (QMap<QByteArray, int> {{"id=1", 1}, {"id=2", 1}}));
+}
+
+// The reply folder cannot be made, so no job is sent; each still takes a slot when it
+// starts and shows its failure there, as a job that was sent would.
+void TestSendData::repliesThatCannotBeStoredTakeSlots()
+{
+    ScriptedMessages messages;
+    ScriptedWaitIndicator wait;
+    QList<Service> services;
+    for (int i = 1; i <= 4; ++i)
+        services.append({QStringLiteral("Service %1").arg(i), QStringLiteral("/ok")});
+    Fixture f(services, 3);
+    f.server.setReply("/ok", ok());
+    // A file where the reply folder should be.
+    QFile blocker(f.settings.stammHTML);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SubmissionRun& run = f.prepare();
+    TfrmSendData window(run, f.settings);
+    window.show();
+    // As each result comes in, a slot shows its service in the failure colour.
+    QStringList shown;
+    connect(&run, &SubmissionRun::resultRecorded, &window, [&](const TStatusberichtItem& result) {
+        for (int slot = 1; slot <= 3; ++slot) {
+            if (window.slotService(slot) == result.Suchdienst()
+                && window.slotColour(slot) == TfrmSendData::kFailureColour)
+                shown << result.Suchdienst();
+        }
+    });
+    window.startButton()->click();
+    QCOMPARE(window.state(), State::Completed);
+    QCOMPARE(f.server.requestCount(), 0);
+    QCOMPARE(window.failureLabel()->text(), QStringLiteral("Failed submissions: 4"));
+    shown.sort();
+    QCOMPARE(shown, (QStringList {QStringLiteral("Service 1"), QStringLiteral("Service 2"),
+                                  QStringLiteral("Service 3"), QStringLiteral("Service 4")}));
 }
 
 // Neither the window manager's close nor Esc ends the window while requests are out.

@@ -210,11 +210,19 @@ void TestSubmitCommand::cleanup()
 QList<qint32> TestSubmitCommand::tickAutomatic(int count)
 {
     QList<qint32> ticked;
+    // One IndexNow endpoint at most: a run sends to the first one ticked and leaves the
+    // others out, as they share every URL with it.
+    bool indexNow = false;
     for (int row = 0; row < m_data->rowCount() && ticked.size() < count; ++row) {
         const TServiceRecord& r = m_data->viewRecord(row);
         if (r.text(F::Action).isEmpty() || r.integer(F::Status) != 0 || r.text(F::Methode).isEmpty()
             || r.boolean(F::KostetGeld))
             continue;
+        if (NeedsIndexNowKey(m_data->detailEngine(r))) {
+            if (indexNow)
+                continue;
+            indexNow = true;
+        }
         const qint32 nr = r.nr();
         m_data->setRowValue(row, F::Ausgewaehlt, true);
         ticked << nr;
@@ -277,7 +285,7 @@ void TestSubmitCommand::refusalsEndOnPageOne()
 }
 
 // Three automatic services of the default database ticked (the first ones of the view:
-// IndexNow endpoints and pings); two take the site, one answers 404.
+// an IndexNow endpoint and pings); two take the site, one answers 404.
 void TestSubmitCommand::wholeRoad()
 {
     const QList<qint32> ticked = tickAutomatic(3);
