@@ -79,7 +79,8 @@ const QHash<QString, QString>& skippedWindows()
 const QHash<QString, QString>& skippedControls()
 {
     static const QString putBack = QStringLiteral("enabled by a switch that the test puts back after pressing it");
-    static const QHash<QString, QString> skipped {
+    static const QHash<QString, QString> skipped = [] {
+        QHash<QString, QString> s {
         {QStringLiteral("TfrmFilterDlg / LaenderListeChkBox item -1/0"), putBack},
         {QStringLiteral("TfrmFilterDlg / LaenderListeChkBox item -1/1"), putBack},
         {QStringLiteral("tfrmoptionendlg / btnSystemEinstellungen"), putBack},
@@ -92,7 +93,16 @@ const QHash<QString, QString>& skippedControls()
         {QStringLiteral("TfrmStatusbericht#tfrmstatusbericht / EditCopyItem"), QStringLiteral("needs selected text")},
         {QStringLiteral("TfrmStatusbericht#tfrmstatusbericht / EditCutItem"), QStringLiteral("needs selected text")},
         {QStringLiteral("TfrmOpenURLDlg / btnOK"), QStringLiteral("needs an address typed in")},
-    };
+        };
+        // The submission browser waits for its pages in a loop of its own, which the
+        // handler that presses its controls keeps from ending; these need a loaded page and
+        // a chosen service, and tst_submissionbrowser presses them on one.
+        for (const char* name : {"BackAction", "ForwardAction", "aDeleteURL", "aFirst", "aLast", "aLoadList",
+                                 "aNext", "aPrior"})
+            s.insert(QStringLiteral("TfrmBrowserAnmeldung / ") + QLatin1String(name),
+                     QStringLiteral("need a loaded page and a chosen service"));
+        return s;
+    }();
     return skipped;
 }
 
@@ -199,20 +209,35 @@ public:
             }
             int dueCount = 0;
             Control next = nextControl(guard, pressedNow, &dueCount);
-            // A window still at work (a wizard fetching its next page) gets a moment to
-            // offer its next controls.
+            // A window still at work (a wizard fetching its next page, a browser waiting
+            // for its page) gets time to offer its next controls. A dialog is asked again
+            // later rather than waited for here: its own waiting loop lies below this
+            // handler on the stack and can only end once the handler has returned.
             if (!guard)
                 break;
-            const bool waitsForSomething = !seenNeverPressed.value(windowKey(guard)).isEmpty();
-            for (int i = 0; i < (waitsForSomething ? (qEnvironmentVariableIntValue("SENDORA_PRESS_WAIT") > 0 ? qEnvironmentVariableIntValue("SENDORA_PRESS_WAIT") : 120) : 10) && !next.object && guard && guard->isVisible()
-                 && !blocked(guard);
-                 ++i) {
-                QTest::qWait(25);
-                if (guard)
-                    next = nextControl(guard, pressedNow, &dueCount);
+            if (!next.object && guard->isVisible() && !blocked(guard)) {
+                const bool waitsForSomething = !seenNeverPressed.value(windowKey(guard)).isEmpty();
+                int& retries = m_retries[windowKey(guard)];
+                if (depth > 0 && retries < (waitsForSomething ? 40 : 4)) {
+                    ++retries;
+                    m_retrying.insert(guard);
+                    QTimer::singleShot(75, this, [this, guard] {
+                        if (guard)
+                            m_retrying.remove(guard);
+                        if (guard && guard->isVisible())
+                            handle(guard);
+                    });
+                    return m_progress > before;
+                }
+                for (int i = 0; depth == 0 && i < 10 && !next.object && guard && guard->isVisible(); ++i) {
+                    QTest::qWait(25);
+                    if (guard)
+                        next = nextControl(guard, pressedNow, &dueCount);
+                }
             }
             if (!next.object || !guard)
                 break;
+            m_retries.remove(windowKey(guard));
             pressedNow.insert(next.key);
             if (!m_pressed.contains(next.key)) {
                 m_pressed.insert(next.key);
@@ -372,8 +397,10 @@ private:
         m_handling.insert(window);
         pressAll(window, int(m_stack.size()));
         m_handling.remove(window);
-        if (guard && guard->isVisible() && !blocked(guard))
+        if (guard && guard->isVisible() && !blocked(guard) && !m_retrying.contains(guard)) {
+            m_retries.remove(windowKey(guard));
             close(guard);
+        }
     }
 
     // Esc first, the affirmative answer the next time the same question comes (and again
@@ -721,6 +748,8 @@ private:
     QList<QPointer<QWidget>> m_stack;
     QStringList m_keyStack;
     QSet<QWidget*> m_handling;
+    QSet<QWidget*> m_retrying; // asked again shortly
+    QHash<QString, int> m_retries;
 };
 
 // The window classes of the program, read from its sources.
@@ -872,6 +901,15 @@ void TestPressEverything::pressEverything()
         d.SetTollfree(QStringLiteral("0800 1234"));
         d.SetProducts(QStringLiteral("Bread"));
         saved.SaveProjects();
+    }
+
+    {
+        // The site has an IndexNow key: the IndexNow rows are sent too.
+        TRegistryEintraege settings(folder.path());
+        QVERIFY(settings.load());
+        QVERIFY(settings.indexNowKeys.setKey(QStringLiteral("www.shop.com.localhost"),
+                                             QStringLiteral("Press-Key-0123456789abcdef"), QString()));
+        QVERIFY(settings.save());
     }
 
     QList<QUrl> opened;
