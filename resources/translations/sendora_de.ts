@@ -3922,7 +3922,7 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     <message>
         <source>Number of matching records: %1 (of which %2 manual and %3 automatic)</source>
         <comment>IDS_2</comment>
-        <translation>Anzahl passender Datensätze: %1 (davon %2 manuell und %3 automatisch)</translation>
+        <translation>Anz. passender Datensätze: %1 (davon %2 manuell und %3 automatisch)</translation>
     </message>
     <message>
         <source>Select search services for manual submission.</source>
