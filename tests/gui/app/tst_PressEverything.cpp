@@ -294,6 +294,7 @@ public:
     }
 
     std::function<void()> afterPress;
+    bool endingCommand = false;
     std::function<QString(QObject*)> keyPrefix;
 
     static void settle()
@@ -449,13 +450,9 @@ private:
             QTest::keyClick(box, Qt::Key_Escape);
     }
 
-    bool quitsTheProgram(QMessageBox* box) const
-    {
-        // A question that ends the program when affirmed, asked by the exit command or
-        // the update manager, is answered No.
-        Q_UNUSED(box);
-        return m_quitQuestions;
-    }
+    // While the test presses a command that ends the program (Exit), its questions are
+    // never affirmed.
+    bool quitsTheProgram(QMessageBox*) const { return endingCommand; }
 
     // Esc, and again for a while when the window waits for something and refuses it. The
     // handler returns at once: a window waiting in a local event loop can only end once
@@ -740,7 +737,6 @@ private:
 
     int m_progress = 0;
     int m_closing = 0;
-    bool m_quitQuestions = false;
     QSet<QString> m_pressed;
     QSet<QString> m_incomplete; // pressed, but what it opened was left with controls to press
     QSet<QString> m_answered;
@@ -912,8 +908,8 @@ void TestPressEverything::pressEverything()
         QVERIFY(settings.save());
     }
 
-    QList<QUrl> opened;
-    setOpenWebAddressHandler([&opened](const QUrl& url) { opened << url; });
+    // Web addresses (the support forum, a service's home page) are not handed to a browser.
+    setOpenWebAddressHandler([](const QUrl&) {});
 
     GuiMessages messages;
     GuiFileDialogs fileDialogs;
@@ -990,8 +986,10 @@ void TestPressEverything::pressEverything()
             if (!alive)
                 break;
             presser.pressedLog << QStringLiteral("%1 '%2'").arg(action->objectName(), plain(action->text()));
+            presser.endingCommand = action->objectName() == QLatin1String("DateiBeendenCmd");
             action->trigger();
             Presser::settle();
+            presser.endingCommand = false;
         }
         QVERIFY2(alive, "the main window was closed by a command");
         // Back to the language of this run.
