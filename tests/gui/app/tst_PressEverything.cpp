@@ -951,17 +951,14 @@ void TestPressEverything::pressEverything()
         // panel are pressed once per module (the automatic and the manual module share
         // one panel that acts differently).
         int module = 1;
-        presser.keyPrefix = [&module, window](QObject* object) {
+        presser.keyPrefix = [&module](QObject* object) {
             if (auto* action = qobject_cast<QAction*>(object)) {
                 const QList<QObject*> places = action->associatedObjects();
                 if (std::any_of(places.cbegin(), places.cend(),
                                 [](QObject* o) { return qobject_cast<QMenu*>(o) != nullptr; }))
                     return QString();
             }
-            return object->isWidgetType() && window->isAncestorOf(static_cast<QWidget*>(object))
-                    || qobject_cast<QAction*>(object)
-                ? QStringLiteral("module %1: ").arg(module)
-                : QString();
+            return QStringLiteral("module %1: ").arg(module);
         };
         presser.afterPress = [&module, window, &alive] {
             if (alive && window->currentModule() != module) {
