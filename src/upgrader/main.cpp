@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -93,8 +94,40 @@ bool writeAll(int fd, const char* data, size_t size)
     return true;
 }
 
-// Copies source into a temporary file beside target and renames it over target, so that
-// target is either the old or the complete new file, never a torn one.
+// Writes target through a temporary file beside it that fill writes into, synced and
+// renamed over target, so that target is either the old or the complete new file, never a
+// torn one. On failure target is untouched and error says why.
+bool writeAtomically(const std::string& target, mode_t mode, const std::function<bool(int)>& fill,
+                     std::string& error)
+{
+    const std::string temporary = target + ".upgrading";
+    unlink(temporary.c_str());
+    const int out = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        error = "cannot write " + temporary + ": " + errorText();
+        return false;
+    }
+    bool ok = fill(out);
+    if (!ok)
+        error = "cannot write " + temporary + ": " + errorText();
+    if (ok && (fchmod(out, mode) != 0 || fsync(out) != 0)) {
+        error = "cannot finish " + temporary + ": " + errorText();
+        ok = false;
+    }
+    if (close(out) != 0 && ok) {
+        error = "cannot finish " + temporary + ": " + errorText();
+        ok = false;
+    }
+    if (ok && rename(temporary.c_str(), target.c_str()) != 0) {
+        error = "cannot replace " + target + ": " + errorText();
+        ok = false;
+    }
+    if (!ok)
+        unlink(temporary.c_str());
+    return ok;
+}
+
+// Copies source over target (keeping target's permissions, executable) and removes source.
 bool replaceFile(const std::string& target, const std::string& source)
 {
     const int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
@@ -118,66 +151,36 @@ bool replaceFile(const std::string& target, const std::string& source)
     if (stat(target.c_str(), &targetStat) == 0)
         mode = (targetStat.st_mode & 07777) | 0111;
 
-    const std::string temporary = target + ".upgrading";
-    unlink(temporary.c_str());
-    const int out = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (out < 0) {
-        report("cannot write " + temporary + ": " + errorText());
-        close(in);
-        return false;
-    }
-
-    bool ok = true;
-    std::vector<char> buffer(64 * 1024);
-    for (;;) {
-        const ssize_t n = read(in, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 || (n > 0 && !writeAll(out, buffer.data(), size_t(n)))) {
-            report("copying " + source + " failed: " + errorText());
-            ok = false;
-            break;
+    const auto copy = [in](int out) {
+        std::vector<char> buffer(64 * 1024);
+        for (;;) {
+            const ssize_t n = read(in, buffer.data(), buffer.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 || (n > 0 && !writeAll(out, buffer.data(), size_t(n))))
+                return false;
+            if (n == 0)
+                return true;
         }
-        if (n == 0)
-            break;
-    }
+    };
+    std::string error;
+    const bool ok = writeAtomically(target, mode, copy, error);
     close(in);
-    if (ok && (fchmod(out, mode) != 0 || fsync(out) != 0)) {
-        report("cannot finish " + temporary + ": " + errorText());
-        ok = false;
-    }
-    if (close(out) != 0)
-        ok = false;
-    if (ok && rename(temporary.c_str(), target.c_str()) != 0) {
-        report("cannot replace " + target + ": " + errorText());
-        ok = false;
-    }
     if (!ok) {
-        unlink(temporary.c_str());
+        report(error);
         return false;
     }
     unlink(source.c_str());
     return true;
 }
 
-// Writes text into a temporary file beside path and renames it over path, so that the
-// reader finds either no file or the whole text.
+// The outcome for the next start of the program: the reader finds no file or the whole text.
 void writeResult(const std::string& path, const std::string& text)
 {
-    const std::string temporary = path + ".writing";
-    unlink(temporary.c_str());
-    const int out = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (out < 0) {
-        std::fprintf(stderr, "upgrader: cannot write %s: %s\n", temporary.c_str(), errorText().c_str());
-        return;
-    }
-    bool ok = writeAll(out, text.data(), text.size()) && fsync(out) == 0;
-    if (close(out) != 0)
-        ok = false;
-    if (!ok || rename(temporary.c_str(), path.c_str()) != 0) {
-        std::fprintf(stderr, "upgrader: cannot write %s: %s\n", path.c_str(), errorText().c_str());
-        unlink(temporary.c_str());
-    }
+    std::string error;
+    if (!writeAtomically(path, 0644, [&text](int out) { return writeAll(out, text.data(), text.size()); },
+                         error))
+        std::fprintf(stderr, "upgrader: %s\n", error.c_str());
 }
 
 int usage()

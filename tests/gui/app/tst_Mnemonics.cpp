@@ -163,7 +163,7 @@ void TestMnemonics::unique()
         if (!shots.isEmpty()) {
             // A look at every window in every language (SENDORA_SHOT_DIR set by hand).
             dialog->show();
-            QTest::qWaitForWindowExposed(dialog.get(), 1000);
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.get(), 1000));
             dialog->grab().save(QDir(shots).filePath(
                 QStringLiteral("%1_%2.png").arg(QLatin1String(dialog->metaObject()->className()), code)));
         }
@@ -173,7 +173,7 @@ void TestMnemonics::unique()
         TfrmFetchURL fetch;
         for (QWidget* w : {static_cast<QWidget*>(&editor), static_cast<QWidget*>(&fetch), static_cast<QWidget*>(&main)}) {
             w->show();
-            QTest::qWaitForWindowExposed(w, 1000);
+            QVERIFY(QTest::qWaitForWindowExposed(w, 1000));
             if (w == &main)
                 main.switchModule(TfrmHauptFormular::Details);
             QCoreApplication::processEvents();
