@@ -1,6 +1,7 @@
 #include "core/details/SiteChecker.h"
 
 #include "core/metatags/TLastInfo.h"
+#include "core/platform/HtmlReader.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Platform.h"
 #include "core/platform/TextLines.h"
@@ -11,44 +12,18 @@ namespace SiteChecker {
 
 QString extractTitle(const QString& pageText)
 {
-    // The content of each title element, from the end of its opening tag (attributes
-    // and all) to its closing tag; the last element found counts.
-    static const QLatin1String open("<TITLE");
-    static const QLatin1String close("</TITLE");
-    QString title;
-    qsizetype pos = 0;
-    const qsizetype length = pageText.size();
-    while (pos < length) {
-        const qsizetype at = TextLines::indexOfAscii(pageText, open, pos);
-        if (at < 0)
-            break;
-        const qsizetype afterName = at + open.size();
-        // "<titles>" or "<title-x>" is another tag.
-        if (afterName < length && (pageText.at(afterName).isLetterOrNumber() || pageText.at(afterName) == u'-')) {
-            pos = afterName;
-            continue;
-        }
-        const qsizetype tagEnd = pageText.indexOf(QLatin1Char('>'), afterName);
-        if (tagEnd < 0)
-            break;
-        const qsizetype contentStart = tagEnd + 1;
-        qsizetype closeAt = TextLines::indexOfAscii(pageText, close, contentStart);
-        if (closeAt < 0)
-            closeAt = length;
-        title = pageText.mid(contentStart, closeAt - contentStart);
-        pos = closeAt;
-    }
-    return title;
+    return HtmlReader::read(pageText).title;
 }
 
 PageFacts readPage(const QStringList& pageLines)
 {
     PageFacts facts;
+    const HtmlReader::Document page = HtmlReader::read(TextLines::join(pageLines));
+    const QStringList metaTags = HtmlReader::metaTagLines(page);
     TLastInfo info;
-    info.ReadFromLines(pageLines);
-    const QString text = TextLines::join(pageLines);
-    facts.title = extractTitle(text);
-    facts.refreshDelay = TLastInfo::RefreshDelay(text);
+    info.ReadFromLines(metaTags);
+    facts.title = page.title;
+    facts.refreshDelay = TLastInfo::RefreshDelay(TextLines::join(metaTags));
     facts.keywords = info.Keywords.join(QLatin1String("\r\n"));
     facts.description = info.Description.join(QLatin1String("\r\n"));
     return facts;

@@ -3,6 +3,7 @@
 #include "core/metatags/MetaTagCommands.h"
 #include "core/metatags/TLastInfo.h"
 #include "core/platform/AtomicFile.h"
+#include "core/platform/HtmlReader.h"
 #include "core/platform/HtmlText.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Platform.h"
@@ -36,15 +37,6 @@ QByteArray readBytes(const QString& path)
     if (file.error() != QFileDevice::NoError)
         throw SdError(native(path) + QLatin1String(": ") + file.errorString());
     return bytes;
-}
-
-bool anyLineContains(const QStringList& lines, QLatin1String what)
-{
-    for (const QString& line : lines) {
-        if (line.contains(what, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
 }
 
 // The line break the target uses (its first one), so that inserted lines match it.
@@ -107,25 +99,29 @@ bool insertMetaTags(const QString& sourcePath, const QString& targetPath)
     const QStringList sourceLines = TextLines::split(HtmlText::decode(readBytes(sourcePath)).text);
     const QByteArray targetBytes = readBytes(targetPath);
     const HtmlText::Decoded target = HtmlText::decode(targetBytes);
-    const QStringList targetLines = TextLines::split(target.text);
+    const HtmlReader::Document targetPage = HtmlReader::read(target.text);
 
     const bool metaTagFile = isMetaTagFile(sourceLines);
     TLastInfo info;
-    if (!metaTagFile && !info.ReadFromLines(sourceLines)) {
+    if (!metaTagFile
+        && !info.ReadFromLines(HtmlReader::metaTagLines(HtmlReader::read(TextLines::join(sourceLines))))) {
         messages.error(Tr::tr("File %1 does not seem to be a valid mtg-file. Only mtg-files may be used!")
                            .arg(native(sourcePath)));
         return false;
     }
 
-    const qsizetype head = target.text.indexOf(QLatin1String("<HEAD>"), 0, Qt::CaseInsensitive);
-    if (!anyLineContains(targetLines, QLatin1String("<HEAD"))
-        || !anyLineContains(targetLines, QLatin1String("</HEAD")) || head < 0) {
+    // The HEAD the parser sees, with its start and end tag written out in the file (the
+    // start tag may carry attributes).
+    if (targetPage.headStartTagEnd < 0 || !targetPage.headEndTagPresent) {
         messages.error(Tr::tr("File %1 contains no valid HEAD section. Meta tags must be pasted into "
                           "HEAD section. Check HTML syntax of the file!")
                            .arg(native(targetPath)));
         return false;
     }
-    if (anyLineContains(targetLines, QLatin1String("<META NAME"))
+    bool hasNamedMeta = false;
+    for (const HtmlReader::Element& meta : targetPage.metas)
+        hasNamedMeta = hasNamedMeta || meta.hasAttribute(QLatin1String("name"));
+    if (hasNamedMeta
         && messages.confirm(Tr::tr("Target file %1 already contains meta tags. Paste meta tags from %2 "
                                "anyway? (Existing meta tags will not be overwritten.)")
                                 .arg(native(targetPath), native(sourcePath)))
@@ -138,19 +134,20 @@ bool insertMetaTags(const QString& sourcePath, const QString& targetPath)
     else if (!info.GenerateLines(lines))
         return false;
 
-    // Where "<HEAD>" ends in the target's bytes. The decoded text maps back to the
-    // bytes exactly when re-encoding reproduces them; otherwise (an unusual charset)
-    // the ASCII tag is looked up in the bytes themselves.
-    const qsizetype headEnd = head + 6;
-    qsizetype byteOffset = -1;
+    // Where the new lines go in the target's bytes: right after the head start tag, or
+    // after a character set declaration in the head, which must stay the first thing a
+    // browser meets. The decoded text maps back to the bytes exactly when re-encoding
+    // reproduces them; otherwise (an unusual charset) the bytes are read one character
+    // per byte, where every tag stands at its byte offset.
     const QByteArrayView body = QByteArrayView(targetBytes).sliced(target.bomLength);
+    qsizetype byteOffset = -1;
     if (HtmlText::encode(target.text, target.charset) == body) {
         byteOffset = target.bomLength
-            + HtmlText::encode(target.text.left(headEnd), target.charset).size();
+            + HtmlText::encode(target.text.left(targetPage.headInsertAt), target.charset).size();
     } else {
-        const qsizetype at = QByteArray(targetBytes).toLower().indexOf("<head>");
-        if (at >= 0)
-            byteOffset = at + 6;
+        const HtmlReader::Document bytePage = HtmlReader::read(QString::fromLatin1(body));
+        if (bytePage.headInsertAt >= 0)
+            byteOffset = target.bomLength + bytePage.headInsertAt;
     }
     if (byteOffset < 0)
         throw SdError(native(targetPath) + QLatin1String(": ") + Tr::tr("The file could not be read."));

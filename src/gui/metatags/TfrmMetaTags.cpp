@@ -3,6 +3,7 @@
 #include "core/details/CodeTables.h"
 #include "core/metatags/FromDetails.h"
 #include "core/metatags/MetaTagCommands.h"
+#include "core/platform/HtmlReader.h"
 #include "core/platform/FileDialogs.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Platform.h"
@@ -425,7 +426,10 @@ bool TfrmMetaTags::fromDetails(const TProjektDetails& details)
 
 bool TfrmMetaTags::importLines(const QStringList& lines)
 {
-    const bool read = m_data.ReadFromList(lines);
+    // The page's meta elements as the parser finds them: a tag inside a comment or a
+    // script is not one of the page.
+    const bool read = m_data.ReadFromList(
+        HtmlReader::metaTagLines(HtmlReader::read(TextLines::join(lines))));
     startLengthCheck();
     return read;
 }

@@ -31,7 +31,17 @@ void TestSiteChecker::title_data()
     QTest::newRow("not closed") << "<title>Open end" << "Open end";
     QTest::newRow("opening tag cut off") << "<title id=" << "";
     QTest::newRow("no title") << "<html></html>" << "";
-    QTest::newRow("line break inside") << "<title>a\r\nb</title>" << "a\r\nb";
+    // The parser reads line breaks as browsers do: CR LF becomes LF.
+    QTest::newRow("line break inside") << "<title>a\r\nb</title>" << "a\nb";
+    // A drawing's title names the drawing, not the page.
+    QTest::newRow("svg title in the body")
+        << "<html><head><title>Garden Shop</title></head><body>"
+           "<svg viewBox=\"0 0 8 8\"><title>Cart icon</title><circle r=\"4\"/></svg></body></html>"
+        << "Garden Shop";
+    QTest::newRow("title in a comment or a script")
+        << "<title>Real</title><!-- <title>Old</title> --><script>x='<title>No</title>'</script>"
+        << "Real";
+    QTest::newRow("character reference") << "<title>Tom &amp; Jerry</title>" << "Tom & Jerry";
 }
 
 void TestSiteChecker::title()

@@ -54,6 +54,19 @@ void TestMetaTagInsertion::insert_data()
         << QByteArray("<HTML><HEAD><TITLE>T</TITLE></HEAD>\n<BODY></BODY></HTML>\n")
         << QByteArray("<HTML><HEAD>\n<META NAME=\"robots\" CONTENT=\"INDEX,FOLLOW\">\n"
                       "<META NAME=\"author\" CONTENT=\"A\">\n<TITLE>T</TITLE></HEAD>\n<BODY></BODY></HTML>\n");
+    QTest::newRow("head start tag with attributes")
+        << QByteArray("<html>\n<head lang=\"en\" data-x='>'>\n<title>T</title>\n</head>\n</html>\n")
+        << QByteArray("<html>\n<head lang=\"en\" data-x='>'>\n<META NAME=\"robots\" CONTENT=\"INDEX,FOLLOW\">\n"
+                      "<META NAME=\"author\" CONTENT=\"A\">\n\n<title>T</title>\n</head>\n</html>\n");
+    // The character set declaration stays the first thing in the head.
+    QTest::newRow("after the charset declaration")
+        << QByteArray("<html><head>\r\n  <meta charset=\"utf-8\">\r\n<title>T</title></head></html>\r\n")
+        << QByteArray("<html><head>\r\n  <meta charset=\"utf-8\">\r\n<META NAME=\"robots\" CONTENT=\"INDEX,FOLLOW\">\r\n"
+                      "<META NAME=\"author\" CONTENT=\"A\">\r\n\r\n<title>T</title></head></html>\r\n");
+    QTest::newRow("after an http-equiv content type")
+        << QByteArray("<HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\"></HEAD>")
+        << QByteArray("<HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">\r\n"
+                      "<META NAME=\"robots\" CONTENT=\"INDEX,FOLLOW\">\r\n<META NAME=\"author\" CONTENT=\"A\">\r\n</HEAD>");
 }
 
 void TestMetaTagInsertion::insert()
@@ -72,7 +85,7 @@ void TestMetaTagInsertion::insert()
 void TestMetaTagInsertion::refusesWithoutHead_data()
 {
     QTest::addColumn<QByteArray>("target");
-    QTest::newRow("head with attribute") << QByteArray("<html><head lang=\"en\"><title>x</title></head></html>");
+    QTest::newRow("head only in a comment") << QByteArray("<html><!-- <head></head> --><body></body></html>");
     QTest::newRow("no end tag") << QByteArray("<html><head><title>x</title></html>");
     QTest::newRow("no head") << QByteArray("<html><body></body></html>");
 }
