@@ -4,9 +4,13 @@
 
 #include "core/platform/Messages.h"
 #include "core/platform/Platform.h"
+#include "core/platform/PublicSuffix.h"
 #include "core/platform/TextLines.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <cctype>
 
 namespace SiteValidation {
 namespace {
@@ -51,8 +55,11 @@ const QStringList& TopLevelDomains()
 
 bool isUrlChar(QChar c)
 {
-    static const QLatin1String extra("$&+-./:=?_~");
-    return isAsciiLetterOrDigit(c) || extra.contains(c) || isAccentedLowerLetter(c);
+    // "%" for escaped characters of a path; letters and marks of every script for
+    // international domain names.
+    static const QLatin1String extra("$%&+-./:=?_~");
+    return isAsciiLetterOrDigit(c) || extra.contains(c) || isAccentedLowerLetter(c)
+        || (c.unicode() >= 0x80 && (c.isLetterOrNumber() || c.isMark()));
 }
 
 bool isEmailChar(QChar c)
@@ -78,22 +85,31 @@ bool IsValidURL(const QString& input)
     const qsizetype scheme = text.indexOf(QLatin1String("://"));
     if (scheme < 0 || !text.contains(QLatin1Char('.')))
         return false;
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         if (!isUrlChar(c))
+            return false;
+        // An escape is "%" and two hexadecimal digits.
+        if (c == u'%'
+            && (i + 2 >= text.size() || !std::isxdigit(text.at(i + 1).toLatin1())
+                || !std::isxdigit(text.at(i + 2).toLatin1())))
             return false;
     }
     QString host = text.mid(scheme + 3);
-    const qsizetype slash = host.indexOf(QLatin1Char('/'));
-    if (slash >= 0)
-        host.truncate(slash);
-    if (host.startsWith(QLatin1String("www.")))
-        host.remove(0, 4);
-    host = host.toUpper();
-    for (const QString& domain : TopLevelDomains()) {
-        if (host.contains(QLatin1Char('.') + domain))
-            return true;
-    }
-    return false;
+    const qsizetype end = host.indexOf(QRegularExpression(QStringLiteral("[/?]")));
+    if (end >= 0)
+        host.truncate(end);
+    const qsizetype port = host.lastIndexOf(QLatin1Char(':'));
+    if (port >= 0)
+        host.truncate(port);
+    if (host.contains(u'%') || host.endsWith(u'.'))
+        return false;
+    // The host must lie under a suffix of the public suffix list and not be one itself.
+    const QString ace = PublicSuffix::toAce(host);
+    if (ace.isEmpty() || !ace.contains(QLatin1Char('.')))
+        return false;
+    return PublicSuffix::isKnownTopLevel(ace.mid(ace.lastIndexOf(QLatin1Char('.')) + 1))
+        && !PublicSuffix::isPublicSuffix(ace);
 }
 
 bool IsValidEmail(const QString& input)
@@ -118,8 +134,8 @@ bool IsValidEmail(const QString& input)
         || last == 214 || last == 220 || last == 228 || last == 246 || last == 252;
     if (!letter)
         return false;
-    const QString tld = domain.mid(domain.lastIndexOf(QLatin1Char('.')) + 1).toUpper();
-    return TopLevelDomains().contains(tld);
+    const QString tld = PublicSuffix::toAce(domain.mid(domain.lastIndexOf(QLatin1Char('.')) + 1));
+    return PublicSuffix::isKnownTopLevel(tld);
 }
 
 int capitalShare(const QString& text)

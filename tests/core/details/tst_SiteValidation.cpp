@@ -44,19 +44,35 @@ void TestSiteValidation::url_data()
     QTest::newRow("12 characters") << "http://ab.de" << false;
     QTest::newRow("13 characters") << "http://abc.de" << true;
     QTest::newRow("13, unknown last label") << "http://abc.xq" << false;
-    QTest::newRow("13, .co inside the host") << "http://a.cox.q" << true;
-    QTest::newRow("co label, unknown end") << "http://www.shop.cool.zz/page" << true;
+    // A label that merely begins like a known domain is no domain.
+    QTest::newRow("13, .co inside the host") << "http://a.cox.q" << false;
+    QTest::newRow("co label, unknown end") << "http://www.shop.cool.zz/page" << false;
     QTest::newRow("www. removed before the test") << "http://www.cool.zz/page" << false;
     QTest::newRow("blanks are trimmed") << "  http://abc.de  " << true;
     QTest::newRow("no scheme") << "www.example.de/abc" << false;
     QTest::newRow("ftp") << "ftp://www.example.de" << false;
     QTest::newRow("upper-case scheme") << "HTTP://WWW.EXAMPLE.DE" << true;
-    QTest::newRow("percent sign") << "http://www.example.de/a%20b" << false;
+    QTest::newRow("percent escape in the path") << "http://www.example.de/a%20b%C3%A4" << true;
+    QTest::newRow("percent without two hex digits") << "http://www.example.de/a%2" << false;
+    QTest::newRow("percent with other letters") << "http://www.example.de/a%zzb" << false;
+    QTest::newRow("percent in the host") << "http://www.ex%41mple.de/" << false;
     QTest::newRow("hash") << "http://www.example.de/#top" << false;
     QTest::newRow("umlaut host") << "http://www.m\u00fcller.de" << true;
     QTest::newRow("tld only in path") << "http://localhost/x.de" << false;
-    QTest::newRow("gb") << "http://www.example.gb" << false;
+    QTest::newRow("gb, a country on the list") << "http://www.example.gb" << true;
     QTest::newRow("https with query") << "https://shop.example.com/?a=1&b=2" << true;
+    QTest::newRow("newer domain app") << "https://garden.app" << true;
+    QTest::newRow("newer domain dev") << "https://tools.example.dev/docs" << true;
+    QTest::newRow("newer domain xyz") << "http://shop.xyz/" << true;
+    QTest::newRow("international name") << "http://b\u00fccher-m\u00fcller.de/" << true;
+    QTest::newRow("international top-level domain") << "http://\u043f\u0440\u0438\u043c\u0435\u0440.\u0440\u0444" << true;
+    QTest::newRow("ACE form") << "http://xn--bcher-kva.de/a" << true;
+    QTest::newRow("port") << "http://www.example.de:8080/x" << true;
+    QTest::newRow("query right after the host") << "http://example.com?a=1" << true;
+    QTest::newRow("public suffix itself") << "http://www.co.uk" << true;
+    QTest::newRow("only a public suffix") << "http://co.uk/abcdef" << false;
+    QTest::newRow("unknown end after a known label") << "http://www.example.de.zz" << false;
+    QTest::newRow("local name") << "http://intranet.local/x" << false;
 }
 
 void TestSiteValidation::url()
@@ -72,7 +88,9 @@ void TestSiteValidation::email_data()
     QTest::addColumn<bool>("valid");
 
     QTest::newRow("ordinary") << "info@example.de" << true;
-    QTest::newRow("gb rejected") << "info@example.gb" << false;
+    QTest::newRow("gb, a country on the list") << "info@example.gb" << true;
+    QTest::newRow("newer domain") << "hello@garden.app" << true;
+    QTest::newRow("unknown domain") << "hello@garden.zz" << false;
     QTest::newRow("uk accepted") << "info@example.co.uk" << true;
     QTest::newRow("digit at the end") << "info@example.d1" << false;
     QTest::newRow("6 characters") << "a@b.de" << false;
@@ -98,12 +116,14 @@ void TestSiteValidation::email()
 
 void TestSiteValidation::keyFilters()
 {
-    for (const char c : QByteArray("$&+-./:=?_~09AZaz"))
+    for (const char c : QByteArray("$%&+-./:=?_~09AZaz"))
         QVERIFY2(isUrlChar(QLatin1Char(c)), &c);
-    for (const char c : QByteArray("%#@ ,;\"<>"))
+    for (const char c : QByteArray("#@ ,;\"<>"))
         QVERIFY2(!isUrlChar(QLatin1Char(c)), &c);
     QVERIFY(isUrlChar(QChar(223)) && isUrlChar(QChar(246)) && isUrlChar(QChar(248)) && isUrlChar(QChar(255)));
-    QVERIFY(!isUrlChar(QChar(247)) && !isUrlChar(QChar(222)) && !isUrlChar(QChar(196)));
+    // Letters and marks of every script, for international domain names.
+    QVERIFY(isUrlChar(QChar(196)) && isUrlChar(QChar(0x0440)) && isUrlChar(QChar(0x4E2D)) && isUrlChar(QChar(0x0301)));
+    QVERIFY(!isUrlChar(QChar(247)) && !isUrlChar(QChar(0xA0)) && !isUrlChar(QChar(0x2014)));
 
     for (const char c : QByteArray("&+-.09@AZ_az"))
         QVERIFY2(isEmailChar(QLatin1Char(c)), &c);
