@@ -3,11 +3,15 @@
 #include "core/app/SingleInstance.h"
 #include "core/app/TGlobaleVariablen.h"
 #include "core/app/TdmStorage.h"
+#include "core/details/SiteChecker.h"
+#include "core/evaluation/SiteEvaluation.h"
+#include "core/evaluation/TodaysChecks.h"
 #include "core/platform/IniFile.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Platform.h"
 #include "core/platform/ProgramFolder.h"
 #include "core/platform/SdError.h"
+#include "core/platform/TextLines.h"
 #include "core/platform/TDateTime.h"
 #include "core/platform/TerminationSignals.h"
 #include "core/project/TSdProjectContainer.h"
@@ -707,6 +711,103 @@ int indexNowVerify(Arguments& args, const Home& home, const Output& output)
     return kFailure;
 }
 
+// --- check --------------------------------------------------------------------------------
+
+// The reader of the classic rating reports what it misses as messages; on the command
+// line the rating itself says it.
+class SilentMessages final : public Messages
+{
+public:
+    Result show(Kind, const QString&, Buttons buttons) override
+    {
+        return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Result::Ok : Result::Yes;
+    }
+};
+
+int check(Arguments& args, const Home& home, const Output& output)
+{
+    const bool json = args.flag(QStringLiteral("--json"));
+    const QString url = args.positional(1).first().trimmed();
+    if (!url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
+        && !url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        throw UsageError { Tr::tr("The address must begin with http:// or https://: %1").arg(url) };
+
+    // Only the proxy of the settings is needed: the program folder is read, never claimed.
+    TRegistryEintraege settings;
+    ProgramFolder folder;
+    if (folder.resolve(ProgramFolder::processInputs(home.option))) {
+        settings.setSettingsFolder(folder.path());
+        settings.load();
+    }
+    const TodaysChecks::Report report = TodaysChecks::run(url, TodaysChecks::networkFetcher(settings));
+
+    std::optional<SiteEvaluation::Result> classic;
+    if (!report.pageText.isEmpty()) {
+        SilentMessages silent;
+        Messages& previous = Platform::messages();
+        Platform::setMessages(&silent);
+        const SiteChecker::PageFacts facts = SiteChecker::readPage(TextLines::split(report.pageText));
+        Platform::setMessages(&previous);
+        classic = SiteEvaluation::evaluate(facts.title, facts.keywords, facts.description,
+                                           facts.refreshDelay, QLocale());
+    }
+
+    if (json) {
+        QJsonObject object { { QStringLiteral("url"), report.url }, { QStringLiteral("finalUrl"), report.finalUrl } };
+        if (classic) {
+            QJsonArray elements;
+            for (int i = 0; i < classic->elements.size(); ++i) {
+                const SiteEvaluation::ElementResult& e = classic->elements.at(i);
+                elements.append(QJsonObject { { QStringLiteral("name"), e.name },
+                                              { QStringLiteral("rating"), e.rating },
+                                              { QStringLiteral("score"), e.score },
+                                              { QStringLiteral("value"), classic->rowValues.value(i) },
+                                              { QStringLiteral("comment"), QString(e.comment).replace(u'\r', u'\n') } });
+            }
+            object.insert(QStringLiteral("classic"),
+                          QJsonObject { { QStringLiteral("elements"), elements },
+                                        { QStringLiteral("sum"), classic->sum },
+                                        { QStringLiteral("percent"), classic->percentText },
+                                        { QStringLiteral("assessment"), classic->statusText } });
+        }
+        QJsonArray checks;
+        for (const TodaysChecks::Check& c : report.checks)
+            checks.append(QJsonObject { { QStringLiteral("id"), c.id },
+                                        { QStringLiteral("group"), TodaysChecks::groupKey(c.group) },
+                                        { QStringLiteral("name"), TodaysChecks::checkName(c.id) },
+                                        { QStringLiteral("outcome"), TodaysChecks::outcomeKey(c.outcome) },
+                                        { QStringLiteral("message"), c.message },
+                                        { QStringLiteral("advice"), c.advice } });
+        object.insert(QStringLiteral("checks"), checks);
+        object.insert(QStringLiteral("failed"), report.anyFailed());
+        output.json(object);
+    } else {
+        output.line(Tr::tr("Classic rating of %1").arg(report.finalUrl.isEmpty() ? report.url : report.finalUrl));
+        if (classic) {
+            for (int i = 0; i < classic->elements.size(); ++i)
+                output.line(QStringLiteral("  %1: %2 (%3)")
+                                .arg(classic->elements.at(i).name, classic->elements.at(i).rating,
+                                     classic->rowValues.value(i)));
+            output.line(QStringLiteral("  ") + classic->statusText);
+        } else {
+            output.line(QStringLiteral("  ") + Tr::tr("No page was read."));
+        }
+        output.line(Tr::tr("Today's checks"));
+        std::optional<TodaysChecks::Group> group;
+        for (const TodaysChecks::Check& c : report.checks) {
+            if (!group || *group != c.group) {
+                group = c.group;
+                output.line(QStringLiteral("  ") + TodaysChecks::groupName(c.group));
+            }
+            output.line(QStringLiteral("    [%1] %2: %3")
+                            .arg(TodaysChecks::outcomeName(c.outcome), TodaysChecks::checkName(c.id), c.message));
+            if (!c.advice.isEmpty())
+                output.line(QStringLiteral("        ") + c.advice);
+        }
+    }
+    return report.anyFailed() ? kFailure : kSuccess;
+}
+
 int dispatch(const QStringList& all, const Output& output)
 {
     // --home applies to every command and may stand anywhere.
@@ -736,6 +837,10 @@ int dispatch(const QStringList& all, const Output& output)
         if (what == QLatin1String("verify"))
             return indexNowVerify(a, home, output);
         throw UsageError { Tr::tr("indexnow needs \"key\" or \"verify\", not \"%1\".").arg(what) };
+    }
+    if (command == QLatin1String("check")) {
+        Arguments a(args);
+        return check(a, home, output);
     }
     throw UsageError { Tr::tr("Unknown command: %1").arg(command) };
 }
@@ -772,7 +877,13 @@ QString helpText()
         "      Fetches the key file of HOST and reports every rule it breaks.\n"
         "\n"
         "Exit codes: 0 every job succeeded, 1 a submission or check failed (or the\n"
-        "program folder is in use), 2 bad usage.\n");
+        "program folder is in use), 2 bad usage.\n")
+        + Tr::tr("\n"
+                 "Checking a page:\n"
+                 "  check URL [--json]\n"
+                 "      Fetches the page and prints its classic rating and today's checks\n"
+                 "      (fetching, indexability, snippet, sharing, structured data). The exit\n"
+                 "      code is 1 when a check failed.\n");
 }
 
 int run(const QStringList& args, std::FILE* out, std::FILE* err)

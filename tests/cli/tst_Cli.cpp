@@ -4,11 +4,13 @@
 // left on disk.
 
 #include "core/app/SingleInstance.h"
+#include "core/evaluation/SiteEvaluation.h"
 #include "core/platform/IniFile.h"
 #include "core/platform/ProgramFolder.h"
 #include "core/project/TSdProjectContainer.h"
 #include "core/project/TSdProjectData.h"
 #include "core/project/TStatusbericht.h"
+#include "support/CheckSite.h"
 #include "support/HttpTestServer.h"
 #include "support/TestFolder.h"
 
@@ -20,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QJsonArray>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -139,6 +142,9 @@ private Q_SLOTS:
     void services();
     void indexNowKeyAndVerify();
     void helpInTheUsersLanguage();
+    void checkPages_data();
+    void checkPages();
+    void checkInWords();
 };
 
 void TestCli::badUsage_data()
@@ -157,6 +163,9 @@ void TestCli::badUsage_data()
     QTest::newRow("bad key") << QStringList { QStringLiteral("indexnow"), QStringLiteral("key"), QStringLiteral("example.com"), QStringLiteral("--set"), QStringLiteral("short") };
     QTest::newRow("key location elsewhere") << QStringList { QStringLiteral("indexnow"), QStringLiteral("key"), QStringLiteral("example.com"), QStringLiteral("--location"), QStringLiteral("https://other.net/k.txt") };
     QTest::newRow("indexnow without what") << QStringList { QStringLiteral("indexnow") };
+    QTest::newRow("check without address") << QStringList { QStringLiteral("check") };
+    QTest::newRow("check of no web address") << QStringList { QStringLiteral("check"), QStringLiteral("ftp://example.com/") };
+    QTest::newRow("check with unknown option") << QStringList { QStringLiteral("check"), QStringLiteral("https://example.com/"), QStringLiteral("--xml") };
 }
 
 void TestCli::badUsage()
@@ -555,6 +564,86 @@ void TestCli::helpInTheUsersLanguage()
     QVERIFY(ini.save());
     const CliResult fr = runCli(site.home({QStringLiteral("--help")}), german);
     QVERIFY2(fr.out.contains(QStringLiteral("Codes de sortie")), qPrintable(fr.out));
+}
+
+void TestCli::checkPages_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("expected"); // "id outcome" of the checks that matter
+    // Every page of the site is on plain http, so "https" fails on each one that is read.
+    QTest::newRow("noindex by meta") << "/noindex-meta" << 1 << QStringList { "robots-meta failed", "x-robots-tag passed" };
+    QTest::newRow("noindex by header") << "/noindex-header" << 1 << QStringList { "x-robots-tag failed", "robots-meta passed" };
+    QTest::newRow("refused by robots.txt") << "/private/page" << 1 << QStringList { "robots-txt failed" };
+    QTest::newRow("canonical elsewhere") << "/canonical-elsewhere" << 1 << QStringList { "canonical failed" };
+    QTest::newRow("three redirects ending on http") << "/r1" << 1 << QStringList { "redirects warning", "https failed", "status passed" };
+    QTest::newRow("700 px title") << "/wide-title" << 1 << QStringList { "title-width warning", "description-length passed" };
+    QTest::newRow("300-character description") << "/long-description" << 1 << QStringList { "description-length warning" };
+    QTest::newRow("missing og:image") << "/no-og-image" << 1 << QStringList { "og-image warning", "og-title passed" };
+    QTest::newRow("broken JSON-LD") << "/broken-jsonld" << 1 << QStringList { "json-ld failed" };
+    QTest::newRow("SVG title in the body") << "/svg-title" << 1 << QStringList { "title-width passed", "h1 passed" };
+    QTest::newRow("good page") << "/good" << 1 << QStringList { "og-image passed", "hreflang passed", "sitemap passed", "https failed" };
+    QTest::newRow("binary reply") << "/binary" << 1 << QStringList { "content-type failed" };
+    QTest::newRow("redirect loop") << "/loop-a" << 1 << QStringList { "redirects failed" };
+}
+
+void TestCli::checkPages()
+{
+    QFETCH(QString, path);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, expected);
+    Site site;
+    CheckSite pages;
+    const CliResult r = runCli(site.home({ QStringLiteral("check"), pages.url(path), QStringLiteral("--json") }));
+    QCOMPARE(r.exitCode, exitCode);
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(r.out.toUtf8(), &error).object();
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(r.out + r.err));
+    QCOMPARE(object.value(QStringLiteral("url")).toString(), pages.url(path));
+    QCOMPARE(object.value(QStringLiteral("failed")).toBool(), exitCode != 0);
+    QHash<QString, QString> outcomes;
+    for (const QJsonValue& v : object.value(QStringLiteral("checks")).toArray()) {
+        const QJsonObject check = v.toObject();
+        outcomes.insert(check.value(QStringLiteral("id")).toString(), check.value(QStringLiteral("outcome")).toString());
+        QVERIFY(!check.value(QStringLiteral("message")).toString().isEmpty());
+        QVERIFY(!check.value(QStringLiteral("name")).toString().isEmpty());
+    }
+    for (const QString& line : expected) {
+        const QStringList parts = line.split(u' ');
+        QVERIFY2(outcomes.value(parts.at(0)) == parts.at(1), qPrintable(line + QStringLiteral(" in ") + r.out));
+    }
+    // The classic rating of a page that was read is the window's: the same rules on the
+    // same title, keywords and description.
+    if (outcomes.contains(QStringLiteral("title-width"))) {
+        const QJsonArray elements = object.value(QStringLiteral("classic")).toObject().value(QStringLiteral("elements")).toArray();
+        QCOMPARE(elements.size(), 4);
+        const SiteEvaluation::Result expectedRating = SiteEvaluation::evaluate(
+            QStringLiteral("Garden tools and seeds for every season | Example Shop"), QString(),
+            QString(), -1, QLocale());
+        if (path != QLatin1String("/wide-title")) {
+            QCOMPARE(elements.at(0).toObject().value(QStringLiteral("score")).toInt(), expectedRating.elements.at(0).score);
+            QCOMPARE(elements.at(0).toObject().value(QStringLiteral("rating")).toString(), expectedRating.elements.at(0).rating);
+        }
+        QCOMPARE(elements.at(3).toObject().value(QStringLiteral("rating")).toString(), QStringLiteral("OK"));
+    } else {
+        QVERIFY(!object.contains(QStringLiteral("classic")) || path == QLatin1String("/r1"));
+    }
+}
+
+void TestCli::checkInWords()
+{
+    Site site;
+    CheckSite pages;
+    QProcessEnvironment german;
+    german.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    german.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    const CliResult r = runCli({ QStringLiteral("check"), pages.url(QStringLiteral("/noindex-meta")) }, german);
+    QCOMPARE(r.exitCode, 1);
+    for (const char* text : { "Klassische Bewertung von", "Heutige Prüfungen", "Indexierbarkeit",
+                              "[Nicht bestanden] Robots-Meta-Tags: Ein Robots-Meta-Tag verbietet die Indexierung: robots.",
+                              "Entfernen Sie \"noindex\"" })
+        QVERIFY2(r.out.contains(QString::fromUtf8(text)), qPrintable(r.out));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -27,6 +27,8 @@ const QByteArray kDescription = "Spades, rakes and seeds for every season: sturd
 
 } // namespace
 
+const QByteArray CheckSite::kWideTitle = "Garden tools, seeds, spades, rakes and hoses for every season | Example Shop";
+
 QByteArray CheckSite::goodHead(const QByteArray& path, const QByteArray& base)
 {
     Q_ASSERT(kDescription.size() >= 120 && kDescription.size() <= 160);
@@ -88,8 +90,7 @@ CheckSite::CheckSite()
 
     QByteArray wide = goodHead("/wide-title", base);
     wide.replace("<title>Garden tools and seeds for every season | Example Shop</title>",
-                 "<title>Garden tools, seeds, spades, rakes, hoses, gloves and everything else a "
-                 "garden needs in every season of the year | Example Shop</title>");
+                 QByteArray("<title>" + kWideTitle + "</title>"));
     set("/wide-title", html(page(wide)));
     QByteArray longDescription = goodHead("/long-description", base);
     longDescription.replace(kDescription, QByteArray(kDescription + " " + kDescription + " " + QByteArray(300 - 2 * kDescription.size() - 2, 'x')));

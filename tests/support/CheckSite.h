@@ -23,6 +23,8 @@ public:
 
     // A description of 120 to 160 characters and a title of about 500 px.
     static QByteArray goodHead(const QByteArray& path, const QByteArray& base);
+    // The title of /wide-title, about 700 px wide.
+    static const QByteArray kWideTitle;
 
 private:
     HttpTestServer m_server;

@@ -2,6 +2,8 @@
 
 #include "core/details/CodeTables.h"
 #include "core/details/SiteChecker.h"
+#include "core/evaluation/TodaysChecks.h"
+#include "core/platform/WaitIndicator.h"
 #include "core/details/SiteValidation.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Platform.h"
@@ -1015,8 +1017,18 @@ void TfrmKenndaten::checkSite()
     project->SetURLFehler(urlFehler);
     if (!facts)
         return;
+    // Today's checks fetch the page again hop by hop, with robots.txt, sitemap, sharing
+    // picture and language versions; the wait window's Abort ends them.
+    WaitIndicator& wait = Platform::waitIndicator();
+    wait.showWait(tr("Today's checks"), tr("Please wait. The page is being checked."), true, false);
+    const TodaysChecks::Report report
+        = TodaysChecks::run(url, TodaysChecks::networkFetcher(m_settings, [&wait] { return wait.abortRequested(); }));
+    wait.hideWait();
+    if (!self)
+        return;
     TfrmAuswertung evaluation(facts->title, facts->refreshDelay, facts->keywords,
                               facts->description, this);
+    evaluation.setTodaysChecks(report);
     evaluation.exec();
 }
 

@@ -202,6 +202,7 @@ void TestTodaysChecks::titleWidth_data()
     QTest::newRow("narrow letters") << QString(10, u'i') << 44.0 << 45.0;
     QTest::newRow("wide letters") << QString(10, u'W') << 188.0 << 189.5;
     QTest::newRow("empty") << QString() << 0.0 << 0.0;
+    QTest::newRow("the wide title of the test site") << QString::fromUtf8(CheckSite::kWideTitle) << 680.0 << 720.0;
 }
 
 void TestTodaysChecks::titleWidth()

@@ -13,6 +13,7 @@
 
 #include <QScopeGuard>
 #include "gui/metatags/TfrmFetchURL.h"
+#include "support/CheckSite.h"
 #include "support/HttpTestServer.h"
 #include "support/MnemonicCheck.h"
 #include "support/ScriptedMessages.h"
@@ -25,6 +26,7 @@
 #include <QTcpServer>
 #include <QDir>
 #include <QHeaderView>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -133,6 +135,11 @@ private slots:
     void evaluationHelp();
     void evaluationCellsWhole_data();
     void evaluationCellsWhole();
+    void todaysChecksRows_data();
+    void todaysChecksRows();
+    void todaysChecksDetailsAndHelp();
+    void todaysChecksPicture_data();
+    void todaysChecksPicture();
 };
 
 void tst_SiteCheckerWindow::buttonIsOn()
@@ -418,6 +425,165 @@ void tst_SiteCheckerWindow::evaluationCellsWhole()
     const QString shots = qEnvironmentVariable("SENDORA_SHOT_DIR");
     if (!shots.isEmpty())
         window.grab().save(QDir(shots).filePath(QStringLiteral("ranking_%1.png").arg(TdmStorage::languageCode(language))));
+}
+
+namespace {
+
+// The rows of the window's second part: "group" rows with "check: result" rows below.
+QStringList todaysRows(const TfrmAuswertung& window)
+{
+    QStringList rows;
+    QTreeWidget* list = window.checkList();
+    for (int g = 0; g < list->topLevelItemCount(); ++g) {
+        QTreeWidgetItem* group = list->topLevelItem(g);
+        rows << group->text(0);
+        for (int c = 0; c < group->childCount(); ++c)
+            rows << QStringLiteral("  %1: %2").arg(group->child(c)->text(0), group->child(c)->text(1));
+    }
+    return rows;
+}
+
+} // namespace
+
+void tst_SiteCheckerWindow::todaysChecksRows_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("rows"); // rows that must be there
+    QTest::newRow("noindex by meta") << "/noindex-meta"
+                                     << QStringList { "Indexability", "  Robots meta tags: Failed", "  X-Robots-Tag header: Passed" };
+    QTest::newRow("disallowed by robots.txt") << "/private/page" << QStringList { "  robots.txt: Failed" };
+    QTest::newRow("three redirects ending on http") << "/r1" << QStringList { "Fetching", "  Redirects: Warning", "  HTTPS: Failed" };
+    QTest::newRow("700 px title") << "/wide-title" << QStringList { "Snippet", "  Title width: Warning" };
+    QTest::newRow("missing og:image") << "/no-og-image" << QStringList { "Sharing", "  og:image: Warning" };
+    QTest::newRow("broken JSON-LD") << "/broken-jsonld" << QStringList { "Structured data", "  JSON-LD: Failed" };
+    QTest::newRow("SVG title in the body") << "/svg-title" << QStringList { "  Title width: Passed" };
+}
+
+// The Site Checker button against the local site: the window opens with both parts, the
+// second part holding each check under its group with the result the page should give.
+void tst_SiteCheckerWindow::todaysChecksRows()
+{
+    QFETCH(QString, path);
+    QFETCH(QStringList, rows);
+    CheckSite site;
+    Fixture f;
+    ScriptedMessages messages;
+    f.url()->setText(site.url(path));
+    QStringList seenRows;
+    QString classicTitle;
+    int partCount = 0;
+    auto* timer = new QTimer(f.editor.get());
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, f.editor.get(), [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* evaluation = qobject_cast<TfrmAuswertung*>(w);
+            if (!evaluation || !evaluation->isVisible())
+                continue;
+            timer->stop();
+            partCount = evaluation->parts()->count();
+            seenRows = todaysRows(*evaluation);
+            classicTitle = evaluation->result().elements.at(0).text;
+            evaluation->btnOK()->click();
+            return;
+        }
+    });
+    timer->start();
+    f.checker()->click();
+    QCOMPARE(partCount, 2);
+    for (const QString& row : rows)
+        QVERIFY2(seenRows.contains(row), qPrintable(row + QStringLiteral(" not in:\n") + seenRows.join(u'\n')));
+    // The classic part reads the same page with the same parser.
+    QCOMPARE(classicTitle, path == QLatin1String("/wide-title")
+                 ? classicTitle
+                 : QStringLiteral("Garden tools and seeds for every season | Example Shop"));
+}
+
+void tst_SiteCheckerWindow::todaysChecksDetailsAndHelp()
+{
+    TodaysChecks::Report report;
+    report.url = QStringLiteral("https://example.com/");
+    report.checks = {
+        { QStringLiteral("https"), TodaysChecks::Group::Fetching, TodaysChecks::Outcome::Passed, QStringLiteral("Served over HTTPS"), QString() },
+        { QStringLiteral("canonical"), TodaysChecks::Group::Indexability, TodaysChecks::Outcome::Failed,
+          QStringLiteral("<b>elsewhere</b>"), QStringLiteral("Point it here.") },
+        { QStringLiteral("h1"), TodaysChecks::Group::Snippet, TodaysChecks::Outcome::Warning, QStringLiteral("No H1"), QStringLiteral("Add one.") },
+    };
+    TfrmAuswertung window(QStringLiteral("t"), -1, QString(), QString());
+    QCOMPARE(window.checkSummary()->text(), QStringLiteral("Today's checks were not run."));
+    window.setTodaysChecks(report);
+    QCOMPARE(todaysRows(window), (QStringList { "Fetching", "  HTTPS: Passed", "Indexability", "  Canonical link: Failed",
+                                                "Snippet", "  H1 heading: Warning" }));
+    QCOMPARE(window.checkSummary()->text(), QStringLiteral("1 passed, 1 with a warning, 1 failed."));
+    QCOMPARE(window.checkSummary()->palette().color(QPalette::Window), QColor(Qt::red));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.parts()->setCurrentIndex(1);
+    QTreeWidget* list = window.checkList();
+    QTreeWidgetItem* canonical = list->topLevelItem(1)->child(0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(canonical).center());
+    const QString details = window.checkDetails()->toPlainText();
+    // Texts from the web stay text.
+    QVERIFY2(details.contains(QStringLiteral("<b>elsewhere</b>")) && details.contains(QStringLiteral("Point it here.")),
+             qPrintable(details));
+    QVERIFY(details.contains(QStringLiteral("Advice")));
+
+    // Help tells about the part shown.
+    for (const char* lang : { "en", "de", "fr" })
+        QVERIFY2(HelpViewer::pageExists(QLatin1String(lang), QStringLiteral("586.html")), lang);
+    HelpSystem::instance().setRecordOnly(true);
+    HelpSystem::instance().requests.clear();
+    window.btnHilfe()->click();
+    window.parts()->setCurrentIndex(0);
+    window.btnHilfe()->click();
+    HelpSystem::instance().setRecordOnly(false);
+    QCOMPARE(HelpSystem::instance().requests, (QStringList { QStringLiteral("topic 586"), QStringLiteral("topic 585") }));
+
+    // Switching the language re-texts the rows.
+    TdmStorage storage;
+    storage.setLanguage(TdmStorage::German);
+    QCoreApplication::processEvents();
+    QCOMPARE(window.parts()->tabText(1), QStringLiteral("Heutige &Prüfungen"));
+    QVERIFY(todaysRows(window).contains(QStringLiteral("  Canonical-Link: Nicht bestanden")));
+    storage.setLanguage(TdmStorage::English);
+}
+
+void tst_SiteCheckerWindow::todaysChecksPicture_data()
+{
+    evaluationCellsWhole_data();
+}
+
+// The second part in each language with the checks of a real page: group names, check
+// names and results show whole in their columns.
+void tst_SiteCheckerWindow::todaysChecksPicture()
+{
+    QFETCH(int, language);
+    TdmStorage storage;
+    storage.setLanguage(language);
+    CheckSite site;
+    const TodaysChecks::Report report = TodaysChecks::run(site.url(QStringLiteral("/wide-title")),
+                                                          TodaysChecks::networkFetcher(TRegistryEintraege()));
+    TfrmAuswertung window(QStringLiteral("Garden tools"), -1, QString(), QString());
+    window.setTodaysChecks(report);
+    window.parts()->setCurrentIndex(1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget* list = window.checkList();
+    list->setCurrentItem(list->topLevelItem(2)->child(0));
+    for (int g = 0; g < list->topLevelItemCount(); ++g) {
+        for (int c = 0; c < list->topLevelItem(g)->childCount(); ++c) {
+            for (int column = 0; column < 2; ++column) {
+                const QString text = list->topLevelItem(g)->child(c)->text(column);
+                const int indent = column == 0 ? list->indentation() : 0;
+                QVERIFY2(list->fontMetrics().horizontalAdvance(text) + indent <= list->header()->sectionSize(column),
+                         qPrintable(text));
+            }
+        }
+    }
+    const QString shots = qEnvironmentVariable("SENDORA_SHOT_DIR");
+    if (!shots.isEmpty())
+        window.grab().save(QDir(shots).filePath(QStringLiteral("todays_checks_%1.png").arg(TdmStorage::languageCode(language))));
+    storage.setLanguage(TdmStorage::English);
 }
 
 QTEST_MAIN(tst_SiteCheckerWindow)
