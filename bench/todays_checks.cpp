@@ -3,6 +3,7 @@
 // several runs in milliseconds of processor time.
 #include "core/evaluation/RobotsTxt.h"
 #include "core/evaluation/TodaysChecks.h"
+#include "core/platform/HtmlReader.h"
 
 #include <QCoreApplication>
 
@@ -101,6 +102,10 @@ int main(int argc, char* argv[])
     german.status = 200;
     german.body = "<link rel=\"alternate\" hreflang=\"en\" href=\"https://example.com/shop/\">";
     site.alternates.insert(german.url, german);
+
+    const QString text = QString::fromUtf8(site.page.body);
+    const double parse = median(9, [&] { HtmlReader::read(text); });
+    std::printf("html_reader.read_1mb %.2f ms\n", parse);
 
     int checks = 0;
     const double page = median(9, [&] { checks = int(TodaysChecks::evaluate(site).size()); });

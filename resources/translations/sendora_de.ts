@@ -2408,6 +2408,14 @@ Eine Seite prüfen:
         <source>The address is no web address.</source>
         <translation>Die Adresse ist keine Webadresse.</translation>
     </message>
+    <message>
+        <source>The page nests its elements more than %1 levels deep; only the part before was read.</source>
+        <translation>Die Seite verschachtelt ihre Elemente mehr als %1 Ebenen tief; nur der Teil davor wurde gelesen.</translation>
+    </message>
+    <message>
+        <source>Close the elements of the page; browsers flatten a tree this deep.</source>
+        <translation>Schließen Sie die Elemente der Seite; Browser ebnen einen so tiefen Baum ein.</translation>
+    </message>
 </context>
 <context>
     <name>TSdKategorien</name>

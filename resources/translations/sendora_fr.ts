@@ -2408,6 +2408,14 @@ Vérifier une page :
         <source>The address is no web address.</source>
         <translation>L&apos;adresse n&apos;est pas une adresse web.</translation>
     </message>
+    <message>
+        <source>The page nests its elements more than %1 levels deep; only the part before was read.</source>
+        <translation>La page imbrique ses éléments sur plus de %1 niveaux ; seule la partie précédente a été lue.</translation>
+    </message>
+    <message>
+        <source>Close the elements of the page; browsers flatten a tree this deep.</source>
+        <translation>Fermez les éléments de la page ; les navigateurs aplatissent un arbre aussi profond.</translation>
+    </message>
 </context>
 <context>
     <name>TSdKategorien</name>

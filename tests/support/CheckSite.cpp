@@ -117,4 +117,8 @@ CheckSite::CheckSite()
     endless.dripBytes = 64;
     endless.dripIntervalMs = 20;
     set("/never-ends", endless);
+    QByteArray deep = "<!DOCTYPE html><html><head><title>Deep</title></head><body>";
+    for (int i = 0; i < 200000; ++i)
+        deep += "<div>";
+    set("/deep", html(deep));
 }

@@ -12,7 +12,7 @@
 //   ending on http at /final), /wide-title, /long-description, /no-og-image,
 //   /broken-jsonld, /svg-title, /loop-a (a redirect loop), /binary, /huge (more than
 //   the page limit), /never-ends (drips for ever), /one-way (a language version that
-//   does not point back), /not-found.
+//   does not point back), /deep (200,000 nested elements), /not-found.
 class CheckSite
 {
 public:

@@ -95,13 +95,16 @@ std::optional<QString> socialValue(const HtmlReader::Document& page, QLatin1Stri
     return std::nullopt;
 }
 
-HtmlReader::Document readReply(const Reply& reply, QString* text = nullptr)
+HtmlReader::Document readReply(const Reply& reply)
 {
-    const QByteArray charset = HtmlText::charsetFromContentType(reply.header("content-type"));
-    const QString decoded = HtmlText::decode(reply.body, charset).text;
-    if (text)
-        *text = decoded;
-    return HtmlReader::read(decoded);
+    QByteArray charset = HtmlText::charsetFromContentType(reply.header("content-type"));
+    if (charset.isEmpty())
+        charset = HtmlText::metaCharset(reply.body);
+    // A page declared UTF-8 goes to the parser as it is, which saves decoding a large
+    // page twice.
+    if ((charset == "utf-8" || charset == "utf8") && !reply.body.startsWith("\xEF\xBB\xBF"))
+        return HtmlReader::readUtf8(reply.body);
+    return HtmlReader::read(HtmlText::decode(reply.body, charset).text);
 }
 
 bool looksBinary(const QByteArray& body)
@@ -1021,6 +1024,16 @@ QList<Check> evaluate(const FetchedSite& site)
         || !isHtmlType(page.header("content-type")))
         return checks;
     const HtmlReader::Document document = readReply(page);
+    if (document.tooDeep) {
+        for (Check& check : checks) {
+            if (check.id == QLatin1String("page-size")) {
+                check.outcome = Outcome::Failed;
+                check.message = Tr::tr("The page nests its elements more than %1 levels deep; only the part before was read.")
+                                    .arg(HtmlReader::kMaxDepth);
+                check.advice = Tr::tr("Close the elements of the page; browsers flatten a tree this deep.");
+            }
+        }
+    }
     const QString base = document.baseHref.isEmpty() ? page.url : resolve(page.url, document.baseHref);
     indexabilityChecks(site, document, base, checks);
     snippetChecks(site, document, base, checks);

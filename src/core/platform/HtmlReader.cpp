@@ -1,9 +1,12 @@
 #include "core/platform/HtmlReader.h"
 
-#include <QThread>
+
+#include <QSet>
 
 #include <gumbo.h>
 
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace HtmlReader {
@@ -201,19 +204,138 @@ void collect(const GumboOutput* output, const QByteArray& utf8, Document& docume
     }
 }
 
-// The parser frees its tree recursively; a page of a hundred thousand nested tags needs
-// more stack than a thread has by default, so such pages are read on a thread with a
-// large stack.
-constexpr qsizetype kTagsForOwnStack = 20000;
-constexpr uint kLargeStack = 512u * 1024u * 1024u;
-
-void parseInto(const QByteArray& utf8, Document& document)
+// The parser's memory comes from one arena that is dropped as a whole: the parser's own
+// freeing walks the tree recursively (a page of a hundred thousand nested tags would
+// exhaust the stack) and costs as much as the parsing. What the parser gives back while
+// it runs is simply left in the arena until the page is read.
+class Arena
 {
-    GumboOptions options = kGumboDefaultOptions;
-    options.max_errors = 50;
-    GumboOutput* output = gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size()));
-    collect(output, utf8, document);
-    gumbo_destroy_output(&options, output);
+public:
+    static void* allocate(void* self, size_t size) { return static_cast<Arena*>(self)->take(size); }
+    static void release(void*, void*) { }
+
+private:
+    static constexpr size_t kBlock = 1u << 20;
+
+    void* take(size_t size)
+    {
+        size = (size + 15) & ~size_t(15);
+        if (size > kBlock / 4) {
+            m_blocks.emplace_back(new std::max_align_t[size / sizeof(std::max_align_t) + 1]);
+            return m_blocks.back().get();
+        }
+        if (m_free < size) {
+            m_blocks.emplace_back(new std::max_align_t[kBlock / sizeof(std::max_align_t)]);
+            m_next = reinterpret_cast<char*>(m_blocks.back().get());
+            m_free = kBlock;
+        }
+        void* result = m_next;
+        m_next += size;
+        m_free -= size;
+        return result;
+    }
+
+    std::vector<std::unique_ptr<std::max_align_t[]>> m_blocks;
+    char* m_next = nullptr;
+    size_t m_free = 0;
+};
+
+// Tree building costs time in proportion to the depth of the open elements for every tag,
+// so a page of endlessly nested tags would take hours. Like browsers, which flatten the
+// tree beyond a few hundred levels, only the part of such a page before that depth is
+// read. The depth is estimated from the tags as written: elements whose end tag may be
+// left out, void elements and self-closed drawing elements do not count; the raw text of
+// scripts, styles and comments is skipped.
+bool isAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+qsizetype indexOfInsensitive(const QByteArray& bytes, const char* needle, qsizetype from)
+{
+    const qsizetype length = qsizetype(qstrlen(needle));
+    for (qsizetype at = bytes.indexOf('<', from); at >= 0; at = bytes.indexOf('<', at + 1)) {
+        if (at + length <= bytes.size() && qstrnicmp(bytes.constData() + at, needle, size_t(length)) == 0)
+            return at;
+    }
+    return -1;
+}
+
+// The offset at which nesting first exceeds kMaxDepth, or -1.
+qsizetype tooDeepAt(const QByteArray& bytes)
+{
+    static const QSet<QByteArrayView> uncounted {
+        "area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source", "track",
+        "wbr", "param", "keygen", "frame", "basefont", "bgsound", "p", "li", "dt", "dd", "option",
+        "optgroup", "tr", "td", "th", "tbody", "thead", "tfoot", "colgroup", "rt", "rp", "html", "head",
+        "body", "image", "command"
+    };
+    static const QSet<QByteArrayView> rawText { "script", "style", "textarea", "title", "xmp", "iframe",
+                                             "noembed", "noframes", "noscript" };
+    int depth = 0;
+    int foreign = 0;
+    const qsizetype size = bytes.size();
+    for (qsizetype at = bytes.indexOf('<'); at >= 0 && at + 1 < size; at = bytes.indexOf('<', at + 1)) {
+        const char next = bytes.at(at + 1);
+        if (next == '!') {
+            if (bytes.mid(at, 4) == "<!--") {
+                const qsizetype end = bytes.indexOf("-->", at + 4);
+                if (end < 0)
+                    return -1;
+                at = end;
+            }
+            continue;
+        }
+        const bool closing = next == '/';
+        qsizetype nameStart = at + (closing ? 2 : 1);
+        if (nameStart >= size || !isAsciiLetter(bytes.at(nameStart)))
+            continue;
+        qsizetype nameEnd = nameStart;
+        while (nameEnd < size && (isAsciiLetter(bytes.at(nameEnd)) || (bytes.at(nameEnd) >= '0' && bytes.at(nameEnd) <= '9')
+                                  || bytes.at(nameEnd) == '-' || bytes.at(nameEnd) == ':'))
+            ++nameEnd;
+        // Tag names that matter here are short; longer ones are counted as any element.
+        char lower[12];
+        const qsizetype length = qMin<qsizetype>(nameEnd - nameStart, sizeof lower);
+        for (qsizetype i = 0; i < length; ++i) {
+            const char c = bytes.at(nameStart + i);
+            lower[i] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        }
+        const QByteArrayView name(lower, nameEnd - nameStart > qsizetype(sizeof lower) ? 0 : length);
+        const qsizetype tagEnd = bytes.indexOf('>', nameEnd);
+        if (tagEnd < 0)
+            return -1;
+        const bool selfClosed = bytes.at(tagEnd - 1) == '/';
+        if (closing) {
+            if (name == "svg" || name == "math")
+                foreign = qMax(0, foreign - 1);
+            if (!uncounted.contains(name))
+                depth = qMax(0, depth - 1);
+            at = tagEnd;
+            continue;
+        }
+        if (name == "plaintext")
+            return -1;
+        if (rawText.contains(name)) {
+            const QByteArray endTag = "</" + name.toByteArray();
+            const qsizetype end = indexOfInsensitive(bytes, endTag.constData(), tagEnd);
+            if (end < 0)
+                return -1;
+            at = end + 1;
+            continue;
+        }
+        if (name == "svg" || name == "math") {
+            if (selfClosed) {
+                at = tagEnd;
+                continue;
+            }
+            ++foreign;
+        }
+        if (!uncounted.contains(name) && !(selfClosed && foreign > 0) && ++depth > kMaxDepth)
+            return at;
+        at = tagEnd;
+    }
+    return -1;
 }
 
 } // namespace
@@ -256,17 +378,23 @@ QString collapseBlanks(const QString& text)
 
 Document read(const QString& text)
 {
+    return readUtf8(text.toUtf8());
+}
+
+Document readUtf8(const QByteArray& whole)
+{
     Document document;
-    const QByteArray utf8 = text.toUtf8();
-    if (utf8.count('<') < kTagsForOwnStack) {
-        parseInto(utf8, document);
-        return document;
-    }
-    QThread* thread = QThread::create([&] { parseInto(utf8, document); });
-    thread->setStackSize(kLargeStack);
-    thread->start();
-    thread->wait();
-    delete thread;
+    const qsizetype cut = tooDeepAt(whole);
+    const QByteArray utf8 = cut < 0 ? whole : whole.left(cut);
+    document.tooDeep = cut >= 0;
+    Arena arena;
+    GumboOptions options = kGumboDefaultOptions;
+    options.allocator = &Arena::allocate;
+    options.deallocator = &Arena::release;
+    options.userdata = &arena;
+    options.max_errors = 50;
+    const GumboOutput* output = gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size()));
+    collect(output, utf8, document);
     return document;
 }
 

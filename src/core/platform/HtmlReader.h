@@ -9,6 +9,9 @@
 // a script or an inline SVG drawing is never taken for one of the page.
 namespace HtmlReader {
 
+// How deep elements may nest before the rest of a page is left unread.
+constexpr int kMaxDepth = 512;
+
 struct Attribute
 {
     QString name; // lower case, as the parser gives it
@@ -42,11 +45,17 @@ struct Document
     // explicit head start tag (attributes and all), and where new tags go, which is
     // after a character set declaration standing in the head so that it stays first.
     qsizetype headStartTagEnd = -1;
+    // The page nests its elements too deeply; only the part before was read.
+    bool tooDeep = false;
     qsizetype headInsertAt = -1;
     bool headEndTagPresent = false;
 };
 
 Document read(const QString& text);
+// The same for a page in UTF-8 as it came; byte sequences that are not UTF-8 read as
+// U+FFFD, as browsers read a page declared UTF-8. Positions are those of the text the
+// bytes decode to.
+Document readUtf8(const QByteArray& utf8);
 
 // The page's meta elements written again as one tag per line, "<META" and each
 // attribute as name="value", for the meta tag reader. Values keep their text except

@@ -132,6 +132,7 @@ void TestTodaysChecks::pages_data()
     QTest::newRow("binary reply") << "/binary" << "content-type" << Outcome::Failed << "application/octet-stream";
     QTest::newRow("page beyond the limit") << "/huge" << "page-size" << Outcome::Failed << "only its beginning";
     QTest::newRow("page that never ends") << "/never-ends" << "response-time" << Outcome::Failed << "seconds";
+    QTest::newRow("elements nested without end") << "/deep" << "page-size" << Outcome::Failed << "512 levels";
     QTest::newRow("page not found") << "/not-found" << "status" << Outcome::Failed << "404";
 }
 
