@@ -15,6 +15,7 @@ private slots:
     void initTestCase() { HttpClient::globalInit(); }
     void title_data();
     void title();
+    void readsOnlyThePagesOwnTags();
     void emptyUrlFetchesNothing();
     void failedThenSuccessfulRun();
 };
@@ -49,6 +50,21 @@ void TestSiteChecker::title()
     QFETCH(QString, page);
     QFETCH(QString, title);
     QCOMPARE(SiteChecker::extractTitle(page), title);
+}
+
+// Meta tags and refresh in a comment or a script belong to no page; character references
+// of a value are resolved, except that a ">" stays "&gt;" and no longer ends the value.
+void TestSiteChecker::readsOnlyThePagesOwnTags()
+{
+    ScriptedMessages messages;
+    const SiteChecker::PageFacts facts = SiteChecker::readPage(
+        { QStringLiteral("<html><head><!-- <meta name=\"keywords\" content=\"old, stale\"> -->"),
+          QStringLiteral("<script>document.write('<meta http-equiv=\"refresh\" content=\"1\">')</script>"),
+          QStringLiteral("<meta name=\"description\" content=\"Soil &amp; compost for 3 > 2 gardens\">"),
+          QStringLiteral("<meta name=\"keywords\" content=\"soil, compost\"></head></html>") });
+    QCOMPARE(facts.keywords, QStringLiteral("soil, compost"));
+    QCOMPARE(facts.description, QStringLiteral("Soil & compost for 3 &gt; 2 gardens"));
+    QCOMPARE(facts.refreshDelay, -1);
 }
 
 void TestSiteChecker::emptyUrlFetchesNothing()

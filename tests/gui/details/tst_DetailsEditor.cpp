@@ -439,17 +439,20 @@ void TestDetailsEditor::leavingChecks_data()
                                    << QStringList { badUrl } << 1 << "http://a.com";
     QTest::newRow("13 characters, known domain")
         << 1 << "http://ab.com" << QList<Result>() << QStringList() << 0 << "http://ab.com";
-    QTest::newRow("unknown last label") << 1 << "http://abc.xyz" << QList<Result> { Result::Yes }
-                                        << QStringList { badUrl } << 1 << "http://abc.xyz";
+    QTest::newRow("unknown last label") << 1 << "http://abc.zzq" << QList<Result> { Result::Yes }
+                                        << QStringList { badUrl } << 1 << "http://abc.zzq";
+    QTest::newRow("newer domain") << 1 << "http://abc.xyz" << QList<Result>() << QStringList() << 0 << "http://abc.xyz";
     QTest::newRow("blanks kept, check ignores them")
         << 1 << " http://www.example.com " << QList<Result>() << QStringList() << 0
         << " http://www.example.com ";
     QTest::newRow("empty URL") << 1 << "" << QList<Result>() << QStringList() << 0 << "";
     QTest::newRow("webmaster mail ok")
         << 15 << "ann@example.de" << QList<Result>() << QStringList() << 0 << "ann@example.de";
+    QTest::newRow("webmaster mail, unknown domain")
+        << 15 << "ann@example.zzq" << QList<Result> { Result::Yes }
+        << QStringList { badMail.arg("webmaster@example.com") } << 3 << "ann@example.zzq";
     QTest::newRow("webmaster mail gb")
-        << 15 << "ann@example.gb" << QList<Result> { Result::Yes }
-        << QStringList { badMail.arg("webmaster@example.com") } << 3 << "ann@example.gb";
+        << 15 << "ann@example.gb" << QList<Result>() << QStringList() << 0 << "ann@example.gb";
     QTest::newRow("general mail digit")
         << 18 << "info@example.d3" << QList<Result> { Result::Yes }
         << QStringList { badMail.arg("info@example.com") } << 4 << "info@example.d3";
@@ -574,8 +577,8 @@ void TestDetailsEditor::keyFilters()
     f.editor->ShowSection(1);
     QLineEdit* url = f.input("URLEdit");
     url->setFocus();
-    QTest::keyClicks(url, QStringLiteral("http://a%b#c.de/~x?y=1&z"));
-    QCOMPARE(url->text(), QStringLiteral("http://abc.de/~x?y=1&z"));
+    QTest::keyClicks(url, QStringLiteral("http://a b#c.de/~x%20?y=1&z"));
+    QCOMPARE(url->text(), QStringLiteral("http://abc.de/~x%20?y=1&z"));
 
     f.editor->ShowSection(3);
     QLineEdit* mail = f.input("WebmasterEmailEdit");

@@ -446,7 +446,10 @@ void TestMetaTagGenerator::insertsIntoRealPage()
     messages.answer({Result::Yes, Result::Yes}); // insert; the page has meta tags already
     QVERIFY(explorer.dropOnto(tags, page));
     const QByteArray after = folder.read(QStringLiteral("blog.html"));
-    const qsizetype head = original.indexOf("<head>") + 6;
+    // The new line goes after the character set declaration, which stays first.
+    const qsizetype charset = original.indexOf("<meta charset=\"utf-8\">");
+    QVERIFY(charset > original.indexOf("<head>"));
+    const qsizetype head = charset + qsizetype(qstrlen("<meta charset=\"utf-8\">"));
     const QByteArray lineEnd = original.contains("\r\n") ? "\r\n" : "\n";
     QCOMPARE(after, original.left(head) + lineEnd + "<META NAME=\"robots\" CONTENT=\"INDEX,FOLLOW\">" + lineEnd
                         + original.mid(head));
