@@ -118,6 +118,14 @@
         <source>Details: %1</source>
         <translation>Details: %1</translation>
     </message>
+    <message>
+        <source>The page is larger than %1 MB</source>
+        <translation>Die Seite ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>The page did not end within %1 seconds</source>
+        <translation>Die Seite war nach %1 Sekunden nicht zu Ende</translation>
+    </message>
 </context>
 <context>
     <name>FilterExpression</name>

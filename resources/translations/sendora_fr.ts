@@ -118,6 +118,14 @@
         <source>Details: %1</source>
         <translation>Détails : %1</translation>
     </message>
+    <message>
+        <source>The page is larger than %1 MB</source>
+        <translation>La page dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>The page did not end within %1 seconds</source>
+        <translation>La page ne s&apos;est pas terminée en %1 secondes</translation>
+    </message>
 </context>
 <context>
     <name>FilterExpression</name>

@@ -117,15 +117,41 @@ FetchURLResult FetchURL(bool hidden, const QString& url, const QString& user,
         if ((!hidden && wait.abortRequested()) || (options.cancelRequested && options.cancelRequested()))
             runner.abort();
     });
+    bool tooLarge = false;
+    bool tooLong = false;
+    QObject::connect(&runner, &HttpRequestRunner::progress, &runner, [&](qint64 received, qint64) {
+        if (options.maxBytes > 0 && received > options.maxBytes && !tooLarge) {
+            tooLarge = true;
+            runner.abort();
+        }
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &runner, [&] {
+        tooLong = true;
+        runner.abort();
+    });
     runner.start(request);
     cancelPoll.start();
-    const HttpClient::Result reply = runner.waitForFinished();
+    if (options.deadlineMs > 0)
+        deadline.start(options.deadlineMs);
+    HttpClient::Result reply = runner.waitForFinished();
     cancelPoll.stop();
+    deadline.stop();
 
     FetchURLResult result;
     result.finalUrl = reply.finalUrl;
     result.statusCode = reply.statusCode;
-    if (reply.completed) {
+    if (tooLarge || tooLong) {
+        result.success = false;
+        result.reasonText = tooLarge
+            ? QCoreApplication::translate("FetchURL", "The page is larger than %1 MB")
+                  .arg(options.maxBytes / (1024 * 1024))
+            : QCoreApplication::translate("FetchURL", "The page did not end within %1 seconds")
+                  .arg(options.deadlineMs / 1000);
+        if (reply.body.size() > options.maxBytes && options.maxBytes > 0)
+            reply.body.truncate(options.maxBytes);
+    } else if (reply.completed) {
         result.success = reply.statusCode < 400;
         result.reasonText = reply.reasonPhrase;
     } else {

@@ -32,6 +32,10 @@ struct FetchURLOptions
     std::function<bool()> cancelRequested;
     // Silence after which the request fails; 0 takes the settings' time-out.
     int idleTimeoutMs = 0;
+    // A page longer than this, or one that has not ended after deadlineMs (a server that
+    // keeps sending), ends the fetch as failed instead of never ending.
+    qint64 maxBytes = 10 * 1024 * 1024;
+    int deadlineMs = 120000;
 };
 
 // Fetches url with a GET request (proxy from settings when its preselection asks for

@@ -22,6 +22,8 @@ private slots:
     void redirect();
     void stallCancelled();
     void unreachable();
+    void endlessAndHugePages_data();
+    void endlessAndHugePages();
     void throughProxyFromSettings();
     void waitIndicatorShowsAndCancels();
 };
@@ -108,6 +110,38 @@ void TestFetchURL::stallCancelled()
     QCOMPARE(result.statusCode, 0);
     QVERIFY(!result.reasonText.isEmpty());
     QVERIFY(lines.isEmpty());
+}
+
+void TestFetchURL::endlessAndHugePages_data()
+{
+    QTest::addColumn<bool>("huge");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("larger than the limit") << true << "The page is larger than 1 MB";
+    QTest::newRow("never ends") << false << "The page did not end within 1 seconds";
+}
+
+// A server that keeps sending never resets a silence timer: the fetch still ends.
+void TestFetchURL::endlessAndHugePages()
+{
+    QFETCH(bool, huge);
+    QFETCH(QString, reason);
+    HttpTestServer server;
+    Reply reply = Reply::ok(QByteArray(huge ? 3 * 1024 * 1024 : 1024 * 1024, 'x'));
+    if (!huge) {
+        reply.sendContentLength = false;
+        reply.dripBytes = 16;
+        reply.dripIntervalMs = 20;
+    }
+    server.setReply("/page", reply);
+    TRegistryEintraege settings;
+    FetchURLOptions options;
+    options.maxBytes = 1024 * 1024;
+    options.deadlineMs = 1000;
+    QStringList lines;
+    const FetchURLResult result = FetchURL(true, server.url("/page"), {}, {}, &lines, settings, options);
+    QVERIFY(!result.success);
+    QCOMPARE(result.reasonText, reason);
+    QVERIFY(lines.join(QString()).size() <= options.maxBytes);
 }
 
 void TestFetchURL::unreachable()
