@@ -58,6 +58,11 @@ void TestMetaTagInsertion::insert_data()
         << QByteArray("<html>\n<head lang=\"en\" data-x='>'>\n<title>T</title>\n</head>\n</html>\n")
         << QByteArray("<html>\n<head lang=\"en\" data-x='>'>\n<META NAME=\"robots\" CONTENT=\"INDEX,FOLLOW\">\n"
                       "<META NAME=\"author\" CONTENT=\"A\">\n\n<title>T</title>\n</head>\n</html>\n");
+    // Characters outside the basic plane before the head: positions still land on bytes.
+    QTest::newRow("emoji and umlauts before the head")
+        << QByteArray("<!-- \xF0\x9F\x8C\xB1 Gr\xC3\xBC\xC3\x9Fe -->\n<head data-x=\"\xE2\x82\xAC\">\n</head>\n")
+        << QByteArray("<!-- \xF0\x9F\x8C\xB1 Gr\xC3\xBC\xC3\x9Fe -->\n<head data-x=\"\xE2\x82\xAC\">\n<META NAME=\"robots\" CONTENT=\"INDEX,FOLLOW\">\n"
+                      "<META NAME=\"author\" CONTENT=\"A\">\n\n</head>\n");
     // The character set declaration stays the first thing in the head.
     QTest::newRow("after the charset declaration")
         << QByteArray("<html><head>\r\n  <meta charset=\"utf-8\">\r\n<title>T</title></head></html>\r\n")
