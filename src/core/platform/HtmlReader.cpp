@@ -392,7 +392,7 @@ Document readUtf8(const QByteArray& whole)
     options.allocator = &Arena::allocate;
     options.deallocator = &Arena::release;
     options.userdata = &arena;
-    options.max_errors = 50;
+    options.max_errors = 0;
     const GumboOutput* output = gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size()));
     collect(output, utf8, document);
     return document;
