@@ -87,6 +87,8 @@ private slots:
     void robotsTxtLimits();
     void canonicalCases_data();
     void canonicalCases();
+    void transportChecks_data();
+    void transportChecks();
 };
 
 void TestTodaysChecks::initTestCase()
@@ -284,6 +286,57 @@ void TestTodaysChecks::canonicalCases()
     QVERIFY(canonical);
     QCOMPARE(canonical->outcome, outcome);
     QVERIFY2(canonical->message.contains(says, Qt::CaseInsensitive), qPrintable(canonical->message));
+}
+
+// HTTPS, HSTS, time and type of a fetched page (the local site speaks plain http only).
+void TestTodaysChecks::transportChecks_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QByteArray>("hsts");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<qint64>("elapsedMs");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("https with HSTS") << "https://example.com/" << QByteArray("max-age=31536000") << QByteArray("text/html; charset=utf-8")
+                                     << qint64(200) << QStringList { "https passed", "hsts passed", "response-time passed", "content-type passed" };
+    QTest::newRow("https without HSTS") << "https://example.com/" << QByteArray() << QByteArray("text/html; charset=utf-8")
+                                        << qint64(200) << QStringList { "https passed", "hsts warning" };
+    QTest::newRow("slow") << "https://example.com/" << QByteArray() << QByteArray("text/html; charset=utf-8")
+                          << qint64(2500) << QStringList { "response-time warning" };
+    QTest::newRow("very slow") << "https://example.com/" << QByteArray() << QByteArray("text/html; charset=utf-8")
+                               << qint64(4000) << QStringList { "response-time failed" };
+    QTest::newRow("no charset anywhere") << "https://example.com/" << QByteArray() << QByteArray("text/html")
+                                         << qint64(10) << QStringList { "content-type warning" };
+    QTest::newRow("no content type") << "https://example.com/" << QByteArray() << QByteArray()
+                                     << qint64(10) << QStringList { "content-type warning" };
+    QTest::newRow("a picture") << "https://example.com/" << QByteArray() << QByteArray("image/png")
+                               << qint64(10) << QStringList { "content-type failed" };
+}
+
+void TestTodaysChecks::transportChecks()
+{
+    QFETCH(QString, url);
+    QFETCH(QByteArray, hsts);
+    QFETCH(QByteArray, contentType);
+    QFETCH(qint64, elapsedMs);
+    QFETCH(QStringList, expected);
+    FetchedSite site;
+    site.requestedUrl = url;
+    site.page.url = url;
+    site.page.completed = true;
+    site.page.status = 200;
+    if (!contentType.isEmpty())
+        site.page.headers.append({ "Content-Type", contentType });
+    if (!hsts.isEmpty())
+        site.page.headers.append({ "Strict-Transport-Security", hsts });
+    site.page.body = "<html><head><title>Shop</title></head><body></body></html>";
+    site.hops = { Hop { url, 200, QString(), elapsedMs } };
+    Report report;
+    report.checks = evaluate(site);
+    for (const QString& line : expected) {
+        const QStringList parts = line.split(u' ');
+        const Check* check = find(report, parts.at(0));
+        QVERIFY2(check && outcomeKey(check->outcome) == parts.at(1), qPrintable(line + QLatin1Char('\n') + describe(report)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTodaysChecks)
