@@ -5,7 +5,9 @@
 #include "core/update/UpdateServer.h"
 #include "core/update/UpdateTexts.h"
 #include "support/HttpTestServer.h"
+#include "support/TlsTestFront.h"
 #include "support/UpdateServerReplies.h"
+#include "support/UpdateSigning.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestFolder.h"
 
@@ -17,6 +19,7 @@ namespace {
 const QByteArray kUser = UpdateServerReplies::user();
 const QByteArray kPassword = UpdateServerReplies::password();
 using UpdateServerReplies::protectedReply;
+using UpdateSigning::serveSigned;
 
 TAktuelleVersionInfo versionsFor(const HttpTestServer& server)
 {
@@ -53,7 +56,11 @@ class TestUpdateDownload : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { HttpClient::globalInit(); }
+    void initTestCase()
+    {
+        HttpClient::globalInit();
+        UpdateSigning::trustTestKeys();
+    }
     void fetchesWithBasicAuthentication();
     void fetchFailures_data();
     void fetchFailures();
@@ -72,11 +79,10 @@ void TestUpdateDownload::fetchesWithBasicAuthentication()
 {
     HttpTestServer server;
     QVERIFY(server.isListening());
-    server.setReply("/updates/INFO.DAT",
-                    protectedReply(HttpTestServer::Reply::ok(
-                        infoFile({ QStringLiteral(
-                            "SDSE-STD;ENGLISCH;DATENBANK;VOLL;3.1;3.0;t;d;db.zip;10;45000;") }),
-                        "text/plain")));
+    serveSigned(server, "/updates/INFO.DAT",
+                infoFile({ QStringLiteral(
+                    "SDSE-STD;ENGLISCH;DATENBANK;VOLL;3.1;3.0;t;d;db.zip;10;45000;") }),
+                QStringLiteral("-"), "text/plain");
     ScriptedMessages messages;
     TUpdateManager manager(versionsFor(server));
     QString errorText;
@@ -85,7 +91,12 @@ void TestUpdateDownload::fetchesWithBasicAuthentication()
     QVERIFY(manager.updatesAvailable());
     QCOMPARE(manager.updateSlots()[1].RemoteFile, QStringLiteral("DB.ZIP"));
 
-    const HttpTestServer::Received request = server.received().last();
+    const QList<HttpTestServer::Received> requests = server.received();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(1).path, QByteArray("/updates/INFO.DAT.sig"));
+    QCOMPARE(requests.at(1).header("Authorization"), requests.at(0).header("Authorization"));
+    const HttpTestServer::Received request = requests.first();
+    QCOMPARE(request.path, QByteArray("/updates/INFO.DAT"));
     QCOMPARE(request.method, QByteArray("GET"));
     QCOMPARE(request.header("Authorization"),
              "Basic " + QByteArray(kUser + ':' + kPassword).toBase64());
@@ -135,8 +146,7 @@ void TestUpdateDownload::fetchFailures()
     } else if (setup == QLatin1String("no address")) {
         versions.infoFileUrl.clear();
     } else {
-        server->setReply("/updates/INFO.DAT",
-                         protectedReply(HttpTestServer::Reply::ok("not enciphered\r\n")));
+        serveSigned(*server, "/updates/INFO.DAT", "not enciphered\r\n");
     }
 
     ScriptedMessages messages;
@@ -152,14 +162,14 @@ void TestUpdateDownload::checkForUpdates()
 {
     HttpTestServer server;
     ScriptedMessages messages;
-    server.setReply("/updates/INFO.DAT", protectedReply(HttpTestServer::Reply::ok("")));
+    serveSigned(server, "/updates/INFO.DAT", "");
     TUpdateManager none(versionsFor(server));
     QVERIFY(!none.CheckForUpdates());
     QVERIFY(none.mayClose()); // the list says "No updates available!"
 
-    server.setReply("/updates/INFO.DAT",
-                    protectedReply(HttpTestServer::Reply::ok(infoFile({ QStringLiteral(
-                        "SDSE-STD;ENGLISCH;HILFE;BEIDES;3.3;3.0;t;d;h.zip;10;45000;") }))));
+    serveSigned(server, "/updates/INFO.DAT",
+                infoFile({ QStringLiteral(
+                    "SDSE-STD;ENGLISCH;HILFE;BEIDES;3.3;3.0;t;d;h.zip;10;45000;") }));
     TUpdateManager some(versionsFor(server));
     QVERIFY(some.CheckForUpdates());
 
@@ -198,6 +208,7 @@ void TestUpdateDownload::downloadWithProgress()
         = protectedReply(HttpTestServer::Reply::ok(body, "application/zip"));
     reply.dripBytes = 200000;
     reply.dripIntervalMs = 20;
+    serveSigned(server, "/updates/DB.ZIP", body);
     server.setReply("/updates/DB.ZIP", reply);
 
     TestFolder folder;
@@ -296,8 +307,7 @@ void TestUpdateDownload::downloadSizeChecked()
     QFETCH(qint64, announced);
     QFETCH(bool, ok);
     HttpTestServer server;
-    server.setReply("/updates/DB.ZIP",
-                    protectedReply(HttpTestServer::Reply::ok("database", "application/zip")));
+    serveSigned(server, "/updates/DB.ZIP", "database");
     TestFolder folder;
     const QString local = folder.write(QStringLiteral("Updates/DB.ZIP"), "old download");
     TUpmngWebFileInfo downloader(versionsFor(server).serverRoot, {});
@@ -316,12 +326,10 @@ void TestUpdateDownload::downloadSizeChecked()
 void TestUpdateDownload::downloadUpdatesStopsAtFirstFailure()
 {
     HttpTestServer server;
-    server.setReply("/updates/DB.ZIP",
-                    protectedReply(HttpTestServer::Reply::ok("database", "application/zip")));
+    serveSigned(server, "/updates/DB.ZIP", "database", QStringLiteral("3.1"));
     server.setReply("/updates/H.ZIP",
                     protectedReply(HttpTestServer::Reply::withStatus(404, "Not Found")));
-    server.setReply("/updates/P.ZIP",
-                    protectedReply(HttpTestServer::Reply::ok("program", "application/zip")));
+    serveSigned(server, "/updates/P.ZIP", "program", QStringLiteral("3.3"));
     ScriptedMessages messages;
     TUpdateManager manager(versionsFor(server));
     QString errorText;
