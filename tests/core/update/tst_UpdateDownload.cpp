@@ -12,6 +12,7 @@
 #include "support/TestFolder.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -73,6 +74,12 @@ private Q_SLOTS:
     void downloadSizeChecked_data();
     void downloadSizeChecked();
     void downloadUpdatesStopsAtFirstFailure();
+    void refusedInformation_data();
+    void refusedInformation();
+    void refusedDownload_data();
+    void refusedDownload();
+    void serverTransport_data();
+    void serverTransport();
 };
 
 void TestUpdateDownload::fetchesWithBasicAuthentication()
@@ -364,6 +371,233 @@ void TestUpdateDownload::downloadUpdatesStopsAtFirstFailure()
     QCOMPARE(messages.shown().first().kind, Messages::Kind::Error);
     QVERIFY(manager.mayClose());
     QCOMPARE(manager.buttonState(), TUpdateManager::ButtonState::Exit);
+}
+
+namespace {
+
+const QString kDbLine = QStringLiteral("SDSE-STD;ENGLISCH;DATENBANK;VOLL;3.1;3.0;t;d;db.zip;8;45000;");
+const QString kNothing = QStringLiteral(" The download has been discarded; nothing has been installed.");
+
+// How a fault is set up on the server: the file, and its signature file (nullopt: none).
+struct ServedFile
+{
+    QByteArray body;
+    std::optional<QByteArray> signature;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(ServedFile)
+
+void TestUpdateDownload::refusedInformation_data()
+{
+    QTest::addColumn<QByteArray>("served");
+    QTest::addColumn<std::optional<QByteArray>>("signature");
+    QTest::addColumn<QString>("message");
+    using UpdateSigning::signatureFile;
+    const QByteArray info = infoFile({ kDbLine });
+    const QString name = QStringLiteral("INFO.DAT");
+    QTest::newRow("signed") << info << std::optional(signatureFile(info, name)) << QString();
+    QTest::newRow("signed with the next key")
+        << info << std::optional(signatureFile(info, name, QStringLiteral("-"), QStringLiteral("test-next")))
+        << QString();
+    QTest::newRow("changed after signing")
+        << infoFile({ kDbLine, QString(kDbLine).replace(QStringLiteral("DATENBANK"), QStringLiteral("HILFE")) })
+        << std::optional(signatureFile(info, name))
+        << QStringLiteral("INFO.DAT does not match its signature: it was changed after it was signed.")
+            + kNothing;
+    QTest::newRow("signed by a stranger")
+        << info << std::optional(signatureFile(info, name, QStringLiteral("-"), QStringLiteral("stranger")))
+        << QStringLiteral("INFO.DAT is signed with a key that this program does not trust.") + kNothing;
+    QTest::newRow("no signature")
+        << info << std::optional<QByteArray>()
+        << QStringLiteral("The update server holds no signature for INFO.DAT, so it cannot be shown to come from the maker.")
+            + kNothing;
+    QTest::newRow("damaged signature")
+        << info << std::optional(signatureFile(info, name).left(60))
+        << QStringLiteral("The signature of INFO.DAT on the update server is damaged.") + kNothing;
+    QTest::newRow("the signature of an update file")
+        << info << std::optional(signatureFile(info, QStringLiteral("DB.ZIP"), QStringLiteral("3.1")))
+        << QStringLiteral("The signature beside INFO.DAT belongs to another file.") + kNothing;
+}
+
+// The information file is read only when its signature verifies; otherwise no update is
+// offered, and the message says why.
+void TestUpdateDownload::refusedInformation()
+{
+    QFETCH(QByteArray, served);
+    QFETCH(std::optional<QByteArray>, signature);
+    QFETCH(QString, message);
+    HttpTestServer server;
+    server.setReply("/updates/INFO.DAT", protectedReply(HttpTestServer::Reply::ok(served)));
+    if (signature)
+        server.setReply("/updates/INFO.DAT.sig", protectedReply(HttpTestServer::Reply::ok(*signature)));
+    ScriptedMessages messages;
+    TUpdateManager manager(versionsFor(server));
+    QString errorText;
+    QCOMPARE(manager.FetchUpdateInformation(errorText), message.isEmpty());
+    QCOMPARE(errorText, message);
+    QCOMPARE(manager.lastFetchRefused(), !message.isEmpty());
+    QCOMPARE(manager.updatesAvailable(), message.isEmpty());
+    QCOMPARE(manager.updateSlots()[1].NotAvailable, !message.isEmpty());
+    QVERIFY(messages.texts().isEmpty());
+    TUpdateManager check(versionsFor(server));
+    QCOMPARE(check.CheckForUpdates(), message.isEmpty());
+}
+
+void TestUpdateDownload::refusedDownload_data()
+{
+    QTest::addColumn<ServedFile>("served");
+    QTest::addColumn<QString>("message");
+    using UpdateSigning::signatureFile;
+    const QByteArray db = "database";
+    const QString name = QStringLiteral("DB.ZIP");
+    const QString v = QStringLiteral("3.1");
+    QTest::newRow("signed") << ServedFile { db, signatureFile(db, name, v) } << QString();
+    QTest::newRow("signed with the next key")
+        << ServedFile { db, signatureFile(db, name, v, QStringLiteral("test-next")) } << QString();
+    QTest::newRow("changed after signing")
+        << ServedFile { "databasE", signatureFile(db, name, v) }
+        << QStringLiteral("DB.ZIP does not match its signature: it was changed after it was signed.")
+            + kNothing;
+    QTest::newRow("signed by a stranger")
+        << ServedFile { db, signatureFile(db, name, v, QStringLiteral("stranger")) }
+        << QStringLiteral("DB.ZIP is signed with a key that this program does not trust.") + kNothing;
+    QTest::newRow("no signature")
+        << ServedFile { db, std::nullopt }
+        << QStringLiteral("The update server holds no signature for DB.ZIP, so it cannot be shown to come from the maker.")
+            + kNothing;
+    QTest::newRow("the help file's signature")
+        << ServedFile { db, signatureFile(db, QStringLiteral("HILFE.ZIP"), v) }
+        << QStringLiteral("The signature beside DB.ZIP belongs to another file.") + kNothing;
+    QTest::newRow("an older database, signed")
+        << ServedFile { db, signatureFile(db, name, QStringLiteral("2.9")) }
+        << QStringLiteral("DB.ZIP holds version 2.9, which is not newer than the installed version 3.0.0.0.")
+            + kNothing;
+    QTest::newRow("another newer version than announced")
+        << ServedFile { db, signatureFile(db, name, QStringLiteral("3.2")) }
+        << QStringLiteral("DB.ZIP is signed as version 3.2, but version 3.1 was announced.") + kNothing;
+}
+
+// An update file reaches the Updates folder only when its signature verifies for the
+// announced, newer version; a refused one leaves the file that was there before.
+void TestUpdateDownload::refusedDownload()
+{
+    QFETCH(ServedFile, served);
+    QFETCH(QString, message);
+    HttpTestServer server;
+    serveSigned(server, "/updates/INFO.DAT", infoFile({ kDbLine }));
+    server.setReply("/updates/DB.ZIP", protectedReply(HttpTestServer::Reply::ok(served.body)));
+    if (served.signature)
+        server.setReply("/updates/DB.ZIP.sig",
+                        protectedReply(HttpTestServer::Reply::ok(*served.signature)));
+    ScriptedMessages messages;
+    TUpdateManager manager(versionsFor(server));
+    QString errorText;
+    QVERIFY2(manager.FetchUpdateInformation(errorText), qPrintable(errorText));
+    manager.updateSlots()[1].Selected = true;
+
+    TestFolder folder;
+    folder.write(QStringLiteral("Updates/DB.ZIP"), "earlier download");
+    TUpmngWebFileInfo downloader(manager.information().versionInfo().serverRoot, {});
+    QCOMPARE(manager.DownloadUpdates(folder.filePath(QStringLiteral("Updates")), downloader),
+             message.isEmpty());
+    if (message.isEmpty()) {
+        QCOMPARE(folder.read(QStringLiteral("Updates/DB.ZIP")), served.body);
+        QVERIFY(messages.texts().isEmpty());
+        return;
+    }
+    QCOMPARE(downloader.LastErrorCode(), TUpmngWebFileInfo::kErrorRefused);
+    QCOMPARE(folder.read(QStringLiteral("Updates/DB.ZIP")), QByteArray("earlier download"));
+    QCOMPARE(messages.texts(),
+             QStringList { message + QStringLiteral("\r\rUpdate manager is being terminated.") });
+    QCOMPARE(messages.shown().first().kind, Messages::Kind::Error);
+    QCOMPARE(manager.buttonState(), TUpdateManager::ButtonState::Exit);
+}
+
+void TestUpdateDownload::serverTransport_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<QString>("certificate");
+    QTest::addColumn<QString>("redirect");
+    QTest::addColumn<QString>("messageStart");
+    const QString certificate = QStringLiteral(
+        "The certificate of the update server could not be verified (SSL");
+    const QString elsewhere = QStringLiteral("The update server sent the request on to another server (");
+    QTest::newRow("http") << "http" << "" << "" << "";
+    QTest::newRow("https") << "https" << "server" << "" << "";
+    QTest::newRow("https, certificate expired") << "https" << "expired" << "" << certificate;
+    QTest::newRow("https, certificate of another host") << "https" << "otherhost" << "" << certificate;
+    QTest::newRow("https, authority not trusted") << "https" << "untrusted" << "" << certificate;
+    QTest::newRow("http, redirect within the server") << "http" << "" << "same" << "";
+    QTest::newRow("http, redirect to another host") << "http" << "" << "other" << elsewhere;
+    QTest::newRow("https, redirect to another host") << "https" << "server" << "other" << elsewhere;
+    QTest::newRow("https, redirect down to http") << "https" << "server" << "http" << elsewhere;
+}
+
+// The update server may be https; a certificate that does not verify and a redirect away
+// from the server end the request with a message of their own, and the account's
+// password never reaches another server.
+void TestUpdateDownload::serverTransport()
+{
+    QFETCH(QString, scheme);
+    QFETCH(QString, certificate);
+    QFETCH(QString, redirect);
+    QFETCH(QString, messageStart);
+
+    HttpTestServer server;
+    HttpTestServer elsewhere;
+    serveSigned(elsewhere, "/updates/INFO.DAT", infoFile({ kDbLine }));
+    const QByteArray info = infoFile({ kDbLine });
+    if (redirect.isEmpty()) {
+        serveSigned(server, "/updates/INFO.DAT", info);
+    } else {
+        serveSigned(server, "/moved/INFO.DAT", info);
+        const QString target = redirect == QLatin1String("same")
+            ? QStringLiteral("/moved/INFO.DAT")
+            : redirect == QLatin1String("http") ? server.url(QStringLiteral("/moved/INFO.DAT"))
+                                                : elsewhere.url(QStringLiteral("/updates/INFO.DAT"));
+        server.setReply("/updates/INFO.DAT", HttpTestServer::Reply::redirect(target.toUtf8()));
+        server.setReply("/updates/INFO.DAT.sig",
+                        HttpTestServer::Reply::redirect(target.toUtf8() + ".sig"));
+    }
+    std::unique_ptr<TlsTestFront> front;
+    TAktuelleVersionInfo versions = versionsFor(server);
+    if (scheme == QLatin1String("https")) {
+        front = std::make_unique<TlsTestFront>(
+            server.port(), certificate == QLatin1String("untrusted") ? QStringLiteral("server") : certificate);
+        QVERIFY(front->isListening());
+        versions.serverRoot = front->url(QStringLiteral("/updates/"));
+        versions.infoFileUrl = versions.serverRoot + QStringLiteral("INFO.DAT");
+        if (certificate != QLatin1String("untrusted"))
+            UpdateServer::setCertificateAuthorityFileForTesting(TlsTestFront::authorityFile());
+    }
+    auto restore = qScopeGuard([] { UpdateServer::setCertificateAuthorityFileForTesting({}); });
+
+    ScriptedMessages messages;
+    TUpdateManager manager(versions);
+    QString errorText;
+    QCOMPARE(manager.FetchUpdateInformation(errorText), messageStart.isEmpty());
+    QVERIFY2(messageStart.isEmpty() ? errorText.isEmpty() : errorText.startsWith(messageStart),
+             qPrintable(errorText));
+    QCOMPARE(manager.lastFetchRefused(), !messageStart.isEmpty());
+    QCOMPARE(manager.updatesAvailable(), messageStart.isEmpty());
+    if (!messageStart.isEmpty())
+        QVERIFY(errorText.endsWith(QStringLiteral("has been downloaded or installed.")));
+    QCOMPARE(elsewhere.requestCount(), 0);
+    for (const HttpTestServer::Received& request : server.received())
+        QVERIFY(!request.header("Authorization").isEmpty());
+
+    // The update files come the same way.
+    if (messageStart.isEmpty() && redirect.isEmpty()) {
+        serveSigned(server, "/updates/DB.ZIP", "database", QStringLiteral("3.1"));
+        manager.updateSlots()[1].Selected = true;
+        TestFolder folder;
+        TUpmngWebFileInfo downloader(versions.serverRoot, {});
+        QVERIFY2(manager.DownloadUpdates(folder.filePath(QStringLiteral("Updates")), downloader),
+                 qPrintable(messages.texts().join(u'\n')));
+        QCOMPARE(folder.read(QStringLiteral("Updates/DB.ZIP")), QByteArray("database"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestUpdateDownload)
