@@ -1086,6 +1086,14 @@ void TestUpdateWizard::screenshots()
             QStringLiteral("Connection error: 7 Couldn't connect to server")));
         window->grab().save(target + QStringLiteral("/upmanager-7") + suffix
                             + QStringLiteral(".png"));
+        window->ShowError(UpdateTexts::refusedPage(
+            UpdateTexts::signatureMismatch(QStringLiteral("INFO.DAT"))));
+        window->grab().save(target + QStringLiteral("/upmanager-7-signature") + suffix
+                            + QStringLiteral(".png"));
+        window->ShowError(UpdateTexts::refusedPage(UpdateTexts::certificateRefused(
+            QStringLiteral("SSL certificate problem: certificate has expired"))));
+        window->grab().save(target + QStringLiteral("/upmanager-7-certificate") + suffix
+                            + QStringLiteral(".png"));
         f.messages.answer(Messages::Result::Yes);
     }
     storage.setLanguage(1);
