@@ -533,6 +533,7 @@ void TestUpdateDownload::serverTransport_data()
     QTest::newRow("http, redirect to another host") << "http" << "" << "other" << elsewhere;
     QTest::newRow("https, redirect to another host") << "https" << "server" << "other" << elsewhere;
     QTest::newRow("https, redirect down to http") << "https" << "server" << "http" << elsewhere;
+    QTest::newRow("http, redirect up to https on the same host") << "http" << "" << "https" << "";
 }
 
 // The update server may be https; a certificate that does not verify and a redirect away
@@ -544,13 +545,22 @@ void TestUpdateDownload::serverTransport()
     QFETCH(QString, certificate);
     QFETCH(QString, redirect);
     QFETCH(QString, messageStart);
+    auto restore = qScopeGuard([] { UpdateServer::setCertificateAuthorityFileForTesting({}); });
 
     HttpTestServer server;
     HttpTestServer elsewhere;
     serveSigned(elsewhere, "/updates/INFO.DAT", infoFile({ kDbLine }));
     const QByteArray info = infoFile({ kDbLine });
+    std::unique_ptr<TlsTestFront> upgrade;
     if (redirect.isEmpty()) {
         serveSigned(server, "/updates/INFO.DAT", info);
+    } else if (redirect == QLatin1String("https")) {
+        serveSigned(server, "/moved/INFO.DAT", info);
+        upgrade = std::make_unique<TlsTestFront>(server.port());
+        const QByteArray target = upgrade->url(QStringLiteral("/moved/INFO.DAT")).toUtf8();
+        server.setReply("/updates/INFO.DAT", HttpTestServer::Reply::redirect(target));
+        server.setReply("/updates/INFO.DAT.sig", HttpTestServer::Reply::redirect(target + ".sig"));
+        UpdateServer::setCertificateAuthorityFileForTesting(TlsTestFront::authorityFile());
     } else {
         serveSigned(server, "/moved/INFO.DAT", info);
         const QString target = redirect == QLatin1String("same")
@@ -572,7 +582,6 @@ void TestUpdateDownload::serverTransport()
         if (certificate != QLatin1String("untrusted"))
             UpdateServer::setCertificateAuthorityFileForTesting(TlsTestFront::authorityFile());
     }
-    auto restore = qScopeGuard([] { UpdateServer::setCertificateAuthorityFileForTesting({}); });
 
     ScriptedMessages messages;
     TUpdateManager manager(versions);
