@@ -60,7 +60,8 @@ public:
         int maxRedirects = 10;
         // Redirects are followed only to the same scheme, host and port (or from http to
         // https on the same host); any other ends the request with redirectRefused, so
-        // that neither credentials nor trust move to another server.
+        // that neither credentials nor trust move to another server. (A body device also
+        // receives the bodies of the redirect replies; Result::body holds the last one.)
         bool sameOriginRedirectsOnly = false;
         // Certificate authorities to verify https servers with instead of the system's
         // (empty: the system's).

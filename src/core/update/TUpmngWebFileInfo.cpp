@@ -103,19 +103,20 @@ bool TUpmngWebFileInfo::DownloadFile(const QString& remoteFile, const QString& l
             m_runner = &signatureRunner;
             const HttpClient::Result signatureResult = signatureRunner.waitForFinished();
             m_runner = nullptr;
-            const UpdateVerification::SignatureFetch signature
-                = UpdateVerification::signatureFrom(signatureResult);
-            QString refusal;
-            if (!signatureResult.completed)
+            const std::optional<QByteArray> signature
+                = UpdateVerification::signatureFrom(signatureResult).bytes;
+            QString reason;
+            if (!signatureResult.completed) {
                 failRequest(signatureResult);
-            else if (refusal = UpdateVerification::refusal(signature.bytes, remoteFile, result.body,
-                                                           version, installedVersion);
-                     !refusal.isEmpty())
+            } else if (const QString refusal = UpdateVerification::refusal(
+                           signature, remoteFile, result.body, version, installedVersion);
+                       !refusal.isEmpty()) {
                 fail(kErrorRefused, refusal);
-            else if (QString reason; !AtomicFile::write(localPath, result.body, &reason))
+            } else if (!AtomicFile::write(localPath, result.body, &reason)) {
                 fail(kErrorRequest, reason);
-            else
+            } else {
                 ok = true;
+            }
         }
     }
     Q_EMIT downloadFinished(ok);
