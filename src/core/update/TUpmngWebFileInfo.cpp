@@ -4,8 +4,10 @@
 #include "core/platform/HttpRequestRunner.h"
 #include "core/update/UpdateServer.h"
 #include "core/update/UpdateSignature.h"
-#include "core/update/UpdateVerification.h"
 #include "core/update/UpdateTexts.h"
+#include "core/update/UpdateVerification.h"
+
+#include <QFile>
 
 
 namespace {
@@ -112,6 +114,8 @@ bool TUpmngWebFileInfo::DownloadFile(const QString& remoteFile, const QString& l
                            signature, remoteFile, result.body, version, installedVersion);
                        !refusal.isEmpty()) {
                 fail(kErrorRefused, refusal);
+                // Nothing of that name stays to be mistaken for the update.
+                QFile::remove(localPath);
             } else if (!AtomicFile::write(localPath, result.body, &reason)) {
                 fail(kErrorRequest, reason);
             } else {

@@ -38,7 +38,8 @@ public:
     // download must not be installed). After the file, its signature (remoteFile +
     // ".sig") is fetched; the file reaches localPath only when it verifies and, when a version
     // is given, names that version and that version is newer than installedVersion.
-    // A refused file never reaches the disk.
+    // A refused file never reaches the disk, and a file of that name at localPath is
+    // removed.
     bool DownloadFile(const QString& remoteFile, const QString& localPath,
                       qint64 expectedSize = 0, const QString& version = {},
                       const QString& installedVersion = {});

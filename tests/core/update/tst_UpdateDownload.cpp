@@ -480,7 +480,7 @@ void TestUpdateDownload::refusedDownload_data()
 }
 
 // An update file reaches the Updates folder only when its signature verifies for the
-// announced, newer version; a refused one leaves the file that was there before.
+// announced, newer version; after a refusal no file of that name is left there.
 void TestUpdateDownload::refusedDownload()
 {
     QFETCH(ServedFile, served);
@@ -508,7 +508,7 @@ void TestUpdateDownload::refusedDownload()
         return;
     }
     QCOMPARE(downloader.LastErrorCode(), TUpmngWebFileInfo::kErrorRefused);
-    QCOMPARE(folder.read(QStringLiteral("Updates/DB.ZIP")), QByteArray("earlier download"));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("Updates/DB.ZIP"))));
     QCOMPARE(messages.texts(),
              QStringList { message + QStringLiteral("\r\rUpdate manager is being terminated.") });
     QCOMPARE(messages.shown().first().kind, Messages::Kind::Error);
