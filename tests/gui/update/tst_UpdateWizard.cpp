@@ -16,6 +16,7 @@
 #include "gui/app/HelpViewer.h"
 #include "gui/app/TfrmDetailErklaerung.h"
 #include "gui/app/TfrmHauptFormular.h"
+#include "gui/platform/GuiMessages.h"
 #include "gui/update/TWebDlProgress.h"
 #include "gui/update/TfrmUPManager.h"
 #include "support/HttpTestServer.h"
@@ -1094,6 +1095,19 @@ void TestUpdateWizard::screenshots()
             QStringLiteral("SSL certificate problem: certificate has expired"))));
         window->grab().save(target + QStringLiteral("/upmanager-7-certificate") + suffix
                             + QStringLiteral(".png"));
+        // The box a refused update file brings up on page 4.
+        QTimer::singleShot(100, [target, suffix] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->grab().save(target + QStringLiteral("/upmanager-refused-file") + suffix
+                                 + QStringLiteral(".png"));
+                box->close();
+            }
+        });
+        GuiMessages().show(Messages::Kind::Error,
+                           UpdateTexts::downloadRefused(UpdateTexts::olderThanInstalled(
+                               QStringLiteral("SENDORA.ZIP"), QStringLiteral("3.2.9.0"),
+                               QStringLiteral("3.2.9.4"))),
+                           Messages::Buttons::Ok);
         f.messages.answer(Messages::Result::Yes);
     }
     storage.setLanguage(1);
