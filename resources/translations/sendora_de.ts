@@ -5589,6 +5589,11 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <comment>IDS_RedirectRefused</comment>
         <translation>Der Update-Server hat die Anfrage an einen anderen Server weitergeleitet (%1). Der Update-Manager spricht nur mit seinem eigenen Server; es wurde nichts heruntergeladen oder installiert.</translation>
     </message>
+    <message>
+        <source>%1 in the Updates folder has no signature: it was not downloaded by the update manager.</source>
+        <comment>IDS_NotDownloaded</comment>
+        <translation>Die Datei %1 im Ordner „Updates“ hat keine Signatur: Sie wurde nicht vom Update-Manager heruntergeladen.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmWaitDialog</name>

@@ -5589,6 +5589,11 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <comment>IDS_RedirectRefused</comment>
         <translation>Le serveur de mises à jour a renvoyé la requête vers un autre serveur (%1). Le gestionnaire de mises à jour ne communique qu’avec son propre serveur ; rien n’a été téléchargé ni installé.</translation>
     </message>
+    <message>
+        <source>%1 in the Updates folder has no signature: it was not downloaded by the update manager.</source>
+        <comment>IDS_NotDownloaded</comment>
+        <translation>Le fichier %1 du dossier « Updates » n’a pas de signature : il n’a pas été téléchargé par le gestionnaire de mises à jour.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmWaitDialog</name>

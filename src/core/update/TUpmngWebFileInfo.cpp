@@ -117,6 +117,11 @@ bool TUpmngWebFileInfo::DownloadFile(const QString& remoteFile, const QString& l
                 // Nothing of that name stays to be mistaken for the update.
                 QFile::remove(localPath);
             } else if (!AtomicFile::write(localPath, result.body, &reason)) {
+                fail(kErrorRequest, reason); // the earlier file, if any, stays as it was
+            } else if (!AtomicFile::write(localPath + QString(UpdateSignature::kSuffix),
+                                          *signature, &reason)) {
+                // Without its signature the file would be refused by the installation.
+                QFile::remove(localPath);
                 fail(kErrorRequest, reason);
             } else {
                 ok = true;

@@ -39,7 +39,8 @@ public:
     // ".sig") is fetched; the file reaches localPath only when it verifies and, when a version
     // is given, names that version and that version is newer than installedVersion.
     // A refused file never reaches the disk, and a file of that name at localPath is
-    // removed.
+    // removed. The signature is kept beside the file (localPath + ".sig"), so that the
+    // installation checks the file again before it uses it.
     bool DownloadFile(const QString& remoteFile, const QString& localPath,
                       qint64 expectedSize = 0, const QString& version = {},
                       const QString& installedVersion = {});

@@ -557,6 +557,17 @@ QString certificateRefused(const QString& detail)
         .arg(detail);
 }
 
+QString notDownloaded(const QString& fileName)
+{
+    return QCoreApplication::translate(
+               "TfrmUPManager",
+               "%1 in the Updates folder has no signature: it was not downloaded by the update "
+               "manager.",
+               "IDS_NotDownloaded")
+               .arg(fileName)
+        + u' ' + nothingInstalled();
+}
+
 QString redirectRefused(const QString& target)
 {
     return QCoreApplication::translate(

@@ -69,6 +69,8 @@ QString signatureOtherVersion(const QString& fileName, const QString& signedVers
 QString olderThanInstalled(const QString& fileName, const QString& version,
                            const QString& installedVersion);
 QString certificateRefused(const QString& detail);
+// A file in Updates without the signature its download leaves beside it.
+QString notDownloaded(const QString& fileName);
 QString redirectRefused(const QString& target);
 // The error page after the information file was refused for one of the reasons above.
 QStringList refusedPage(const QString& refusal);
