@@ -70,28 +70,27 @@ TlsTestFront::TlsTestFront(quint16 backendPort, const QString& certificate)
     Worker* worker = m_worker.get();
     const QByteArray certificatePem = readFixture(certificate + QStringLiteral(".pem"));
     const QByteArray keyPem = readFixture(certificate + QStringLiteral(".key"));
-    QObject::connect(&worker->thread, &QThread::started, [worker, backendPort, certificatePem,
-                                                         keyPem] {
-        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.setLocalCertificate(QSslCertificate(certificatePem, QSsl::Pem));
-        configuration.setPrivateKey(QSslKey(keyPem, QSsl::Rsa, QSsl::Pem));
-        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-        worker->server = new QSslServer;
-        worker->server->setSslConfiguration(configuration);
-        QSslServer* server = worker->server;
-        QObject::connect(server, &QTcpServer::pendingConnectionAvailable, server,
-                         [server, backendPort] {
-                             while (server->hasPendingConnections()) {
-                                 auto* socket
-                                     = qobject_cast<QSslSocket*>(server->nextPendingConnection());
-                                 if (socket)
-                                     pipe(socket, backendPort);
-                             }
-                         });
-        if (server->listen(QHostAddress::LocalHost, 0))
-            worker->port = server->serverPort();
-        worker->ready.release();
-    });
+    QObject::connect(
+        &worker->thread, &QThread::started, [worker, backendPort, certificatePem, keyPem] {
+            QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+            configuration.setLocalCertificate(QSslCertificate(certificatePem, QSsl::Pem));
+            configuration.setPrivateKey(QSslKey(keyPem, QSsl::Rsa, QSsl::Pem));
+            configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+            worker->server = new QSslServer;
+            worker->server->setSslConfiguration(configuration);
+            QSslServer* server = worker->server;
+            QObject::connect(
+                server, &QTcpServer::pendingConnectionAvailable, server, [server, backendPort] {
+                    while (server->hasPendingConnections()) {
+                        auto* socket = qobject_cast<QSslSocket*>(server->nextPendingConnection());
+                        if (socket)
+                            pipe(socket, backendPort);
+                    }
+                });
+            if (server->listen(QHostAddress::LocalHost, 0))
+                worker->port = server->serverPort();
+            worker->ready.release();
+        });
     worker->thread.start();
     worker->ready.acquire();
 }

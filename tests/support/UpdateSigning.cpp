@@ -55,8 +55,8 @@ void trustTestKeys()
         { publicKey(QStringLiteral("test")), publicKey(QStringLiteral("test-next")) });
 }
 
-QByteArray signatureFile(const QByteArray& content, const QString& fileName,
-                         const QString& version, const QString& key)
+QByteArray signatureFile(const QByteArray& content, const QString& fileName, const QString& version,
+                         const QString& key)
 {
     return UpdateSignature::serialize(
         UpdateSignature::sign(privateKey(key), fileName, version, content));
@@ -66,8 +66,8 @@ void serveSigned(HttpTestServer& server, const QByteArray& path, const QByteArra
                  const QString& version, const QByteArray& contentType)
 {
     const QString name = QString::fromUtf8(path.mid(path.lastIndexOf('/') + 1));
-    server.setReply(path, UpdateServerReplies::protectedReply(
-                              HttpTestServer::Reply::ok(body, contentType)));
+    server.setReply(
+        path, UpdateServerReplies::protectedReply(HttpTestServer::Reply::ok(body, contentType)));
     server.setReply(path + ".sig",
                     UpdateServerReplies::protectedReply(HttpTestServer::Reply::ok(
                         signatureFile(body, name, version), "text/plain")));

@@ -56,9 +56,9 @@ int newKey(const QString& name)
         || !privateFile.commit())
         return fail(QStringLiteral("%1: %2").arg(privatePath, privateFile.errorString()));
     QString error;
-    if (!AtomicFile::write(publicPath,
-                           UpdateSignature::publicKeyFileText(UpdateSignature::publicKeyOf(privateKey)),
-                           &error)) {
+    if (!AtomicFile::write(
+            publicPath,
+            UpdateSignature::publicKeyFileText(UpdateSignature::publicKeyOf(privateKey)), &error)) {
         QFile::remove(privatePath);
         return fail(QStringLiteral("%1: %2").arg(publicPath, error));
     }
@@ -193,13 +193,13 @@ int main(int argc, char* argv[])
             return fail(QStringLiteral("%1 (version %2): a signed file name holds only letters, "
                                        "digits, \".\", \"_\" and \"-\", a version as well")
                             .arg(it.key(), it.value()));
-        writes.append({ path + QString(UpdateSignature::kSuffix),
-                        UpdateSignature::serialize(signature) });
+        writes.append(
+            { path + QString(UpdateSignature::kSuffix), UpdateSignature::serialize(signature) });
     }
     writes.append({ outputPath + QString(UpdateSignature::kSuffix),
-                    UpdateSignature::serialize(UpdateSignature::sign(
-                        *privateKey, QString(UpdateServer::kInfoFileName),
-                        QString(UpdateSignature::kNoVersion), info)) });
+                    UpdateSignature::serialize(
+                        UpdateSignature::sign(*privateKey, QString(UpdateServer::kInfoFileName),
+                                              QString(UpdateSignature::kNoVersion), info)) });
     writes.prepend({ outputPath, info });
 
     for (const auto& [path, bytes] : writes) {

@@ -4,10 +4,9 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
-#include <nettle/eddsa.h>
-
 #include <algorithm>
 #include <mutex>
+#include <nettle/eddsa.h>
 
 #ifndef SENDORA_UPDATE_PUBLIC_KEYS
 #define SENDORA_UPDATE_PUBLIC_KEYS ""
@@ -204,7 +203,8 @@ Signature sign(const QByteArray& privateKey, const QString& fileName, const QStr
     signature.signature = QByteArray(kSignatureSize, '\0');
     ed25519_sha512_sign(reinterpret_cast<const uint8_t*>(publicKey.constData()),
                         reinterpret_cast<const uint8_t*>(privateKey.constData()),
-                        size_t(signed_.size()), reinterpret_cast<const uint8_t*>(signed_.constData()),
+                        size_t(signed_.size()),
+                        reinterpret_cast<const uint8_t*>(signed_.constData()),
                         reinterpret_cast<uint8_t*>(signature.signature.data()));
     return signature;
 }
@@ -255,11 +255,11 @@ Check verify(const std::optional<QByteArray>& signatureFile, const QString& file
             continue;
         // What was signed is the name as the signature writes it.
         const QByteArray signed_ = message(signature->fileName, signature->version, content);
-        const bool valid = ed25519_sha512_verify(
-                               reinterpret_cast<const uint8_t*>(publicKey.constData()),
-                               size_t(signed_.size()),
-                               reinterpret_cast<const uint8_t*>(signed_.constData()),
-                               reinterpret_cast<const uint8_t*>(signature->signature.constData()))
+        const bool valid
+            = ed25519_sha512_verify(
+                  reinterpret_cast<const uint8_t*>(publicKey.constData()), size_t(signed_.size()),
+                  reinterpret_cast<const uint8_t*>(signed_.constData()),
+                  reinterpret_cast<const uint8_t*>(signature->signature.constData()))
             == 1;
         if (valid) {
             check.verdict = Verdict::Valid;

@@ -73,8 +73,8 @@ void TestUpdateSignature::readerRefusesMalformed_data()
         << withLine(4, "ed25519 " + QByteArray(127, 'a')) << false;
     QTest::newRow("signature one digit long")
         << withLine(4, "ed25519 " + QByteArray(129, 'a')) << false;
-    QTest::newRow("signature of another kind") << withLine(4, "rsa " + QByteArray(128, 'a'))
-                                               << false;
+    QTest::newRow("signature of another kind")
+        << withLine(4, "rsa " + QByteArray(128, 'a')) << false;
     QTest::newRow("lines swapped") << [&] {
         QList<QByteArray> lines = good.split('\n');
         std::swap(lines[2], lines[3]);
@@ -107,7 +107,8 @@ void TestUpdateSignature::roundTrip()
     QVERIFY(signature);
     QCOMPARE(signature->fileName, QStringLiteral("DB.ZIP"));
     QCOMPARE(signature->version, QStringLiteral("3.1"));
-    QCOMPARE(signature->keyId, UpdateSignature::keyId(UpdateSigning::publicKey(QStringLiteral("test"))));
+    QCOMPARE(signature->keyId,
+             UpdateSignature::keyId(UpdateSigning::publicKey(QStringLiteral("test"))));
     QCOMPARE(UpdateSignature::serialize(*signature), validFile());
 }
 
@@ -125,21 +126,19 @@ void TestUpdateSignature::verdicts_data()
     QTest::newRow("signed with the next key (rotation)")
         << std::optional(signatureFile(kContent, db, v, QStringLiteral("test-next"))) << db
         << kContent << Verdict::Valid;
-    QTest::newRow("name in another case")
-        << std::optional(signatureFile(kContent, db, v)) << QStringLiteral("db.zip") << kContent
-        << Verdict::Valid;
+    QTest::newRow("name in another case") << std::optional(signatureFile(kContent, db, v))
+                                          << QStringLiteral("db.zip") << kContent << Verdict::Valid;
     QTest::newRow("one byte changed after signing")
         << std::optional(signatureFile(kContent, db, v)) << db
         << QByteArray(kContent).replace("database", "databasE") << Verdict::Mismatch;
-    QTest::newRow("one byte added after signing")
-        << std::optional(signatureFile(kContent, db, v)) << db << kContent + '\0'
-        << Verdict::Mismatch;
+    QTest::newRow("one byte added after signing") << std::optional(signatureFile(kContent, db, v))
+                                                  << db << kContent + '\0' << Verdict::Mismatch;
     QTest::newRow("signed by a stranger")
         << std::optional(signatureFile(kContent, db, v, QStringLiteral("stranger"))) << db
         << kContent << Verdict::UnknownKey;
     QTest::newRow("signature of another file")
-        << std::optional(signatureFile(kContent, QStringLiteral("HILFE.ZIP"), v)) << db
-        << kContent << Verdict::OtherFile;
+        << std::optional(signatureFile(kContent, QStringLiteral("HILFE.ZIP"), v)) << db << kContent
+        << Verdict::OtherFile;
     QTest::newRow("no signature") << std::optional<QByteArray>() << db << kContent
                                   << Verdict::Missing;
     QTest::newRow("an empty signature file")
@@ -147,15 +146,15 @@ void TestUpdateSignature::verdicts_data()
     // The stranger's signature under the key id of a trusted key: the id only picks the
     // key, the signature still has to verify with it.
     QByteArray forged = signatureFile(kContent, db, v, QStringLiteral("stranger"));
-    forged.replace(UpdateSignature::keyId(UpdateSigning::publicKey(QStringLiteral("stranger")))
-                       .toHex(),
-                   UpdateSignature::keyId(UpdateSigning::publicKey(QStringLiteral("test"))).toHex());
+    forged.replace(
+        UpdateSignature::keyId(UpdateSigning::publicKey(QStringLiteral("stranger"))).toHex(),
+        UpdateSignature::keyId(UpdateSigning::publicKey(QStringLiteral("test"))).toHex());
     QTest::newRow("stranger under a trusted key id")
         << std::optional(forged) << db << kContent << Verdict::Mismatch;
     // The version line is signed: raising it breaks the signature.
     QTest::newRow("version raised after signing")
-        << std::optional(signatureFile(kContent, db, v).replace("version 3.1", "version 3.2"))
-        << db << kContent << Verdict::Mismatch;
+        << std::optional(signatureFile(kContent, db, v).replace("version 3.1", "version 3.2")) << db
+        << kContent << Verdict::Mismatch;
 }
 
 void TestUpdateSignature::verdicts()
@@ -177,21 +176,33 @@ void TestUpdateSignature::versionRules_data()
     QTest::addColumn<QString>("announced");
     QTest::addColumn<QString>("installed");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("as announced, newer") << "3.1" << "3.1" << "3.0.0.0" << QString();
-    QTest::newRow("nothing installed yet") << "3.1" << "3.1" << "" << QString();
+    QTest::newRow("as announced, newer") << "3.1"
+                                         << "3.1"
+                                         << "3.0.0.0" << QString();
+    QTest::newRow("nothing installed yet") << "3.1"
+                                           << "3.1"
+                                           << "" << QString();
     QTest::newRow("an old signed file under a new announcement")
-        << "2.9" << "3.1" << "3.0.0.0"
+        << "2.9"
+        << "3.1"
+        << "3.0.0.0"
         << "DB.ZIP holds version 2.9, which is not newer than the installed version 3.0.0.0. The "
            "download has been discarded; nothing has been installed.";
     QTest::newRow("the installed version again")
-        << "3.0" << "3.0" << "3.0.0.0"
+        << "3.0"
+        << "3.0"
+        << "3.0.0.0"
         << "DB.ZIP holds version 3.0, which is not newer than the installed version 3.0.0.0. The "
            "download has been discarded; nothing has been installed.";
     QTest::newRow("newer, but not the one announced")
-        << "3.2" << "3.1" << "3.0.0.0"
+        << "3.2"
+        << "3.1"
+        << "3.0.0.0"
         << "DB.ZIP is signed as version 3.2, but version 3.1 was announced. The download has "
            "been discarded; nothing has been installed.";
-    QTest::newRow("no version signed") << "-" << "3.1" << "3.0.0.0"
+    QTest::newRow("no version signed") << "-"
+                                       << "3.1"
+                                       << "3.0.0.0"
                                        << "DB.ZIP holds version -, which is not newer than the "
                                           "installed version 3.0.0.0. The download has been "
                                           "discarded; nothing has been installed.";
@@ -204,9 +215,10 @@ void TestUpdateSignature::versionRules()
     QFETCH(QString, installed);
     QFETCH(QString, refusal);
     const QString name = QStringLiteral("DB.ZIP");
-    QCOMPARE(UpdateVerification::refusal(UpdateSigning::signatureFile(kContent, name, signedVersion),
-                                         name, kContent, announced, installed),
-             refusal);
+    QCOMPARE(
+        UpdateVerification::refusal(UpdateSigning::signatureFile(kContent, name, signedVersion),
+                                    name, kContent, announced, installed),
+        refusal);
 }
 
 void TestUpdateSignature::keyFiles()
