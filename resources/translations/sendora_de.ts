@@ -6302,6 +6302,61 @@ Eine Seite prüfen:
         <comment>IDS_Details</comment>
         <translation>Details: %1</translation>
     </message>
+    <message>
+        <source>The download has been discarded; nothing has been installed.</source>
+        <comment>IDS_NothingInstalled</comment>
+        <translation>Die Datei wurde verworfen; es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>The update server holds no signature for %1, so it cannot be shown to come from the maker.</source>
+        <comment>IDS_SignatureMissing</comment>
+        <translation>Der Update-Server hat keine Signatur für %1; es lässt sich daher nicht zeigen, dass die Datei vom Hersteller stammt.</translation>
+    </message>
+    <message>
+        <source>The signature of %1 on the update server is damaged.</source>
+        <comment>IDS_SignatureMalformed</comment>
+        <translation>Die Signatur von %1 auf dem Update-Server ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 is signed with a key that this program does not trust.</source>
+        <comment>IDS_SignatureUnknownKey</comment>
+        <translation>%1 ist mit einem Schlüssel signiert, dem dieses Programm nicht vertraut.</translation>
+    </message>
+    <message>
+        <source>%1 does not match its signature: it was changed after it was signed.</source>
+        <comment>IDS_SignatureMismatch</comment>
+        <translation>%1 passt nicht zu seiner Signatur: Die Datei wurde nach dem Signieren verändert.</translation>
+    </message>
+    <message>
+        <source>The signature beside %1 belongs to another file.</source>
+        <comment>IDS_SignatureOtherFile</comment>
+        <translation>Die Signatur neben %1 gehört zu einer anderen Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is signed as version %2, but version %3 was announced.</source>
+        <comment>IDS_SignatureOtherVersion</comment>
+        <translation>%1 ist als Version %2 signiert, angekündigt war aber Version %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds version %2, which is not newer than the installed version %3.</source>
+        <comment>IDS_OlderThanInstalled</comment>
+        <translation>%1 enthält Version %2, die nicht neuer ist als die installierte Version %3.</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified (%1). Nothing has been downloaded or installed.</source>
+        <comment>IDS_CertificateRefused</comment>
+        <translation>Das Zertifikat des Update-Servers konnte nicht geprüft werden (%1). Es wurde nichts heruntergeladen oder installiert.</translation>
+    </message>
+    <message>
+        <source>The update server sent the request on to another server (%1). The update manager only talks to its own server; nothing has been downloaded or installed.</source>
+        <comment>IDS_RedirectRefused</comment>
+        <translation>Der Update-Server hat die Anfrage an einen anderen Server weitergeleitet (%1). Der Update-Manager spricht nur mit seinem eigenen Server; es wurde nichts heruntergeladen oder installiert.</translation>
+    </message>
+    <message>
+        <source>%1 in the Updates folder has no signature: it was not downloaded by the update manager.</source>
+        <comment>IDS_NotDownloaded</comment>
+        <translation>Die Datei %1 im Ordner „Updates“ hat keine Signatur: Sie wurde nicht vom Update-Manager heruntergeladen.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmWaitDialog</name>

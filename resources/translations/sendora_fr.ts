@@ -6302,6 +6302,61 @@ Vérifier une page :
         <comment>IDS_Details</comment>
         <translation>Détails : %1</translation>
     </message>
+    <message>
+        <source>The download has been discarded; nothing has been installed.</source>
+        <comment>IDS_NothingInstalled</comment>
+        <translation>Le téléchargement a été supprimé ; rien n’a été installé.</translation>
+    </message>
+    <message>
+        <source>The update server holds no signature for %1, so it cannot be shown to come from the maker.</source>
+        <comment>IDS_SignatureMissing</comment>
+        <translation>Le serveur de mises à jour n’a pas de signature pour %1 ; rien ne prouve donc que le fichier vient de l’éditeur.</translation>
+    </message>
+    <message>
+        <source>The signature of %1 on the update server is damaged.</source>
+        <comment>IDS_SignatureMalformed</comment>
+        <translation>La signature de %1 sur le serveur de mises à jour est endommagée.</translation>
+    </message>
+    <message>
+        <source>%1 is signed with a key that this program does not trust.</source>
+        <comment>IDS_SignatureUnknownKey</comment>
+        <translation>%1 est signé avec une clé à laquelle ce programme ne fait pas confiance.</translation>
+    </message>
+    <message>
+        <source>%1 does not match its signature: it was changed after it was signed.</source>
+        <comment>IDS_SignatureMismatch</comment>
+        <translation>%1 ne correspond pas à sa signature : le fichier a été modifié après sa signature.</translation>
+    </message>
+    <message>
+        <source>The signature beside %1 belongs to another file.</source>
+        <comment>IDS_SignatureOtherFile</comment>
+        <translation>La signature placée à côté de %1 appartient à un autre fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is signed as version %2, but version %3 was announced.</source>
+        <comment>IDS_SignatureOtherVersion</comment>
+        <translation>%1 est signé comme version %2, alors que la version %3 était annoncée.</translation>
+    </message>
+    <message>
+        <source>%1 holds version %2, which is not newer than the installed version %3.</source>
+        <comment>IDS_OlderThanInstalled</comment>
+        <translation>%1 contient la version %2, qui n’est pas plus récente que la version installée %3.</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified (%1). Nothing has been downloaded or installed.</source>
+        <comment>IDS_CertificateRefused</comment>
+        <translation>Le certificat du serveur de mises à jour n’a pas pu être vérifié (%1). Rien n’a été téléchargé ni installé.</translation>
+    </message>
+    <message>
+        <source>The update server sent the request on to another server (%1). The update manager only talks to its own server; nothing has been downloaded or installed.</source>
+        <comment>IDS_RedirectRefused</comment>
+        <translation>Le serveur de mises à jour a renvoyé la requête vers un autre serveur (%1). Le gestionnaire de mises à jour ne communique qu’avec son propre serveur ; rien n’a été téléchargé ni installé.</translation>
+    </message>
+    <message>
+        <source>%1 in the Updates folder has no signature: it was not downloaded by the update manager.</source>
+        <comment>IDS_NotDownloaded</comment>
+        <translation>Le fichier %1 du dossier « Updates » n’a pas de signature : il n’a pas été téléchargé par le gestionnaire de mises à jour.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmWaitDialog</name>

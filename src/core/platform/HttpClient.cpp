@@ -3,6 +3,7 @@
 #include "core/settings/TRegistryEintraege.h"
 
 #include <QIODevice>
+#include <QUrl>
 
 #include <curl/curl.h>
 
@@ -160,6 +161,7 @@ void HttpClient::globalInit()
 struct HttpClient::EasyOptions
 {
     QByteArray url;
+    QByteArray caFile;
     QByteArray proxyHost;
     QByteArray proxyUser;
     QByteArray proxyPassword;
@@ -187,6 +189,11 @@ HttpClient::EasyOptionsPtr HttpClient::applyOptions(void* easy, const Request& r
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, long(request.maxRedirects));
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeoutMs));
+    if (!request.caFile.isEmpty()) {
+        o->caFile = request.caFile.toLocal8Bit();
+        curl_easy_setopt(h, CURLOPT_CAINFO, o->caFile.constData());
+        curl_easy_setopt(h, CURLOPT_CAPATH, nullptr);
+    }
 
     o->proxyHost = request.proxy.host.toUtf8();
     o->proxyUser = request.proxy.user.toUtf8();
@@ -268,12 +275,16 @@ void HttpClient::finishResult(void* easy, int curlCode, const char* errorBuffer,
     char* effective = nullptr;
     if (curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
         result.finalUrl = QString::fromUtf8(effective);
+    char* redirect = nullptr;
+    if (curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &redirect) == CURLE_OK && redirect)
+        result.redirectUrl = QString::fromUtf8(redirect);
 
     CURLcode code = CURLcode(curlCode);
     if (code == CURLE_ABORTED_BY_CALLBACK && result.timedOut && !result.aborted)
         code = CURLE_OPERATION_TIMEDOUT;
     result.curlCode = int(code);
     result.completed = code == CURLE_OK;
+    result.certificateRefused = code == CURLE_PEER_FAILED_VERIFICATION;
     if (!result.completed) {
         if (result.timedOut || result.aborted || !errorBuffer || errorBuffer[0] == '\0')
             result.errorText = QString::fromUtf8(curl_easy_strerror(code));
@@ -282,7 +293,64 @@ void HttpClient::finishResult(void* easy, int curlCode, const char* errorBuffer,
     }
 }
 
+namespace {
+
+int defaultPort(const QUrl& url)
+{
+    return url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+// Whether a redirect from "from" to "to" stays with the same server: same scheme, host
+// and port, or the step from http to https on the same host.
+bool sameOrigin(const QUrl& from, const QUrl& to)
+{
+    if (from.host().compare(to.host(), Qt::CaseInsensitive) != 0)
+        return false;
+    const QString fromScheme = from.scheme().toLower();
+    const QString toScheme = to.scheme().toLower();
+    if (fromScheme == toScheme)
+        return defaultPort(from) == defaultPort(to);
+    return fromScheme == QLatin1String("http") && toScheme == QLatin1String("https");
+}
+
+} // namespace
+
 HttpClient::Result HttpClient::perform(const Request& request)
+{
+    if (!request.followRedirects || !request.sameOriginRedirectsOnly)
+        return performOne(request);
+    // libcurl would follow any redirect; each step is checked here instead.
+    Request step = request;
+    step.followRedirects = false;
+    QUrl current(request.url.trimmed());
+    for (int redirects = 0;; ++redirects) {
+        Result result = performOne(step);
+        const bool isRedirect = result.completed && result.statusCode >= 300
+            && result.statusCode < 400 && !result.redirectUrl.isEmpty();
+        if (!isRedirect)
+            return result;
+        const QUrl next(result.redirectUrl);
+        const bool allowed = sameOrigin(current, next);
+        if (!allowed || redirects >= request.maxRedirects) {
+            result.completed = false;
+            result.redirectRefused = !allowed;
+            result.curlCode = CURLE_TOO_MANY_REDIRECTS;
+            result.errorText = result.redirectRefused
+                ? QStringLiteral("Redirect to another server refused: %1").arg(result.redirectUrl)
+                : QString::fromUtf8(curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS));
+            result.body.clear();
+            return result;
+        }
+        current = next;
+        step.url = result.redirectUrl;
+        if (result.statusCode == 303) {
+            step.method = Method::Get;
+            step.body.clear();
+        }
+    }
+}
+
+HttpClient::Result HttpClient::performOne(const Request& request)
 {
     globalInit();
     Result result;

@@ -58,6 +58,14 @@ public:
         QByteArray accept;
         bool followRedirects = true;
         int maxRedirects = 10;
+        // Redirects are followed only to the same scheme, host and port (or from http to
+        // https on the same host); any other ends the request with redirectRefused, so
+        // that neither credentials nor trust move to another server. (A body device also
+        // receives the bodies of the redirect replies; Result::body holds the last one.)
+        bool sameOriginRedirectsOnly = false;
+        // Certificate authorities to verify https servers with instead of the system's
+        // (empty: the system's).
+        QString caFile;
         Proxy proxy;
         QString user; // HTTP Basic authentication when not empty
         QString password;
@@ -78,6 +86,12 @@ public:
         QString errorText;
         bool aborted = false;
         bool timedOut = false;
+        // The server's certificate did not verify (expired, another host, unknown issuer).
+        bool certificateRefused = false;
+        // A redirect left the origin of a sameOriginRedirectsOnly request.
+        bool redirectRefused = false;
+        // The address a redirect reply pointed to (only when redirects were not followed).
+        QString redirectUrl;
         qint64 bytesReceived = 0;
         QByteArray body; // when no body device was given
 
@@ -132,6 +146,8 @@ public:
 
 private:
     struct Transfer;
+
+    Result performOne(const Request& request);
 
     ProgressCallback m_progress;
     StageCallback m_stage;

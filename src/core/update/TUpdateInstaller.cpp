@@ -7,7 +7,9 @@
 #include "core/update/ServiceTableStore.h"
 #include "core/update/TAktuelleVersionInfo.h"
 #include "core/update/UnpackUpdate.h"
+#include "core/update/UpdateSignature.h"
 #include "core/update/UpdateTexts.h"
+#include "core/update/UpdateVerification.h"
 #include "core/update/UpgradeResult.h"
 
 #include <QCoreApplication>
@@ -78,7 +80,9 @@ void TUpdateInstaller::InstallUpdates()
         tupdateinfofelder& slot = m_slots[i];
         if (slot.LocalFile.isEmpty())
             continue;
-        const bool exists = QFileInfo::exists(slot.LocalFile);
+        // Nothing in Updates is unpacked or started unless it verifies as downloaded;
+        // one that does not counts as missing.
+        const bool exists = QFileInfo::exists(slot.LocalFile) && verifiedDownload(slot);
         switch (UpdateKind(i)) {
         case UpdateKind::Komplett:
             installSetup(slot, exists);
@@ -96,10 +100,38 @@ void TUpdateInstaller::InstallUpdates()
             installProgram(slot, exists);
             break;
         }
+        if (!QFileInfo::exists(slot.LocalFile))
+            QFile::remove(slot.LocalFile + QString(UpdateSignature::kSuffix));
         if (m_closeManager || !m_errorPage.isEmpty())
             break;
     }
     m_tables.clearSelectedOnlyViewFlag();
+}
+
+bool TUpdateInstaller::verifiedDownload(const tupdateinfofelder& slot)
+{
+    const QString signaturePath = slot.LocalFile + QString(UpdateSignature::kSuffix);
+    std::optional<QByteArray> signature;
+    QFile signatureFile(signaturePath);
+    if (signatureFile.open(QIODevice::ReadOnly))
+        signature = signatureFile.read(UpdateSignature::kMaxFileSize + 1);
+    // A folder or an unreadable file has no content that could verify.
+    QByteArray content;
+    QFile file(slot.LocalFile);
+    if (QFileInfo(slot.LocalFile).isFile() && file.open(QIODevice::ReadOnly))
+        content = file.readAll();
+    file.close();
+    const QString refusal = signature
+        ? UpdateVerification::refusal(signature, slot.RemoteFile, content, slot.Version)
+        : UpdateTexts::notDownloaded(QFileInfo(slot.LocalFile).fileName());
+    if (refusal.isEmpty())
+        return true;
+    qWarning().noquote() << "update:" << slot.LocalFile << "refused:" << refusal;
+    Platform::messages().error(refusal);
+    if (QFileInfo(slot.LocalFile).isFile())
+        QFile::remove(slot.LocalFile);
+    QFile::remove(signaturePath);
+    return false;
 }
 
 void TUpdateInstaller::ShowCompletion()

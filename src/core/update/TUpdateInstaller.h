@@ -79,6 +79,9 @@ private:
                        QString TRegistryEintraege::*settingsVersion,
                        QString TAktuelleVersionInfo::*installedVersion, const QString& entry);
     void addSummary(const QString& entry);
+    // Whether the downloaded file still verifies against the signature stored beside it
+    // (LocalFile + ".sig"); a file that does not is reported and removed.
+    bool verifiedDownload(const tupdateinfofelder& slot);
     void endProgramForUpdate();
 
     UpdateSlots& m_slots;

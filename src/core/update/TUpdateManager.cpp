@@ -5,6 +5,8 @@
 #include "core/platform/Platform.h"
 #include "core/update/TUpmngWebFileInfo.h"
 #include "core/update/UpdateServer.h"
+#include "core/update/UpdateSignature.h"
+#include "core/update/UpdateVerification.h"
 #include "core/update/UpdateTexts.h"
 
 #include <QDir>
@@ -47,8 +49,7 @@ HttpClient::Request TUpdateManager::infoRequest(const TAktuelleVersionInfo& vers
 {
     HttpClient::Request request;
     request.url = versions.infoFileUrl.trimmed();
-    request.user = QString(UpdateServer::kUserName);
-    request.password = QString(UpdateServer::kPassword);
+    UpdateServer::prepare(request);
     request.proxy = proxy;
     request.userAgent
         = QByteArray(UpdateServer::kInfoUserAgent.data(), UpdateServer::kInfoUserAgent.size());
@@ -61,6 +62,7 @@ HttpClient::Request TUpdateManager::infoRequest(const TAktuelleVersionInfo& vers
 bool TUpdateManager::FetchUpdateInformation(QString& errorText)
 {
     errorText.clear();
+    m_refused = false;
     const TAktuelleVersionInfo& versions = m_information.versionInfo();
     if (versions.infoFileUrl.trimmed().isEmpty()) {
         errorText = UpdateTexts::noHomeUrl();
@@ -68,19 +70,46 @@ bool TUpdateManager::FetchUpdateInformation(QString& errorText)
     }
     m_information.clearParsedLine();
 
+    const HttpClient::Request request = infoRequest(versions, m_proxy);
     HttpRequestRunner runner;
-    if (!runner.start(infoRequest(versions, m_proxy))) {
+    if (!runner.start(request)) {
         errorText = UpdateTexts::connectionError(0, QString());
         return false;
     }
     const HttpClient::Result result = runner.waitForFinished();
     if (!result.completed) {
-        errorText = UpdateTexts::connectionError(result.curlCode, result.errorText);
+        errorText = UpdateVerification::transportRefusal(result);
+        m_refused = !errorText.isEmpty();
+        if (!m_refused)
+            errorText = UpdateTexts::connectionError(result.curlCode, result.errorText);
         return false;
     }
     if (result.statusCode > 200) {
         // Every status above 200 fails; the text says which, also for those below 400.
         errorText = UpdateTexts::connectionError(result.statusCode, result.reasonPhrase);
+        return false;
+    }
+
+    // Not a line is read before the file's signature has verified.
+    HttpClient::Request signatureRequest = request;
+    signatureRequest.url += QString(UpdateSignature::kSuffix);
+    HttpRequestRunner signatureRunner;
+    if (!signatureRunner.start(signatureRequest)) {
+        errorText = UpdateTexts::connectionError(0, QString());
+        return false;
+    }
+    const UpdateVerification::SignatureFetch signature
+        = UpdateVerification::signatureFrom(signatureRunner.waitForFinished());
+    if (signature.failed) {
+        errorText = signature.errorText;
+        m_refused = !UpdateVerification::transportRefusal(signatureRunner.result()).isEmpty();
+        return false;
+    }
+    const QString refusal = UpdateVerification::refusal(
+        signature.bytes, QString(UpdateServer::kInfoFileName), result.body);
+    if (!refusal.isEmpty()) {
+        errorText = refusal;
+        m_refused = true;
         return false;
     }
     QString parseError;
@@ -116,9 +145,12 @@ bool TUpdateManager::DownloadUpdates(const QString& updatesFolder, TUpmngWebFile
         if (!slot.Selected)
             continue;
         slot.LocalFile = folder + u'/' + QString(kUpdateKinds[i].localFile);
-        if (downloader.DownloadFile(slot.RemoteFile, slot.LocalFile, slot.Size))
+        if (downloader.DownloadFile(slot.RemoteFile, slot.LocalFile, slot.Size, slot.Version,
+                                    m_information.installedVersion(kUpdateKinds[i].kind)))
             continue;
-        if (downloader.userCancel())
+        if (downloader.LastErrorCode() == TUpmngWebFileInfo::kErrorRefused)
+            Platform::messages().error(UpdateTexts::downloadRefused(downloader.LastError()));
+        else if (downloader.userCancel())
             Platform::messages().information(
                 UpdateTexts::downloadCancelled(downloader.LastError()));
         else

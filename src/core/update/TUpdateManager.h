@@ -43,7 +43,13 @@ public:
     // Reads the information file from the server and evaluates it, waiting in a local
     // event loop (the window stays responsive). A connection that
     // fails and a status above 200 give "Connection error: " with the code and its text.
+    // The file is read only when its signature verifies; a missing or wrong signature,
+    // a certificate that does not verify and a redirect to another server fail with a
+    // message of their own (lastFetchRefused()).
     bool FetchUpdateInformation(QString& errorText);
+    // Whether the last FetchUpdateInformation failed because something was not trusted
+    // (the error text is then a complete message, not an error code).
+    bool lastFetchRefused() const { return m_refused; }
     // Whether any update is available; any error gives false.
     bool CheckForUpdates();
 
@@ -72,5 +78,6 @@ private:
     TUpdateListModel m_list;
     HttpClient::Proxy m_proxy;
     bool m_mayClose = false;
+    bool m_refused = false;
     ButtonState m_buttons = ButtonState::Next;
 };

@@ -3,7 +3,11 @@
 #include "core/platform/AtomicFile.h"
 #include "core/platform/HttpRequestRunner.h"
 #include "core/update/UpdateServer.h"
+#include "core/update/UpdateSignature.h"
 #include "core/update/UpdateTexts.h"
+#include "core/update/UpdateVerification.h"
+
+#include <QFile>
 
 
 namespace {
@@ -43,7 +47,8 @@ void TUpmngWebFileInfo::onProgress(qint64 received, qint64 total)
 }
 
 bool TUpmngWebFileInfo::DownloadFile(const QString& remoteFile, const QString& localPath,
-                                     qint64 expectedSize)
+                                     qint64 expectedSize, const QString& version,
+                                     const QString& installedVersion)
 {
     m_lastError.clear();
     m_lastErrorCode = 0;
@@ -53,20 +58,27 @@ bool TUpmngWebFileInfo::DownloadFile(const QString& remoteFile, const QString& l
 
     HttpClient::Request request;
     request.url = m_serverRoot + remoteFile;
-    request.user = QString(UpdateServer::kUserName);
-    request.password = QString(UpdateServer::kPassword);
+    UpdateServer::prepare(request);
     request.proxy = m_proxy;
     request.userAgent = kDownloadUserAgent;
     request.referer = QByteArray(UpdateServer::kReferer.data(), UpdateServer::kReferer.size());
     request.idleTimeoutMs = 60000;
 
+    auto fail = [this](int code, const QString& text) {
+        m_lastErrorCode = code;
+        m_lastError = text;
+        return false;
+    };
+    auto failRequest = [&fail](const HttpClient::Result& result) {
+        const QString refusal = UpdateVerification::transportRefusal(result);
+        return refusal.isEmpty() ? fail(kErrorRequest, result.errorText)
+                                 : fail(kErrorRefused, refusal);
+    };
+
     HttpRequestRunner runner;
     connect(&runner, &HttpRequestRunner::progress, this, &TUpmngWebFileInfo::onProgress);
-    if (!runner.start(request)) {
-        m_lastError = QStringLiteral("The download could not be started.");
-        m_lastErrorCode = kErrorRequest;
-        return false;
-    }
+    if (!runner.start(request))
+        return fail(kErrorRequest, QStringLiteral("The download could not be started."));
     m_runner = &runner;
     Q_EMIT downloadStarted();
     const HttpClient::Result result = runner.waitForFinished();
@@ -74,25 +86,46 @@ bool TUpmngWebFileInfo::DownloadFile(const QString& remoteFile, const QString& l
     // Progress signals still queued must not reach the dialog after it closed.
     disconnect(&runner, nullptr, this, nullptr);
 
-    bool ok = true;
+    bool ok = false;
     if (!result.completed) {
-        m_lastError = result.errorText;
-        m_lastErrorCode = kErrorRequest;
-        ok = false;
+        failRequest(result);
     } else if (result.statusCode > 200) {
-        m_lastError = result.reasonPhrase;
-        m_lastErrorCode = kErrorStatus;
-        ok = false;
+        fail(kErrorStatus, result.reasonPhrase);
     } else if (expectedSize > 0 && result.body.size() != expectedSize) {
-        m_lastError = UpdateTexts::sizeMismatch(result.body.size(), expectedSize);
-        m_lastErrorCode = kErrorSize;
-        ok = false;
+        fail(kErrorSize, UpdateTexts::sizeMismatch(result.body.size(), expectedSize));
     } else {
-        QString reason;
-        if (!AtomicFile::write(localPath, result.body, &reason)) {
-            m_lastError = reason;
-            m_lastErrorCode = kErrorRequest;
-            ok = false;
+        // The file is held in memory until its signature has verified; only then does it
+        // reach the disk.
+        HttpClient::Request signatureRequest = request;
+        signatureRequest.url += QString(UpdateSignature::kSuffix);
+        HttpRequestRunner signatureRunner;
+        if (!signatureRunner.start(signatureRequest)) {
+            fail(kErrorRequest, QStringLiteral("The download could not be started."));
+        } else {
+            m_runner = &signatureRunner;
+            const HttpClient::Result signatureResult = signatureRunner.waitForFinished();
+            m_runner = nullptr;
+            const std::optional<QByteArray> signature
+                = UpdateVerification::signatureFrom(signatureResult).bytes;
+            QString reason;
+            if (!signatureResult.completed) {
+                failRequest(signatureResult);
+            } else if (const QString refusal = UpdateVerification::refusal(
+                           signature, remoteFile, result.body, version, installedVersion);
+                       !refusal.isEmpty()) {
+                fail(kErrorRefused, refusal);
+                // Nothing of that name stays to be mistaken for the update.
+                QFile::remove(localPath);
+            } else if (!AtomicFile::write(localPath, result.body, &reason)) {
+                fail(kErrorRequest, reason); // the earlier file, if any, stays as it was
+            } else if (!AtomicFile::write(localPath + QString(UpdateSignature::kSuffix),
+                                          *signature, &reason)) {
+                // Without its signature the file would be refused by the installation.
+                QFile::remove(localPath);
+                fail(kErrorRequest, reason);
+            } else {
+                ok = true;
+            }
         }
     }
     Q_EMIT downloadFinished(ok);

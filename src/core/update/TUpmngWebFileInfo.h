@@ -25,15 +25,25 @@ public:
     static constexpr int kErrorRequest = 1901; // the request ended with an error
     static constexpr int kErrorStatus = 1900; // the server answered above 200
     static constexpr int kErrorSize = 1902; // the file's size is not the announced one
+    // The file was refused: its signature did not verify, it is older than the installed
+    // version, the server's certificate did not verify or it redirected elsewhere.
+    // LastError is then the complete message.
+    static constexpr int kErrorRefused = 1903;
 
     // serverRoot ends with "/"; the file's address is serverRoot + the file name.
     TUpmngWebFileInfo(QString serverRoot, HttpClient::Proxy proxy, QObject* parent = nullptr);
     ~TUpmngWebFileInfo() override;
 
     // expectedSize > 0: a file of any other size is refused (a cut or replaced
-    // download must not be installed).
+    // download must not be installed). After the file, its signature (remoteFile +
+    // ".sig") is fetched; the file reaches localPath only when it verifies and, when a version
+    // is given, names that version and that version is newer than installedVersion.
+    // A refused file never reaches the disk, and a file of that name at localPath is
+    // removed. The signature is kept beside the file (localPath + ".sig"), so that the
+    // installation checks the file again before it uses it.
     bool DownloadFile(const QString& remoteFile, const QString& localPath,
-                      qint64 expectedSize = 0);
+                      qint64 expectedSize = 0, const QString& version = {},
+                      const QString& installedVersion = {});
 
     bool userCancel() const { return m_userCancel; }
     QString LastError() const { return m_lastError; }

@@ -5,6 +5,9 @@
 #include "core/platform/Platform.h"
 #include "core/update/TUpdateManager.h"
 #include "core/update/UpdateInformation.h"
+#include "core/update/UpdateServer.h"
+#include "core/update/UpdateSignature.h"
+#include "core/update/UpdateVerification.h"
 
 UpdateCheck::UpdateCheck(QObject* parent)
     : QObject(parent)
@@ -17,17 +20,40 @@ bool UpdateCheck::start(const TAktuelleVersionInfo& versions, const HttpClient::
     if (m_runner || versions.infoFileUrl.trimmed().isEmpty())
         return false;
     m_versions = versions;
-    HttpClient::Request request = TUpdateManager::infoRequest(versions, proxy);
-    request.connectTimeoutMs = kConnectTimeoutMs;
-    request.idleTimeoutMs = kIdleTimeoutMs;
+    m_request = TUpdateManager::infoRequest(versions, proxy);
+    m_request.connectTimeoutMs = kConnectTimeoutMs;
+    m_request.idleTimeoutMs = kIdleTimeoutMs;
+    m_info = {};
+    return run(m_request, &UpdateCheck::infoReceived);
+}
+
+bool UpdateCheck::run(const HttpClient::Request& request,
+                      void (UpdateCheck::*next)(const HttpClient::Result&))
+{
     m_runner = new HttpRequestRunner(this);
-    connect(m_runner, &HttpRequestRunner::finished, this, &UpdateCheck::evaluate);
+    connect(m_runner, &HttpRequestRunner::finished, this, next);
     if (!m_runner->start(request)) {
         delete m_runner;
         m_runner = nullptr;
         return false;
     }
     return true;
+}
+
+void UpdateCheck::infoReceived(const HttpClient::Result& result)
+{
+    m_runner->deleteLater();
+    m_runner = nullptr;
+    if (!result.completed || result.statusCode > 200) {
+        Q_EMIT finished(false);
+        return;
+    }
+    // The file is evaluated only once its signature has verified.
+    m_info = result.body;
+    HttpClient::Request signatureRequest = m_request;
+    signatureRequest.url += QString(UpdateSignature::kSuffix);
+    if (!run(signatureRequest, &UpdateCheck::evaluate))
+        Q_EMIT finished(false);
 }
 
 namespace {
@@ -45,12 +71,17 @@ public:
 
 } // namespace
 
-void UpdateCheck::evaluate(const HttpClient::Result& result)
+void UpdateCheck::evaluate(const HttpClient::Result& signatureResult)
 {
     m_runner->deleteLater();
     m_runner = nullptr;
     bool available = false;
-    if (result.completed && result.statusCode <= 200) {
+    const UpdateVerification::SignatureFetch signature
+        = UpdateVerification::signatureFrom(signatureResult);
+    if (!signature.failed
+        && UpdateVerification::refusal(signature.bytes, QString(UpdateServer::kInfoFileName),
+                                       m_info)
+               .isEmpty()) {
         QuietMessages quiet;
         Messages& shown = Platform::messages();
         Platform::setMessages(&quiet);
@@ -58,7 +89,7 @@ void UpdateCheck::evaluate(const HttpClient::Result& result)
             TUpdateInformation information(m_versions);
             QString errorText;
             available = information.ParseUpdateInformation(
-                            TUpdateInformation::splitLines(result.body), errorText)
+                            TUpdateInformation::splitLines(m_info), errorText)
                 && information.updatesAvailable();
         } catch (...) {
             available = false;

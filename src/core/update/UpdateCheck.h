@@ -32,8 +32,15 @@ Q_SIGNALS:
     void finished(bool updatesAvailable);
 
 private:
-    void evaluate(const HttpClient::Result& result);
+    bool run(const HttpClient::Request& request,
+             void (UpdateCheck::*next)(const HttpClient::Result&));
+    void infoReceived(const HttpClient::Result& result);
+    // The information file is evaluated only when its signature verifies; any refusal
+    // means "no updates" here, the wizard tells why.
+    void evaluate(const HttpClient::Result& signatureResult);
 
     TAktuelleVersionInfo m_versions;
+    HttpClient::Request m_request;
+    QByteArray m_info;
     HttpRequestRunner* m_runner = nullptr;
 };

@@ -8,6 +8,12 @@
 
 namespace {
 
+QString& testAuthorityFile()
+{
+    static QString path;
+    return path;
+}
+
 QString withFinalSlash(QString address)
 {
     address = address.trimmed();
@@ -37,6 +43,19 @@ QString infoFileUrl()
 {
     const QString root = address();
     return root.isEmpty() ? QString() : root + QString(kInfoFileName);
+}
+
+void prepare(HttpClient::Request& request)
+{
+    request.user = QString(kUserName);
+    request.password = QString(kPassword);
+    request.sameOriginRedirectsOnly = true;
+    request.caFile = testAuthorityFile();
+}
+
+void setCertificateAuthorityFileForTesting(const QString& path)
+{
+    testAuthorityFile() = path;
 }
 
 } // namespace UpdateServer

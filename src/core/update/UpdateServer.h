@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/HttpClient.h"
+
 #include <QLatin1String>
 #include <QString>
 
@@ -24,5 +26,12 @@ QString defaultAddress();
 QString address();
 // address() + "INFO.DAT"; empty when there is no address.
 QString infoFileUrl();
+
+// What every request to the update server has: the account, redirects only within the
+// server (credentials never follow a redirect elsewhere; https never falls back to
+// http), and the certificate authorities of the system unless a test named its own.
+void prepare(HttpClient::Request& request);
+// A test's own certificate authority (PEM file); empty: the system's.
+void setCertificateAuthorityFileForTesting(const QString& path);
 
 } // namespace UpdateServer

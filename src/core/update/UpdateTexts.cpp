@@ -466,6 +466,138 @@ QString sizeMismatch(qint64 received, qint64 announced)
         .arg(groupedNumber(received), groupedNumber(announced));
 }
 
+namespace {
+
+QString nothingInstalled()
+{
+    return QCoreApplication::translate("TfrmUPManager",
+                                       "The download has been discarded; nothing has been installed.",
+                                       "IDS_NothingInstalled");
+}
+
+} // namespace
+
+QString signatureMissing(const QString& fileName)
+{
+    return QCoreApplication::translate(
+               "TfrmUPManager",
+               "The update server holds no signature for %1, so it cannot be shown to come from "
+               "the maker.",
+               "IDS_SignatureMissing")
+               .arg(fileName)
+        + u' ' + nothingInstalled();
+}
+
+QString signatureMalformed(const QString& fileName)
+{
+    return QCoreApplication::translate(
+               "TfrmUPManager", "The signature of %1 on the update server is damaged.",
+               "IDS_SignatureMalformed")
+               .arg(fileName)
+        + u' ' + nothingInstalled();
+}
+
+QString signatureUnknownKey(const QString& fileName)
+{
+    return QCoreApplication::translate(
+               "TfrmUPManager", "%1 is signed with a key that this program does not trust.",
+               "IDS_SignatureUnknownKey")
+               .arg(fileName)
+        + u' ' + nothingInstalled();
+}
+
+QString signatureMismatch(const QString& fileName)
+{
+    return QCoreApplication::translate(
+               "TfrmUPManager",
+               "%1 does not match its signature: it was changed after it was signed.",
+               "IDS_SignatureMismatch")
+               .arg(fileName)
+        + u' ' + nothingInstalled();
+}
+
+QString signatureOtherFile(const QString& fileName)
+{
+    return QCoreApplication::translate(
+               "TfrmUPManager", "The signature beside %1 belongs to another file.",
+               "IDS_SignatureOtherFile")
+               .arg(fileName)
+        + u' ' + nothingInstalled();
+}
+
+QString signatureOtherVersion(const QString& fileName, const QString& signedVersion,
+                              const QString& announcedVersion)
+{
+    return QCoreApplication::translate(
+               "TfrmUPManager",
+               "%1 is signed as version %2, but version %3 was announced.",
+               "IDS_SignatureOtherVersion")
+               .arg(fileName, signedVersion, announcedVersion)
+        + u' ' + nothingInstalled();
+}
+
+QString olderThanInstalled(const QString& fileName, const QString& version,
+                           const QString& installedVersion)
+{
+    return QCoreApplication::translate(
+               "TfrmUPManager",
+               "%1 holds version %2, which is not newer than the installed version %3.",
+               "IDS_OlderThanInstalled")
+               .arg(fileName, version, installedVersion)
+        + u' ' + nothingInstalled();
+}
+
+QString certificateRefused(const QString& detail)
+{
+    return QCoreApplication::translate(
+               "TfrmUPManager",
+               "The certificate of the update server could not be verified (%1). Nothing has "
+               "been downloaded or installed.",
+               "IDS_CertificateRefused")
+        .arg(detail);
+}
+
+QString notDownloaded(const QString& fileName)
+{
+    return QCoreApplication::translate(
+               "TfrmUPManager",
+               "%1 in the Updates folder has no signature: it was not downloaded by the update "
+               "manager.",
+               "IDS_NotDownloaded")
+               .arg(fileName)
+        + u' ' + nothingInstalled();
+}
+
+QString redirectRefused(const QString& target)
+{
+    return QCoreApplication::translate(
+               "TfrmUPManager",
+               "The update server sent the request on to another server (%1). The update "
+               "manager only talks to its own server; nothing has been downloaded or installed.",
+               "IDS_RedirectRefused")
+        .arg(target);
+}
+
+QStringList refusedPage(const QString& refusal)
+{
+    return { refusal,
+             QCoreApplication::translate(
+                 "TfrmUPManager",
+                 "Please try to download again later. If this error persists, please download the "
+                 "update directly from our website (%1)!",
+                 "IDS_FetchFailed2")
+                 .arg(websiteAddress()),
+             QCoreApplication::translate("TfrmUPManager", "Update manager is being terminated.",
+                                         "IDS_Terminated") };
+}
+
+QString downloadRefused(const QString& refusal)
+{
+    return refusal + kCr + kCr
+        + QCoreApplication::translate("TfrmUPManager", "Update manager is being terminated.",
+                                      "IDS_Terminated");
+}
+
 QString installationCancelled(const QString& downloadedPath)
 {
     return QCoreApplication::translate(

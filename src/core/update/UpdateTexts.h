@@ -56,6 +56,26 @@ QString progressCancel();
 QString bytesReceived(qint64 received, qint64 total);
 // A downloaded file whose size is not the one the information file announced.
 QString sizeMismatch(qint64 received, qint64 announced);
+// Refusals of what the update server sent: a file whose signature does not verify, a
+// file older than the installed version, a certificate that does not verify, a redirect
+// to another server. Each ends with what happened to the download.
+QString signatureMissing(const QString& fileName);
+QString signatureMalformed(const QString& fileName);
+QString signatureUnknownKey(const QString& fileName);
+QString signatureMismatch(const QString& fileName);
+QString signatureOtherFile(const QString& fileName);
+QString signatureOtherVersion(const QString& fileName, const QString& signedVersion,
+                              const QString& announcedVersion);
+QString olderThanInstalled(const QString& fileName, const QString& version,
+                           const QString& installedVersion);
+QString certificateRefused(const QString& detail);
+// A file in Updates without the signature its download leaves beside it.
+QString notDownloaded(const QString& fileName);
+QString redirectRefused(const QString& target);
+// The error page after the information file was refused for one of the reasons above.
+QStringList refusedPage(const QString& refusal);
+// The message box after an update file was refused.
+QString downloadRefused(const QString& refusal);
 // 1234567 -> "1,234,567", whatever the language.
 QString groupedNumber(qint64 value);
 

@@ -470,7 +470,8 @@ void TfrmUPManager::runInformationStage()
         return;
     if (!ok) {
         leave();
-        ShowError(UpdateTexts::fetchFailurePage(errorText));
+        ShowError(m_manager.lastFetchRefused() ? UpdateTexts::refusedPage(errorText)
+                                               : UpdateTexts::fetchFailurePage(errorText));
         return;
     }
     setStep(Infosabrufen, 2, 2);

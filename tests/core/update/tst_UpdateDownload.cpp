@@ -5,11 +5,14 @@
 #include "core/update/UpdateServer.h"
 #include "core/update/UpdateTexts.h"
 #include "support/HttpTestServer.h"
+#include "support/TlsTestFront.h"
 #include "support/UpdateServerReplies.h"
+#include "support/UpdateSigning.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestFolder.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -17,6 +20,7 @@ namespace {
 const QByteArray kUser = UpdateServerReplies::user();
 const QByteArray kPassword = UpdateServerReplies::password();
 using UpdateServerReplies::protectedReply;
+using UpdateSigning::serveSigned;
 
 TAktuelleVersionInfo versionsFor(const HttpTestServer& server)
 {
@@ -53,7 +57,11 @@ class TestUpdateDownload : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { HttpClient::globalInit(); }
+    void initTestCase()
+    {
+        HttpClient::globalInit();
+        UpdateSigning::trustTestKeys();
+    }
     void fetchesWithBasicAuthentication();
     void fetchFailures_data();
     void fetchFailures();
@@ -66,17 +74,22 @@ private Q_SLOTS:
     void downloadSizeChecked_data();
     void downloadSizeChecked();
     void downloadUpdatesStopsAtFirstFailure();
+    void refusedInformation_data();
+    void refusedInformation();
+    void refusedDownload_data();
+    void refusedDownload();
+    void serverTransport_data();
+    void serverTransport();
 };
 
 void TestUpdateDownload::fetchesWithBasicAuthentication()
 {
     HttpTestServer server;
     QVERIFY(server.isListening());
-    server.setReply("/updates/INFO.DAT",
-                    protectedReply(HttpTestServer::Reply::ok(
-                        infoFile({ QStringLiteral(
-                            "SDSE-STD;ENGLISCH;DATENBANK;VOLL;3.1;3.0;t;d;db.zip;10;45000;") }),
-                        "text/plain")));
+    serveSigned(server, "/updates/INFO.DAT",
+                infoFile({ QStringLiteral(
+                    "SDSE-STD;ENGLISCH;DATENBANK;VOLL;3.1;3.0;t;d;db.zip;10;45000;") }),
+                QStringLiteral("-"), "text/plain");
     ScriptedMessages messages;
     TUpdateManager manager(versionsFor(server));
     QString errorText;
@@ -85,7 +98,12 @@ void TestUpdateDownload::fetchesWithBasicAuthentication()
     QVERIFY(manager.updatesAvailable());
     QCOMPARE(manager.updateSlots()[1].RemoteFile, QStringLiteral("DB.ZIP"));
 
-    const HttpTestServer::Received request = server.received().last();
+    const QList<HttpTestServer::Received> requests = server.received();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(1).path, QByteArray("/updates/INFO.DAT.sig"));
+    QCOMPARE(requests.at(1).header("Authorization"), requests.at(0).header("Authorization"));
+    const HttpTestServer::Received request = requests.first();
+    QCOMPARE(request.path, QByteArray("/updates/INFO.DAT"));
     QCOMPARE(request.method, QByteArray("GET"));
     QCOMPARE(request.header("Authorization"),
              "Basic " + QByteArray(kUser + ':' + kPassword).toBase64());
@@ -135,8 +153,7 @@ void TestUpdateDownload::fetchFailures()
     } else if (setup == QLatin1String("no address")) {
         versions.infoFileUrl.clear();
     } else {
-        server->setReply("/updates/INFO.DAT",
-                         protectedReply(HttpTestServer::Reply::ok("not enciphered\r\n")));
+        serveSigned(*server, "/updates/INFO.DAT", "not enciphered\r\n");
     }
 
     ScriptedMessages messages;
@@ -152,14 +169,14 @@ void TestUpdateDownload::checkForUpdates()
 {
     HttpTestServer server;
     ScriptedMessages messages;
-    server.setReply("/updates/INFO.DAT", protectedReply(HttpTestServer::Reply::ok("")));
+    serveSigned(server, "/updates/INFO.DAT", "");
     TUpdateManager none(versionsFor(server));
     QVERIFY(!none.CheckForUpdates());
     QVERIFY(none.mayClose()); // the list says "No updates available!"
 
-    server.setReply("/updates/INFO.DAT",
-                    protectedReply(HttpTestServer::Reply::ok(infoFile({ QStringLiteral(
-                        "SDSE-STD;ENGLISCH;HILFE;BEIDES;3.3;3.0;t;d;h.zip;10;45000;") }))));
+    serveSigned(server, "/updates/INFO.DAT",
+                infoFile({ QStringLiteral(
+                    "SDSE-STD;ENGLISCH;HILFE;BEIDES;3.3;3.0;t;d;h.zip;10;45000;") }));
     TUpdateManager some(versionsFor(server));
     QVERIFY(some.CheckForUpdates());
 
@@ -198,6 +215,7 @@ void TestUpdateDownload::downloadWithProgress()
         = protectedReply(HttpTestServer::Reply::ok(body, "application/zip"));
     reply.dripBytes = 200000;
     reply.dripIntervalMs = 20;
+    serveSigned(server, "/updates/DB.ZIP", body);
     server.setReply("/updates/DB.ZIP", reply);
 
     TestFolder folder;
@@ -296,8 +314,7 @@ void TestUpdateDownload::downloadSizeChecked()
     QFETCH(qint64, announced);
     QFETCH(bool, ok);
     HttpTestServer server;
-    server.setReply("/updates/DB.ZIP",
-                    protectedReply(HttpTestServer::Reply::ok("database", "application/zip")));
+    serveSigned(server, "/updates/DB.ZIP", "database");
     TestFolder folder;
     const QString local = folder.write(QStringLiteral("Updates/DB.ZIP"), "old download");
     TUpmngWebFileInfo downloader(versionsFor(server).serverRoot, {});
@@ -316,12 +333,10 @@ void TestUpdateDownload::downloadSizeChecked()
 void TestUpdateDownload::downloadUpdatesStopsAtFirstFailure()
 {
     HttpTestServer server;
-    server.setReply("/updates/DB.ZIP",
-                    protectedReply(HttpTestServer::Reply::ok("database", "application/zip")));
+    serveSigned(server, "/updates/DB.ZIP", "database", QStringLiteral("3.1"));
     server.setReply("/updates/H.ZIP",
                     protectedReply(HttpTestServer::Reply::withStatus(404, "Not Found")));
-    server.setReply("/updates/P.ZIP",
-                    protectedReply(HttpTestServer::Reply::ok("program", "application/zip")));
+    serveSigned(server, "/updates/P.ZIP", "program", QStringLiteral("3.3"));
     ScriptedMessages messages;
     TUpdateManager manager(versionsFor(server));
     QString errorText;
@@ -356,6 +371,242 @@ void TestUpdateDownload::downloadUpdatesStopsAtFirstFailure()
     QCOMPARE(messages.shown().first().kind, Messages::Kind::Error);
     QVERIFY(manager.mayClose());
     QCOMPARE(manager.buttonState(), TUpdateManager::ButtonState::Exit);
+}
+
+namespace {
+
+const QString kDbLine = QStringLiteral("SDSE-STD;ENGLISCH;DATENBANK;VOLL;3.1;3.0;t;d;db.zip;8;45000;");
+const QString kNothing = QStringLiteral(" The download has been discarded; nothing has been installed.");
+
+// How a fault is set up on the server: the file, and its signature file (nullopt: none).
+struct ServedFile
+{
+    QByteArray body;
+    std::optional<QByteArray> signature;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(ServedFile)
+
+void TestUpdateDownload::refusedInformation_data()
+{
+    QTest::addColumn<QByteArray>("served");
+    QTest::addColumn<std::optional<QByteArray>>("signature");
+    QTest::addColumn<QString>("message");
+    using UpdateSigning::signatureFile;
+    const QByteArray info = infoFile({ kDbLine });
+    const QString name = QStringLiteral("INFO.DAT");
+    QTest::newRow("signed") << info << std::optional(signatureFile(info, name)) << QString();
+    QTest::newRow("signed with the next key")
+        << info << std::optional(signatureFile(info, name, QStringLiteral("-"), QStringLiteral("test-next")))
+        << QString();
+    QTest::newRow("changed after signing")
+        << infoFile({ kDbLine, QString(kDbLine).replace(QStringLiteral("DATENBANK"), QStringLiteral("HILFE")) })
+        << std::optional(signatureFile(info, name))
+        << QStringLiteral("INFO.DAT does not match its signature: it was changed after it was signed.")
+            + kNothing;
+    QTest::newRow("signed by a stranger")
+        << info << std::optional(signatureFile(info, name, QStringLiteral("-"), QStringLiteral("stranger")))
+        << QStringLiteral("INFO.DAT is signed with a key that this program does not trust.") + kNothing;
+    QTest::newRow("no signature")
+        << info << std::optional<QByteArray>()
+        << QStringLiteral("The update server holds no signature for INFO.DAT, so it cannot be shown to come from the maker.")
+            + kNothing;
+    QTest::newRow("damaged signature")
+        << info << std::optional(signatureFile(info, name).left(60))
+        << QStringLiteral("The signature of INFO.DAT on the update server is damaged.") + kNothing;
+    QTest::newRow("the signature of an update file")
+        << info << std::optional(signatureFile(info, QStringLiteral("DB.ZIP"), QStringLiteral("3.1")))
+        << QStringLiteral("The signature beside INFO.DAT belongs to another file.") + kNothing;
+}
+
+// The information file is read only when its signature verifies; otherwise no update is
+// offered, and the message says why.
+void TestUpdateDownload::refusedInformation()
+{
+    QFETCH(QByteArray, served);
+    QFETCH(std::optional<QByteArray>, signature);
+    QFETCH(QString, message);
+    HttpTestServer server;
+    server.setReply("/updates/INFO.DAT", protectedReply(HttpTestServer::Reply::ok(served)));
+    if (signature)
+        server.setReply("/updates/INFO.DAT.sig", protectedReply(HttpTestServer::Reply::ok(*signature)));
+    ScriptedMessages messages;
+    TUpdateManager manager(versionsFor(server));
+    QString errorText;
+    QCOMPARE(manager.FetchUpdateInformation(errorText), message.isEmpty());
+    QCOMPARE(errorText, message);
+    QCOMPARE(manager.lastFetchRefused(), !message.isEmpty());
+    QCOMPARE(manager.updatesAvailable(), message.isEmpty());
+    QCOMPARE(manager.updateSlots()[1].NotAvailable, !message.isEmpty());
+    QVERIFY(messages.texts().isEmpty());
+    TUpdateManager check(versionsFor(server));
+    QCOMPARE(check.CheckForUpdates(), message.isEmpty());
+}
+
+void TestUpdateDownload::refusedDownload_data()
+{
+    QTest::addColumn<ServedFile>("served");
+    QTest::addColumn<QString>("message");
+    using UpdateSigning::signatureFile;
+    const QByteArray db = "database";
+    const QString name = QStringLiteral("DB.ZIP");
+    const QString v = QStringLiteral("3.1");
+    QTest::newRow("signed") << ServedFile { db, signatureFile(db, name, v) } << QString();
+    QTest::newRow("signed with the next key")
+        << ServedFile { db, signatureFile(db, name, v, QStringLiteral("test-next")) } << QString();
+    QTest::newRow("changed after signing")
+        << ServedFile { "databasE", signatureFile(db, name, v) }
+        << QStringLiteral("DB.ZIP does not match its signature: it was changed after it was signed.")
+            + kNothing;
+    QTest::newRow("signed by a stranger")
+        << ServedFile { db, signatureFile(db, name, v, QStringLiteral("stranger")) }
+        << QStringLiteral("DB.ZIP is signed with a key that this program does not trust.") + kNothing;
+    QTest::newRow("no signature")
+        << ServedFile { db, std::nullopt }
+        << QStringLiteral("The update server holds no signature for DB.ZIP, so it cannot be shown to come from the maker.")
+            + kNothing;
+    QTest::newRow("the help file's signature")
+        << ServedFile { db, signatureFile(db, QStringLiteral("HILFE.ZIP"), v) }
+        << QStringLiteral("The signature beside DB.ZIP belongs to another file.") + kNothing;
+    QTest::newRow("an older database, signed")
+        << ServedFile { db, signatureFile(db, name, QStringLiteral("2.9")) }
+        << QStringLiteral("DB.ZIP holds version 2.9, which is not newer than the installed version 3.0.0.0.")
+            + kNothing;
+    QTest::newRow("another newer version than announced")
+        << ServedFile { db, signatureFile(db, name, QStringLiteral("3.2")) }
+        << QStringLiteral("DB.ZIP is signed as version 3.2, but version 3.1 was announced.") + kNothing;
+}
+
+// An update file reaches the Updates folder only when its signature verifies for the
+// announced, newer version; after a refusal no file of that name is left there.
+void TestUpdateDownload::refusedDownload()
+{
+    QFETCH(ServedFile, served);
+    QFETCH(QString, message);
+    HttpTestServer server;
+    serveSigned(server, "/updates/INFO.DAT", infoFile({ kDbLine }));
+    server.setReply("/updates/DB.ZIP", protectedReply(HttpTestServer::Reply::ok(served.body)));
+    if (served.signature)
+        server.setReply("/updates/DB.ZIP.sig",
+                        protectedReply(HttpTestServer::Reply::ok(*served.signature)));
+    ScriptedMessages messages;
+    TUpdateManager manager(versionsFor(server));
+    QString errorText;
+    QVERIFY2(manager.FetchUpdateInformation(errorText), qPrintable(errorText));
+    manager.updateSlots()[1].Selected = true;
+
+    TestFolder folder;
+    folder.write(QStringLiteral("Updates/DB.ZIP"), "earlier download");
+    TUpmngWebFileInfo downloader(manager.information().versionInfo().serverRoot, {});
+    QCOMPARE(manager.DownloadUpdates(folder.filePath(QStringLiteral("Updates")), downloader),
+             message.isEmpty());
+    if (message.isEmpty()) {
+        QCOMPARE(folder.read(QStringLiteral("Updates/DB.ZIP")), served.body);
+        QVERIFY(messages.texts().isEmpty());
+        return;
+    }
+    QCOMPARE(downloader.LastErrorCode(), TUpmngWebFileInfo::kErrorRefused);
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("Updates/DB.ZIP"))));
+    QCOMPARE(messages.texts(),
+             QStringList { message + QStringLiteral("\r\rUpdate manager is being terminated.") });
+    QCOMPARE(messages.shown().first().kind, Messages::Kind::Error);
+    QCOMPARE(manager.buttonState(), TUpdateManager::ButtonState::Exit);
+}
+
+void TestUpdateDownload::serverTransport_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<QString>("certificate");
+    QTest::addColumn<QString>("redirect");
+    QTest::addColumn<QString>("messageStart");
+    const QString certificate = QStringLiteral(
+        "The certificate of the update server could not be verified (SSL");
+    const QString elsewhere = QStringLiteral("The update server sent the request on to another server (");
+    QTest::newRow("http") << "http" << "" << "" << "";
+    QTest::newRow("https") << "https" << "server" << "" << "";
+    QTest::newRow("https, certificate expired") << "https" << "expired" << "" << certificate;
+    QTest::newRow("https, certificate of another host") << "https" << "otherhost" << "" << certificate;
+    QTest::newRow("https, authority not trusted") << "https" << "untrusted" << "" << certificate;
+    QTest::newRow("http, redirect within the server") << "http" << "" << "same" << "";
+    QTest::newRow("http, redirect to another host") << "http" << "" << "other" << elsewhere;
+    QTest::newRow("https, redirect to another host") << "https" << "server" << "other" << elsewhere;
+    QTest::newRow("https, redirect down to http") << "https" << "server" << "http" << elsewhere;
+    QTest::newRow("http, redirect up to https on the same host") << "http" << "" << "https" << "";
+}
+
+// The update server may be https; a certificate that does not verify and a redirect away
+// from the server end the request with a message of their own, and the account's
+// password never reaches another server.
+void TestUpdateDownload::serverTransport()
+{
+    QFETCH(QString, scheme);
+    QFETCH(QString, certificate);
+    QFETCH(QString, redirect);
+    QFETCH(QString, messageStart);
+    auto restore = qScopeGuard([] { UpdateServer::setCertificateAuthorityFileForTesting({}); });
+
+    HttpTestServer server;
+    HttpTestServer elsewhere;
+    serveSigned(elsewhere, "/updates/INFO.DAT", infoFile({ kDbLine }));
+    const QByteArray info = infoFile({ kDbLine });
+    std::unique_ptr<TlsTestFront> upgrade;
+    if (redirect.isEmpty()) {
+        serveSigned(server, "/updates/INFO.DAT", info);
+    } else if (redirect == QLatin1String("https")) {
+        serveSigned(server, "/moved/INFO.DAT", info);
+        upgrade = std::make_unique<TlsTestFront>(server.port());
+        const QByteArray target = upgrade->url(QStringLiteral("/moved/INFO.DAT")).toUtf8();
+        server.setReply("/updates/INFO.DAT", HttpTestServer::Reply::redirect(target));
+        server.setReply("/updates/INFO.DAT.sig", HttpTestServer::Reply::redirect(target + ".sig"));
+        UpdateServer::setCertificateAuthorityFileForTesting(TlsTestFront::authorityFile());
+    } else {
+        serveSigned(server, "/moved/INFO.DAT", info);
+        const QString target = redirect == QLatin1String("same")
+            ? QStringLiteral("/moved/INFO.DAT")
+            : redirect == QLatin1String("http") ? server.url(QStringLiteral("/moved/INFO.DAT"))
+                                                : elsewhere.url(QStringLiteral("/updates/INFO.DAT"));
+        server.setReply("/updates/INFO.DAT", HttpTestServer::Reply::redirect(target.toUtf8()));
+        server.setReply("/updates/INFO.DAT.sig",
+                        HttpTestServer::Reply::redirect(target.toUtf8() + ".sig"));
+    }
+    std::unique_ptr<TlsTestFront> front;
+    TAktuelleVersionInfo versions = versionsFor(server);
+    if (scheme == QLatin1String("https")) {
+        front = std::make_unique<TlsTestFront>(
+            server.port(), certificate == QLatin1String("untrusted") ? QStringLiteral("server") : certificate);
+        QVERIFY(front->isListening());
+        versions.serverRoot = front->url(QStringLiteral("/updates/"));
+        versions.infoFileUrl = versions.serverRoot + QStringLiteral("INFO.DAT");
+        if (certificate != QLatin1String("untrusted"))
+            UpdateServer::setCertificateAuthorityFileForTesting(TlsTestFront::authorityFile());
+    }
+
+    ScriptedMessages messages;
+    TUpdateManager manager(versions);
+    QString errorText;
+    QCOMPARE(manager.FetchUpdateInformation(errorText), messageStart.isEmpty());
+    QVERIFY2(messageStart.isEmpty() ? errorText.isEmpty() : errorText.startsWith(messageStart),
+             qPrintable(errorText));
+    QCOMPARE(manager.lastFetchRefused(), !messageStart.isEmpty());
+    QCOMPARE(manager.updatesAvailable(), messageStart.isEmpty());
+    if (!messageStart.isEmpty())
+        QVERIFY(errorText.endsWith(QStringLiteral("has been downloaded or installed.")));
+    QCOMPARE(elsewhere.requestCount(), 0);
+    for (const HttpTestServer::Received& request : server.received())
+        QVERIFY(!request.header("Authorization").isEmpty());
+
+    // The update files come the same way.
+    if (messageStart.isEmpty() && redirect.isEmpty()) {
+        serveSigned(server, "/updates/DB.ZIP", "database", QStringLiteral("3.1"));
+        manager.updateSlots()[1].Selected = true;
+        TestFolder folder;
+        TUpmngWebFileInfo downloader(versions.serverRoot, {});
+        QVERIFY2(manager.DownloadUpdates(folder.filePath(QStringLiteral("Updates")), downloader),
+                 qPrintable(messages.texts().join(u'\n')));
+        QCOMPARE(folder.read(QStringLiteral("Updates/DB.ZIP")), QByteArray("database"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestUpdateDownload)

@@ -4,10 +4,15 @@
 #include "core/update/TUpdateManager.h"
 #include "core/update/UpdateServer.h"
 #include "core/update/UpdateTexts.h"
+#include "core/update/UpdateSignature.h"
+#include "core/update/UpdateVerification.h"
 #include "support/ScriptedMessages.h"
+#include "support/UpdateSigning.h"
 #include "support/TestFolder.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QScopeGuard>
@@ -87,7 +92,9 @@ private Q_SLOTS:
     void tickingChangesButtons();
     void serverAddressFromEnvironment();
     void makeUpdateInfoTool();
-    void makeUpdateInfoRefusesBadLine();
+    void makeUpdateInfoRefuses_data();
+    void makeUpdateInfoRefuses();
+    void makeUpdateInfoNewKey();
 };
 
 void TestUpdateInformation::parseInformation_data()
@@ -421,27 +428,64 @@ void TestUpdateInformation::serverAddressFromEnvironment()
     QCOMPARE(info.programVersion, QStringLiteral("3.2.9.4"));
 }
 
+namespace {
+
+int runTool(const QStringList& arguments, QByteArray* errors = nullptr)
+{
+    QProcess tool;
+    tool.start(qEnvironmentVariable("SENDORA_MAKE_UPDATE_INFO"), arguments);
+    if (!tool.waitForFinished(30000))
+        return -1;
+    if (errors)
+        *errors = tool.readAllStandardError();
+    return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+}
+
+} // namespace
+
+// The publishing step: INFO.DAT and every file it names come out signed so that the
+// program accepts them, and with nothing else.
 void TestUpdateInformation::makeUpdateInfoTool()
 {
+    UpdateSigning::trustTestKeys();
     TestFolder folder;
     const QString input = folder.write(
         QStringLiteral("plain.txt"),
         (QStringLiteral("# Sendora updates\n\n")
          + plain(QStringLiteral("DATENBANK"), QStringLiteral("3.1"), QStringLiteral("3.0")) + u'\n'
-         + plain(QStringLiteral("HILFE"), QStringLiteral("3.3"), QStringLiteral("3.0")) + u'\n')
+         + plain(QStringLiteral("HILFE"), QStringLiteral("3.3"), QStringLiteral("3.0")) + u'\n'
+         + plain(QStringLiteral("HILFE"), QStringLiteral("3.3"), QStringLiteral("3.0"),
+                 QStringLiteral("VOLL"), QStringLiteral("DEUTSCH"))
+         + u'\n')
             .toUtf8());
-    QProcess tool;
-    tool.start(qEnvironmentVariable("SENDORA_MAKE_UPDATE_INFO"),
-               { QStringLiteral("-o"), folder.filePath(QStringLiteral("INFO.DAT")), input });
-    QVERIFY(tool.waitForFinished(30000));
-    QCOMPARE(tool.exitCode(), 0);
+    folder.write(QStringLiteral("files/datenbank.zip"), "the database");
+    folder.write(QStringLiteral("files/HILFE.ZIP"), "the help");
+    QByteArray errors;
+    QCOMPARE(runTool({ QStringLiteral("--key"), UpdateSigning::keyFile(QStringLiteral("test")),
+                       QStringLiteral("--files"), folder.filePath(QStringLiteral("files")),
+                       QStringLiteral("-o"), folder.filePath(QStringLiteral("INFO.DAT")), input },
+                     &errors),
+             0);
+    QVERIFY2(errors.isEmpty(), errors.constData());
+
+    const QByteArray info = folder.read(QStringLiteral("INFO.DAT"));
+    QCOMPARE(UpdateVerification::refusal(folder.read(QStringLiteral("INFO.DAT.sig")),
+                                         QStringLiteral("INFO.DAT"), info),
+             QString());
+    QCOMPARE(UpdateVerification::refusal(folder.read(QStringLiteral("files/datenbank.zip.sig")),
+                                         QStringLiteral("DATENBANK.ZIP"), "the database",
+                                         QStringLiteral("3.1"), QStringLiteral("3.0.0.0")),
+             QString());
+    QCOMPARE(UpdateVerification::refusal(folder.read(QStringLiteral("files/HILFE.ZIP.sig")),
+                                         QStringLiteral("HILFE.ZIP"), "the help",
+                                         QStringLiteral("3.3"), QStringLiteral("3.2")),
+             QString());
 
     ScriptedMessages shown;
     TUpdateManager manager(installed());
     QString errorText;
-    const QStringList lines
-        = TUpdateInformation::splitLines(folder.read(QStringLiteral("INFO.DAT")));
-    QCOMPARE(lines.size(), 2);
+    const QStringList lines = TUpdateInformation::splitLines(info);
+    QCOMPARE(lines.size(), 3);
     QVERIFY2(manager.ParseUpdateInformation(lines, errorText), qPrintable(errorText));
     QCOMPARE(availability(manager.updateSlots()), QStringLiteral("2=3.1,3=3.3"));
 
@@ -452,22 +496,72 @@ void TestUpdateInformation::makeUpdateInfoTool()
     QCOMPARE(date.readAllStandardOutput().trimmed(), QByteArray("45000.500000"));
 }
 
-void TestUpdateInformation::makeUpdateInfoRefusesBadLine()
+void TestUpdateInformation::makeUpdateInfoRefuses_data()
 {
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("error");
+    const QString help = plain(QStringLiteral("HILFE"), QStringLiteral("3.3"), QStringLiteral("3.0"));
+    const QString testKey = UpdateSigning::keyFile(QStringLiteral("test"));
+    QTest::newRow("a line that does not parse")
+        << help + QStringLiteral("\nSDSE-STD;ENGLISCH;HILFE;VOLL;3.3;3.0;t;d;h.zip;0;45000;\n")
+        << testKey << QByteArray("line 2 is not a valid update line");
+    QTest::newRow("no key") << help << QString() << QByteArray("give the private key");
+    QTest::newRow("a public key for the private one")
+        << help << QString(testKey).replace(QStringLiteral(".key"), QStringLiteral(".pub"))
+        << QByteArray("is not a private key");
+    QTest::newRow("a named file that is not there")
+        << plain(QStringLiteral("DOKU"), QStringLiteral("3.3"), QStringLiteral("3.0")) << testKey
+        << QByteArray("DOKU.ZIP");
+    QTest::newRow("one file with two versions")
+        << help + u'\n'
+            + plain(QStringLiteral("HILFE"), QStringLiteral("3.4"), QStringLiteral("3.0"),
+                    QStringLiteral("VOLL"), QStringLiteral("DEUTSCH"))
+        << testKey << QByteArray("one file has one version");
+    QTest::newRow("a file name a signature cannot carry")
+        << QString(help).replace(QStringLiteral("hilfe.zip"), QStringLiteral("hilfe+1.zip"))
+        << testKey << QByteArray("a signed file name holds only");
+}
+
+// Whatever fails, nothing is written: the old INFO.DAT stays and no signature appears.
+void TestUpdateInformation::makeUpdateInfoRefuses()
+{
+    QFETCH(QString, lines);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, error);
     TestFolder folder;
     const QString output = folder.write(QStringLiteral("INFO.DAT"), "old contents\r\n");
-    const QString input = folder.write(
-        QStringLiteral("plain.txt"),
-        (plain(QStringLiteral("HILFE"), QStringLiteral("3.3"), QStringLiteral("3.0")) + u'\n'
-         + QStringLiteral("SDSE-STD;ENGLISCH;HILFE;VOLL;3.3;3.0;t;d;h.zip;0;45000;\n"))
-            .toUtf8());
-    QProcess tool;
-    tool.start(qEnvironmentVariable("SENDORA_MAKE_UPDATE_INFO"),
-               { QStringLiteral("-o"), output, input });
-    QVERIFY(tool.waitForFinished(30000));
-    QCOMPARE(tool.exitCode(), 1);
-    QVERIFY(tool.readAllStandardError().contains("line 2 is not a valid update line"));
+    folder.write(QStringLiteral("hilfe.zip"), "the help");
+    folder.write(QStringLiteral("hilfe+1.zip"), "the help");
+    const QString input = folder.write(QStringLiteral("plain.txt"), lines.toUtf8() + '\n');
+    QStringList arguments { QStringLiteral("-o"), output, input };
+    if (!key.isEmpty())
+        arguments << QStringLiteral("--key") << key;
+    QByteArray errors;
+    QCOMPARE(runTool(arguments, &errors), 1);
+    QVERIFY2(errors.contains(error), errors.constData());
     QCOMPARE(folder.read(QStringLiteral("INFO.DAT")), QByteArray("old contents\r\n"));
+    QCOMPARE(QDir(folder.path()).entryList({ QStringLiteral("*.sig") }, QDir::Files), QStringList());
+}
+
+void TestUpdateInformation::makeUpdateInfoNewKey()
+{
+    TestFolder folder;
+    const QString name = folder.filePath(QStringLiteral("maker"));
+    QCOMPARE(runTool({ QStringLiteral("--new-key"), name }), 0);
+    const auto privateKey = UpdateSignature::readPrivateKeyText(folder.read(QStringLiteral("maker.key")));
+    const auto publicKey = UpdateSignature::readPublicKeyText(folder.read(QStringLiteral("maker.pub")));
+    QVERIFY(privateKey && publicKey);
+    QCOMPARE(UpdateSignature::publicKeyOf(*privateKey), *publicKey);
+    QCOMPARE(QFileInfo(name + QStringLiteral(".key")).permissions()
+                 & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+             QFileDevice::Permissions());
+
+    // A key is never overwritten: the files that were signed with it would be lost.
+    QByteArray errors;
+    QCOMPARE(runTool({ QStringLiteral("--new-key"), name }, &errors), 1);
+    QVERIFY(errors.contains("exists already"));
+    QCOMPARE(UpdateSignature::readPrivateKeyText(folder.read(QStringLiteral("maker.key"))), privateKey);
 }
 
 QTEST_GUILESS_MAIN(TestUpdateInformation)

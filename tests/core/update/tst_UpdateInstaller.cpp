@@ -10,6 +10,7 @@
 #include "core/update/TUpdateInstaller.h"
 #include "core/update/UpdateTexts.h"
 #include "support/ScriptedMessages.h"
+#include "support/UpdateSigning.h"
 #include "support/TestFolder.h"
 
 #include <QDir>
@@ -92,18 +93,40 @@ struct Fixture
                  folder.filePath(QStringLiteral("upgrader")), 4242 };
     }
 
-    // Marks the slot as downloaded; with entries, an archive is written to its file.
+    // Marks the slot as downloaded; with entries, an archive is written to its file and
+    // signed as the download signs it.
     QString download(UpdateKind kind, const QString& version, const QList<ZipEntry>& entries = {})
     {
         tupdateinfofelder& slot = updateSlots[std::size_t(kind)];
         slot.NotAvailable = false;
         slot.Selected = true;
         slot.Version = version;
+        slot.RemoteFile = QString(updateKindInfo(kind).localFile);
         slot.LocalFile
             = folder.filePath(QStringLiteral("Updates/") + QString(updateKindInfo(kind).localFile));
-        if (!entries.isEmpty())
+        if (!entries.isEmpty()) {
             writeZip(slot.LocalFile, entries);
+            sign(kind);
+        }
         return slot.LocalFile;
+    }
+
+    // Writes the download's file with its signature beside it.
+    void downloaded(UpdateKind kind, const QByteArray& bytes)
+    {
+        folder.write(QStringLiteral("Updates/") + QString(updateKindInfo(kind).localFile), bytes);
+        sign(kind);
+    }
+
+    // The signature of the slot's file as it is now.
+    void sign(UpdateKind kind)
+    {
+        const tupdateinfofelder& slot = updateSlots[std::size_t(kind)];
+        QFile file(slot.LocalFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QFile signature(slot.LocalFile + QStringLiteral(".sig"));
+        QVERIFY(signature.open(QIODevice::WriteOnly));
+        signature.write(UpdateSigning::signatureFile(file.readAll(), slot.RemoteFile, slot.Version));
     }
 
     TUpdateInstaller install(const QString& executableFolder = {})
@@ -116,6 +139,8 @@ struct Fixture
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(UpdateKind)
 
 class TestUpdateInstaller : public QObject
 {
@@ -140,10 +165,13 @@ private Q_SLOTS:
     void setup();
     void setupThroughTheDesktopOpener_data();
     void setupThroughTheDesktopOpener();
+    void changedAfterDownload_data();
+    void changedAfterDownload();
 };
 
 void TestUpdateInstaller::init()
 {
+    UpdateSigning::trustTestKeys();
     ProcessFlags::quitWithoutAsking = false;
     ProcessFlags::terminationRequested = false;
 }
@@ -192,7 +220,7 @@ void TestUpdateInstaller::databaseExtractionFails()
 {
     Fixture f;
     const QString archive = f.download(UpdateKind::Datenbank, QStringLiteral("3.1"));
-    f.folder.write(QStringLiteral("Updates/DB.ZIP"), "not an archive");
+    f.downloaded(UpdateKind::Datenbank, "not an archive");
     TUpdateInstaller installer = f.install();
 
     QVERIFY(!installer.DatabaseInstalled);
@@ -268,7 +296,7 @@ void TestUpdateInstaller::databaseWithDataModule()
     const QString archive = f.download(UpdateKind::Datenbank, QStringLiteral("3.1"),
                                        { { TDatenmodul::databaseFileName(), newTables } });
     if (!archiveWorks)
-        f.folder.write(QStringLiteral("Updates/DB.ZIP"), "PK broken");
+        f.downloaded(UpdateKind::Datenbank, "PK broken");
 
     TDatenmodulTableStore tables(dataModule);
     TUpdateInstaller installer(f.updateSlots, f.versions, f.settings, tables, f.starter,
@@ -435,7 +463,7 @@ void TestUpdateInstaller::setup()
     Fixture f;
     const QString setupFile = f.download(UpdateKind::Komplett, QStringLiteral("4.0"));
     if (present) {
-        f.folder.write(QStringLiteral("Updates/SETUP.EXE"), "installer");
+        f.downloaded(UpdateKind::Komplett, "installer");
         if (executable)
             QFile::setPermissions(setupFile,
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -522,7 +550,7 @@ void TestUpdateInstaller::setupThroughTheDesktopOpener()
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(desktop.filePath(QStringLiteral("config"))));
 
     const QString setupFile = f.download(UpdateKind::Komplett, QStringLiteral("4.0"));
-    f.folder.write(QStringLiteral("Updates/SETUP.EXE"), "installer");
+    f.downloaded(UpdateKind::Komplett, "installer");
     SystemProcessStarter starter;
     TUpdateInstaller installer(f.updateSlots, f.versions, f.settings, f.tables, starter, f.context());
     installer.InstallUpdates();
@@ -542,6 +570,82 @@ void TestUpdateInstaller::setupThroughTheDesktopOpener()
         QCOMPARE(f.messages.shown().last().kind, Messages::Kind::Warning);
         QCOMPARE(installer.errorPage(), QStringList { QStringLiteral("Installation utility cannot be started!") });
     }
+}
+
+void TestUpdateInstaller::changedAfterDownload_data()
+{
+    QTest::addColumn<UpdateKind>("kind");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("message");
+    const QString nothing
+        = QStringLiteral(" The download has been discarded; nothing has been installed.");
+    const QString changed = QStringLiteral(
+        " does not match its signature: it was changed after it was signed.") + nothing;
+    QTest::newRow("database replaced") << UpdateKind::Datenbank << "replaced" << "DB.ZIP" + changed;
+    QTest::newRow("help replaced") << UpdateKind::Hilfe << "replaced" << "HILFE.ZIP" + changed;
+    QTest::newRow("program replaced") << UpdateKind::Programm << "replaced" << "SENDORA.ZIP" + changed;
+    QTest::newRow("setup replaced") << UpdateKind::Komplett << "replaced" << "SETUP.EXE" + changed;
+    QTest::newRow("database without its signature")
+        << UpdateKind::Datenbank << "unsigned"
+        << "DB.ZIP in the Updates folder has no signature: it was not downloaded by the update "
+           "manager."
+            + nothing;
+    QTest::newRow("help signed for another version")
+        << UpdateKind::Hilfe << "other version"
+        << "HILFE.ZIP is signed as version 3.2.1, but version 3.3 was announced." + nothing;
+    QTest::newRow("a folder in place of the program")
+        << UpdateKind::Programm << "folder"
+        << "SENDORA.ZIP does not match its signature: it was changed after it was signed." + nothing;
+}
+
+// The installation unpacks or starts a file from Updates only when the signature that came
+// with the download still verifies; a file put there or changed afterwards is reported,
+// removed, and installs nothing.
+void TestUpdateInstaller::changedAfterDownload()
+{
+    QFETCH(UpdateKind, kind);
+    QFETCH(QString, change);
+    QFETCH(QString, message);
+    Fixture f;
+    f.folder.write(QStringLiteral("help/en/index.html"), "old help");
+    const QString version = kind == UpdateKind::Komplett ? QStringLiteral("4.0")
+                                                         : QStringLiteral("3.3");
+    const QString file = f.download(kind, version,
+                                    { { QStringLiteral("sendora"), "new program" },
+                                      { QStringLiteral("help/en/index.html"), "new help" },
+                                      { QStringLiteral("sendora.db"), "new tables" } });
+    if (change == QLatin1String("replaced")) {
+        QVERIFY(writeZip(file, { { QStringLiteral("sendora"), "forged program" },
+                                 { QStringLiteral("help/en/index.html"), "forged help" },
+                                 { QStringLiteral("sendora.db"), "forged tables" } }));
+    } else if (change == QLatin1String("unsigned")) {
+        QVERIFY(QFile::remove(file + QStringLiteral(".sig")));
+    } else if (change == QLatin1String("other version")) {
+        f.updateSlots[std::size_t(kind)].Version = QStringLiteral("3.2.1");
+        f.sign(kind);
+        f.updateSlots[std::size_t(kind)].Version = version;
+    } else {
+        QVERIFY(QFile::remove(file));
+        f.folder.write(QStringLiteral("Updates/SENDORA.ZIP/sendora"), "forged program");
+    }
+    TUpdateInstaller installer = f.install();
+
+    QVERIFY(!f.messages.texts().isEmpty());
+    QCOMPARE(f.messages.texts().first(), message);
+    QCOMPARE(f.messages.shown().first().kind, Messages::Kind::Error);
+    QVERIFY(!installer.DatabaseInstalled && !installer.HelpInstalled && !installer.ProgramInstalled
+            && !installer.SetupStarted);
+    QVERIFY(f.starter.opened.isEmpty());
+    QVERIFY(f.starter.started.isEmpty());
+    QVERIFY(!ProcessFlags::terminationRequested);
+    QCOMPARE(f.folder.read(QStringLiteral("DATEN/sendora.db")), QByteArray("old tables"));
+    QCOMPARE(f.folder.read(QStringLiteral("help/en/index.html")), QByteArray("old help"));
+    QVERIFY(!QFile::exists(f.folder.filePath(QStringLiteral("Updates/sendora"))));
+    QCOMPARE(f.settings.verSD, QStringLiteral("3.0.0.0"));
+    QCOMPARE(f.settings.verOH, QStringLiteral("3.2.0.0"));
+    if (change != QLatin1String("folder"))
+        QVERIFY(!QFile::exists(file));
+    QVERIFY(!QFile::exists(file + QStringLiteral(".sig")));
 }
 
 QTEST_GUILESS_MAIN(TestUpdateInstaller)

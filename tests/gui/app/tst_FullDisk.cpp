@@ -21,6 +21,7 @@
 #include "core/update/UnpackUpdate.h"
 #include "gui/app/TfrmTippDesTages.h"
 #include "../../core/update/ZipWriter.h"
+#include "support/UpdateSigning.h"
 #include "support/HttpTestServer.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedWaitIndicator.h"
@@ -324,9 +325,9 @@ QMap<QString, Writer> writers()
         [](const Fixture& f) { writeFile(f.dir + QStringLiteral("/Updates/DB.ZIP"), "old download"); },
         [](const Fixture& f, QStringList&) {
             HttpTestServer server;
-            server.setReply("/updates/DB.ZIP",
-                            HttpTestServer::Reply::ok(f.large ? bigText(600 * 1024, 'z') : QByteArray(kSmallNew),
-                                                      "application/zip"));
+            UpdateSigning::trustTestKeys();
+            UpdateSigning::serveSigned(server, "/updates/DB.ZIP",
+                                       f.large ? bigText(600 * 1024, 'z') : QByteArray(kSmallNew));
             TUpmngWebFileInfo downloader(server.url(QStringLiteral("/updates/")), {});
             const bool ok = downloader.DownloadFile(QStringLiteral("DB.ZIP"),
                                                     f.dir + QStringLiteral("/Updates/DB.ZIP"));

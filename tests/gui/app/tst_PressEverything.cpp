@@ -29,6 +29,7 @@
 #include "core/settings/StringCipher.h"
 #include "support/HttpTestServer.h"
 #include "support/UpdateServerReplies.h"
+#include "support/UpdateSigning.h"
 #include "support/TestFolder.h"
 
 #include <QAbstractButton>
@@ -816,8 +817,8 @@ void TestPressEverything::pressEverything()
                         .toLatin1()
                 + "\r\n";
         }
-        server.setReply("/update/INFO.DAT",
-                        UpdateServerReplies::protectedReply(HttpTestServer::Reply::ok(info, "text/plain")));
+        UpdateSigning::trustTestKeys();
+        UpdateSigning::serveSigned(server, "/update/INFO.DAT", info, QStringLiteral("-"), "text/plain");
         server.setReply("/update/help.zip", UpdateServerReplies::protectedReply(
                                                 HttpTestServer::Reply::ok(notAnArchive, "application/zip")));
     }

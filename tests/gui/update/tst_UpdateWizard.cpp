@@ -16,16 +16,21 @@
 #include "gui/app/HelpViewer.h"
 #include "gui/app/TfrmDetailErklaerung.h"
 #include "gui/app/TfrmHauptFormular.h"
+#include "gui/platform/GuiMessages.h"
 #include "gui/update/TWebDlProgress.h"
 #include "gui/update/TfrmUPManager.h"
 #include "support/HttpTestServer.h"
+#include "support/TlsTestFront.h"
 #include "support/UpdateServerReplies.h"
+#include "support/UpdateSigning.h"
 #include "support/MnemonicCheck.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestFolder.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
@@ -115,16 +120,25 @@ struct Fixture
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
+    // INFO.DAT signed with the test key; the versions its lines give the files are what
+    // serveFile signs them with.
     void serveInfo(const QStringList& lines)
     {
-        server.setReply("/updates/INFO.DAT",
-                        protectedReply(HttpTestServer::Reply::ok(infoFile(lines), "text/plain")));
+        UpdateSigning::serveSigned(server, "/updates/INFO.DAT", infoFile(lines),
+                                   QStringLiteral("-"), "text/plain");
+        for (const QString& plainLine : lines) {
+            const QStringList fields = plainLine.split(u';');
+            if (fields.size() > 9)
+                versionOf.insert(fields.at(8).toUpper().toUtf8(), fields.at(4).trimmed());
+        }
     }
     void serveFile(const QByteArray& name, const QByteArray& bytes)
     {
-        server.setReply("/updates/" + name,
-                        protectedReply(HttpTestServer::Reply::ok(bytes, "application/zip")));
+        UpdateSigning::serveSigned(server, "/updates/" + name, bytes,
+                                   versionOf.value(name, QStringLiteral("-")), "application/zip");
     }
+
+    QHash<QByteArray, QString> versionOf;
 
     std::unique_ptr<TfrmUPManager> wizard(ServiceTableStore* tables = nullptr)
     {
@@ -174,6 +188,8 @@ private Q_SLOTS:
     void nothingNew_data();
     void nothingNew();
     void databaseUpdateEndToEnd();
+    void untrustedUpdatesInstallNothing_data();
+    void untrustedUpdatesInstallNothing();
     void programUpdateHandsOver_data();
     void programUpdateHandsOver();
     void setupCancelledAtSaveQuestion();
@@ -198,6 +214,7 @@ private Q_SLOTS:
 void TestUpdateWizard::initTestCase()
 {
     HttpClient::globalInit();
+    UpdateSigning::trustTestKeys();
     TfrmUPManager::s_stepPauseMs = 0;
     TfrmDetailErklaerung::s_recordOnly = true;
     HelpSystem::instance().setRecordOnly(true);
@@ -296,10 +313,14 @@ void TestUpdateWizard::databaseUpdateEndToEnd()
     QCOMPARE(
         shownText(window.get(), "LabelOK2"),
         QStringLiteral("Selected updates have been successfully installed. Click \"Next >\"."));
-    const HttpTestServer::Received request = f.server.received().last();
-    QCOMPARE(request.path, QByteArray("/updates/DB-3.1.ZIP"));
-    QCOMPARE(request.header("Authorization"),
-             "Basic " + QByteArray(kUser + ':' + kPassword).toBase64());
+    // The archive, then its signature, both with the update account.
+    const QList<HttpTestServer::Received> requests = f.server.received();
+    QVERIFY(requests.size() >= 2);
+    QCOMPARE(requests.at(requests.size() - 2).path, QByteArray("/updates/DB-3.1.ZIP"));
+    QCOMPARE(requests.last().path, QByteArray("/updates/DB-3.1.ZIP.sig"));
+    for (const HttpTestServer::Received& request : requests)
+        QCOMPARE(request.header("Authorization"),
+                 "Basic " + QByteArray(kUser + ':' + kPassword).toBase64());
 
     window->btnWeiter()->click(); // installation
     QCOMPARE(window->currentPage(), int(TfrmUPManager::UpdatesInstallieren));
@@ -319,6 +340,185 @@ void TestUpdateWizard::databaseUpdateEndToEnd()
     QCOMPARE(f.versions.verSD, QStringLiteral("3.1"));
     QVERIFY(!QFile::exists(f.folder.filePath(QStringLiteral("Updates/DB.ZIP"))));
     QVERIFY(f.messages.texts().isEmpty());
+}
+
+namespace {
+
+// Every file below folder with its bytes, except what the wizard itself keeps in Updates.
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.contains(QStringLiteral("/Updates/")) || path.endsWith(QStringLiteral("-journal")))
+            continue;
+        QFile file(path);
+        files.insert(path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
+    }
+    return files;
+}
+
+} // namespace
+
+void TestUpdateWizard::untrustedUpdatesInstallNothing_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("onErrorPage"); // refused with the information file: page 7
+    QTest::addColumn<QString>("message");
+    const QString nothing = QStringLiteral(" The download has been discarded; nothing has been installed.");
+    QTest::newRow("signed: installed") << "none" << false << QString();
+    QTest::newRow("signed over https: installed") << "https" << false << QString();
+    QTest::newRow("signed with the next key: installed") << "next key" << false << QString();
+    QTest::newRow("archive changed after signing")
+        << "changed" << false
+        << "DB-3.1.ZIP does not match its signature: it was changed after it was signed." + nothing;
+    QTest::newRow("archive signed by another key")
+        << "stranger" << false
+        << "DB-3.1.ZIP is signed with a key that this program does not trust." + nothing;
+    QTest::newRow("archive without signature")
+        << "unsigned" << false
+        << "The update server holds no signature for DB-3.1.ZIP, so it cannot be shown to come "
+           "from the maker."
+            + nothing;
+    QTest::newRow("an older archive, signed")
+        << "older" << false
+        << "DB-3.1.ZIP holds version 2.9, which is not newer than the installed version 3.0.0.0."
+            + nothing;
+    QTest::newRow("archive redirected to another host")
+        << "redirect" << false << "The update server sent the request on to another server (";
+    QTest::newRow("information changed after signing")
+        << "info changed" << true
+        << "INFO.DAT does not match its signature: it was changed after it was signed." + nothing;
+    QTest::newRow("https, certificate expired")
+        << "expired" << true << "The certificate of the update server could not be verified (";
+    QTest::newRow("https, certificate of another host")
+        << "otherhost" << true << "The certificate of the update server could not be verified (";
+}
+
+// Through the wizard, a database update from a local server: only signed files from the
+// server itself install; everything else leaves program folder, database and settings
+// as they were and says why.
+void TestUpdateWizard::untrustedUpdatesInstallNothing()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, onErrorPage);
+    QFETCH(QString, message);
+
+    Fixture f;
+    ServiceFixture::create(f.folder.path(), ServiceFixture::standard());
+    TDatenmodul dataModule;
+    QVERIFY(dataModule.DataModuleCreate(f.folder.path()));
+    const int oldCount = dataModule.rowCount();
+    TestFolder source;
+    QFile generated(ServiceFixture::createGenerated(source.path(), 3));
+    QVERIFY(generated.open(QIODevice::ReadOnly));
+    const QString archivePath = source.filePath(QStringLiteral("DB.ZIP"));
+    QVERIFY(writeZip(archivePath, { { TDatenmodul::databaseFileName(), generated.readAll() } }));
+    QFile archiveFile(archivePath);
+    QVERIFY(archiveFile.open(QIODevice::ReadOnly));
+    const QByteArray archive = archiveFile.readAll();
+    QVERIFY(oldCount != 3);
+
+    const QString dbLine = line(QStringLiteral("DATENBANK"), QStringLiteral("3.1"),
+                                QStringLiteral("3.0"), QStringLiteral("db-3.1.zip"), archive.size());
+    f.serveInfo({ dbLine });
+    f.serveFile("DB-3.1.ZIP", archive);
+    HttpTestServer elsewhere;
+    UpdateSigning::serveSigned(elsewhere, "/updates/DB-3.1.ZIP", archive, QStringLiteral("3.1"));
+    auto serveRaw = [&f](const QByteArray& path, const QByteArray& body) {
+        f.server.setReply(path, protectedReply(HttpTestServer::Reply::ok(body)));
+    };
+    const QByteArray db = "/updates/DB-3.1.ZIP";
+    if (fault == QLatin1String("next key")) {
+        serveRaw(db + ".sig", UpdateSigning::signatureFile(archive, QStringLiteral("DB-3.1.ZIP"),
+                                                           QStringLiteral("3.1"),
+                                                           QStringLiteral("test-next")));
+    } else if (fault == QLatin1String("changed")) {
+        QByteArray changed = archive;
+        changed[changed.size() / 2] = char(changed[changed.size() / 2] ^ 1);
+        serveRaw(db, changed);
+    } else if (fault == QLatin1String("stranger")) {
+        serveRaw(db + ".sig", UpdateSigning::signatureFile(archive, QStringLiteral("DB-3.1.ZIP"),
+                                                           QStringLiteral("3.1"),
+                                                           QStringLiteral("stranger")));
+    } else if (fault == QLatin1String("unsigned")) {
+        f.server.setReply(db + ".sig", HttpTestServer::Reply::withStatus(404, "Not Found"));
+    } else if (fault == QLatin1String("older")) {
+        serveRaw(db + ".sig", UpdateSigning::signatureFile(archive, QStringLiteral("DB-3.1.ZIP"),
+                                                           QStringLiteral("2.9")));
+    } else if (fault == QLatin1String("redirect")) {
+        const QByteArray target = elsewhere.url(QString::fromUtf8(db)).toUtf8();
+        f.server.setReply(db, HttpTestServer::Reply::redirect(target));
+        f.server.setReply(db + ".sig", HttpTestServer::Reply::redirect(target + ".sig"));
+    } else if (fault == QLatin1String("info changed")) {
+        serveRaw("/updates/INFO.DAT", infoFile({ dbLine, dbLine }));
+    }
+    std::unique_ptr<TlsTestFront> front;
+    if (fault == QLatin1String("https") || fault == QLatin1String("expired")
+        || fault == QLatin1String("otherhost")) {
+        front = std::make_unique<TlsTestFront>(
+            f.server.port(), fault == QLatin1String("https") ? QStringLiteral("server") : fault);
+        f.versions.serverRoot = front->url(QStringLiteral("/updates/"));
+        f.versions.infoFileUrl = f.versions.serverRoot + QStringLiteral("INFO.DAT");
+    }
+    UpdateServer::setCertificateAuthorityFileForTesting(TlsTestFront::authorityFile());
+    auto restore = qScopeGuard([] { UpdateServer::setCertificateAuthorityFileForTesting({}); });
+
+    const QMap<QString, QByteArray> before = snapshot(f.folder.path());
+    TDatenmodulTableStore tables(dataModule);
+    auto window = f.wizard(&tables);
+    window->btnWeiter()->click(); // information
+    if (onErrorPage) {
+        QCOMPARE(window->currentPage(), int(TfrmUPManager::Fehler));
+        const QString first
+            = window->findChild<QPlainTextEdit*>(QStringLiteral("MemoFehler1"))->toPlainText();
+        QVERIFY2(first.startsWith(message), qPrintable(first));
+        QCOMPARE(window->findChild<QPlainTextEdit*>(QStringLiteral("MemoFehler3"))->toPlainText(),
+                 QStringLiteral("Update manager is being terminated."));
+        QCOMPARE(window->btnWeiter()->text(), QStringLiteral("&Exit"));
+        window->btnWeiter()->click();
+    } else {
+        window->btnWeiter()->click(); // choice
+        tickAll(*window);
+        window->btnWeiter()->click(); // download
+        QCOMPARE(window->currentPage(), int(TfrmUPManager::AnfrageBearbeiten));
+        if (message.isEmpty()) {
+            QVERIFY2(f.messages.texts().isEmpty(), qPrintable(f.messages.texts().join(u'|')));
+            window->btnWeiter()->click(); // installation
+            window->btnWeiter()->click(); // summary
+            QCOMPARE(window->findChild<QPlainTextEdit*>(QStringLiteral("MemoInstalliert"))
+                         ->toPlainText(),
+                     QStringLiteral("The database update has been installed successfully."));
+            window->btnWeiter()->click();
+            dataModule.SetViewFlags(0);
+            QCOMPARE(dataModule.rowCount(), 3);
+            QCOMPARE(f.settings.verSD, QStringLiteral("3.1"));
+            return;
+        }
+        QCOMPARE(f.messages.texts().size(), 1);
+        QVERIFY2(f.messages.texts().first().startsWith(message),
+                 qPrintable(f.messages.texts().first()));
+        QVERIFY(f.messages.texts().first().endsWith(
+            QStringLiteral("\r\rUpdate manager is being terminated.")));
+        QCOMPARE(f.messages.shown().first().kind, Messages::Kind::Error);
+        QVERIFY(!shownText(window.get(), "LabelFehler").isEmpty());
+        QCOMPARE(window->btnWeiter()->text(), QStringLiteral("&Exit"));
+        window->btnWeiter()->click();
+    }
+    QCOMPARE(window->result(), int(QDialog::Accepted));
+
+    // Nothing changed: no download kept, the database and every other file as before,
+    // the installed version as before, and nothing started.
+    QVERIFY(!QFile::exists(f.folder.filePath(QStringLiteral("Updates/DB-3.1.ZIP"))));
+    QVERIFY(!QFile::exists(f.folder.filePath(QStringLiteral("Updates/DB.ZIP"))));
+    QCOMPARE(snapshot(f.folder.path()), before);
+    QVERIFY(dataModule.isOpen());
+    dataModule.SetViewFlags(0);
+    QCOMPARE(dataModule.rowCount(), oldCount);
+    QCOMPARE(f.settings.verSD, QStringLiteral("3.0.0.0"));
+    QVERIFY(f.starter.opened.isEmpty() && f.starter.started.isEmpty());
+    QCOMPARE(elsewhere.requestCount(), 0);
 }
 
 void TestUpdateWizard::programUpdateHandsOver_data()
@@ -674,6 +874,7 @@ void TestUpdateWizard::closeQuestionAndBusyRefusal()
     Fixture f;
     HttpTestServer::Reply stalled = protectedReply(HttpTestServer::Reply::ok(infoFile({})));
     stalled.delayMs = 400;
+    f.serveInfo({});
     f.server.setReply("/updates/INFO.DAT", stalled);
     auto window = f.wizard();
 
@@ -759,8 +960,16 @@ void TestUpdateWizard::startUpCheckDoesNotDelayStart_data()
     QTest::newRow("server down") << QStringLiteral("down") << false;
     QTest::newRow("server silent") << QStringLiteral("silent") << false;
     QTest::newRow("update available") << QStringLiteral("update") << true;
+    QTest::newRow("update available over https") << QStringLiteral("https") << true;
     // A line the evaluation refuses (release date 0) shows no box at start-up either.
     QTest::newRow("unusable line") << QStringLiteral("bad date") << false;
+    // Information that cannot be trusted offers nothing.
+    QTest::newRow("information changed after signing") << QStringLiteral("changed") << false;
+    QTest::newRow("information signed by a stranger") << QStringLiteral("stranger") << false;
+    QTest::newRow("information without signature") << QStringLiteral("unsigned") << false;
+    QTest::newRow("https, certificate expired") << QStringLiteral("expired") << false;
+    QTest::newRow("https, certificate of another host") << QStringLiteral("otherhost") << false;
+    QTest::newRow("redirect to another host") << QStringLiteral("elsewhere") << false;
 }
 
 void TestUpdateWizard::startUpCheckDoesNotDelayStart()
@@ -769,25 +978,52 @@ void TestUpdateWizard::startUpCheckDoesNotDelayStart()
     QFETCH(bool, asked);
 
     auto http = std::make_unique<HttpTestServer>();
-    const QString root = http->url(QStringLiteral("/updates/"));
+    HttpTestServer elsewhere;
+    std::unique_ptr<TlsTestFront> front;
+    QString root = http->url(QStringLiteral("/updates/"));
+    const QByteArray update = infoFile({ line(QStringLiteral("HILFE"), QStringLiteral("9.9"),
+                                              QStringLiteral("1.0"), QStringLiteral("hilfe.zip"), 5) });
+    const QByteArray info = "/updates/INFO.DAT";
     if (server == QLatin1String("down")) {
         http.reset();
     } else if (server == QLatin1String("silent")) {
         HttpTestServer::Reply stall;
         stall.stall = true;
-        http->setReply("/updates/INFO.DAT", stall);
+        http->setReply(info, stall);
     } else if (server == QLatin1String("bad date")) {
-        http->setReply("/updates/INFO.DAT",
-                       protectedReply(HttpTestServer::Reply::ok(infoFile({ QStringLiteral(
-                           "SDSE-STD;ENGLISCH;HILFE;VOLL;9.9;1.0;t;d;h.zip;5;0;") }))));
+        UpdateSigning::serveSigned(*http, info, infoFile({ QStringLiteral(
+                                       "SDSE-STD;ENGLISCH;HILFE;VOLL;9.9;1.0;t;d;h.zip;5;0;") }));
+    } else if (server == QLatin1String("changed")) {
+        UpdateSigning::serveSigned(*http, info, infoFile({}));
+        http->setReply(info, protectedReply(HttpTestServer::Reply::ok(update)));
+    } else if (server == QLatin1String("stranger")) {
+        http->setReply(info, protectedReply(HttpTestServer::Reply::ok(update)));
+        http->setReply(info + ".sig", protectedReply(HttpTestServer::Reply::ok(
+                                          UpdateSigning::signatureFile(
+                                              update, QStringLiteral("INFO.DAT"), QStringLiteral("-"),
+                                              QStringLiteral("stranger")))));
+    } else if (server == QLatin1String("unsigned")) {
+        http->setReply(info, protectedReply(HttpTestServer::Reply::ok(update)));
+    } else if (server == QLatin1String("elsewhere")) {
+        UpdateSigning::serveSigned(elsewhere, info, update);
+        const QByteArray target = elsewhere.url(QStringLiteral("/updates/INFO.DAT")).toUtf8();
+        http->setReply(info, HttpTestServer::Reply::redirect(target));
+        http->setReply(info + ".sig", HttpTestServer::Reply::redirect(target + ".sig"));
     } else {
-        http->setReply("/updates/INFO.DAT",
-                       protectedReply(HttpTestServer::Reply::ok(infoFile(
-                           { line(QStringLiteral("HILFE"), QStringLiteral("9.9"),
-                                  QStringLiteral("1.0"), QStringLiteral("hilfe.zip"), 5) }))));
+        UpdateSigning::serveSigned(*http, info, update);
     }
+    if (server == QLatin1String("https") || server == QLatin1String("expired")
+        || server == QLatin1String("otherhost")) {
+        front = std::make_unique<TlsTestFront>(
+            http->port(), server == QLatin1String("https") ? QStringLiteral("server") : server);
+        root = front->url(QStringLiteral("/updates/"));
+    }
+    UpdateServer::setCertificateAuthorityFileForTesting(TlsTestFront::authorityFile());
     qputenv(UpdateServer::kEnvironmentVariable.data(), root.toUtf8());
-    auto restore = qScopeGuard([] { qunsetenv(UpdateServer::kEnvironmentVariable.data()); });
+    auto restore = qScopeGuard([] {
+        qunsetenv(UpdateServer::kEnvironmentVariable.data());
+        UpdateServer::setCertificateAuthorityFileForTesting({});
+    });
 
     TestFolder folder;
     TRegistryEintraege settings(folder.path());
@@ -816,6 +1052,7 @@ void TestUpdateWizard::startUpCheckDoesNotDelayStart()
     QTRY_COMPARE(messages.texts().size(), asked ? 1 : 0);
     if (asked)
         QCOMPARE(messages.texts().first(), TfrmHauptFormular::newVersionsQuestion());
+    QCOMPARE(elsewhere.requestCount(), 0);
 }
 
 // Pictures of the wizard in the three languages, for looking at the layout; only when
@@ -850,6 +1087,27 @@ void TestUpdateWizard::screenshots()
             QStringLiteral("Connection error: 7 Couldn't connect to server")));
         window->grab().save(target + QStringLiteral("/upmanager-7") + suffix
                             + QStringLiteral(".png"));
+        window->ShowError(UpdateTexts::refusedPage(
+            UpdateTexts::signatureMismatch(QStringLiteral("INFO.DAT"))));
+        window->grab().save(target + QStringLiteral("/upmanager-7-signature") + suffix
+                            + QStringLiteral(".png"));
+        window->ShowError(UpdateTexts::refusedPage(UpdateTexts::certificateRefused(
+            QStringLiteral("SSL certificate problem: certificate has expired"))));
+        window->grab().save(target + QStringLiteral("/upmanager-7-certificate") + suffix
+                            + QStringLiteral(".png"));
+        // The box a refused update file brings up on page 4.
+        QTimer::singleShot(100, [target, suffix] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->grab().save(target + QStringLiteral("/upmanager-refused-file") + suffix
+                                 + QStringLiteral(".png"));
+                box->close();
+            }
+        });
+        GuiMessages().show(Messages::Kind::Error,
+                           UpdateTexts::downloadRefused(UpdateTexts::olderThanInstalled(
+                               QStringLiteral("SENDORA.ZIP"), QStringLiteral("3.2.9.0"),
+                               QStringLiteral("3.2.9.4"))),
+                           Messages::Buttons::Ok);
         f.messages.answer(Messages::Result::Yes);
     }
     storage.setLanguage(1);
