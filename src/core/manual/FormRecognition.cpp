@@ -816,6 +816,19 @@ QString detailName(int detail)
     }
 }
 
+QString kindText(const QString& kind)
+{
+    if (kind == QLatin1String("submission"))
+        return Tr::tr("submission form");
+    if (kind == QLatin1String("search"))
+        return Tr::tr("search");
+    if (kind == QLatin1String("login"))
+        return Tr::tr("login");
+    if (kind == QLatin1String("newsletter"))
+        return Tr::tr("newsletter");
+    return Tr::tr("other form");
+}
+
 QString reasonText(const Decision& decision)
 {
     switch (decision.reason) {

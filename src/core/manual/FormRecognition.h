@@ -121,7 +121,8 @@ struct Result
 Decision decideField(const Field& field);
 Result recognise(const Page& page);
 
-// The form's kind as decided above, for the command line.
+// The kind of a form (FormVerdict::kind) in words, translated.
+QString kindText(const QString& kind);
 // The name of a field number ("URL", "Title", ...), translated.
 QString detailName(int detail);
 // The reason as a sentence, translated.
