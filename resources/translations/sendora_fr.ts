@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Keywords</source>
-        <translation>Mots-clés</translation>
+        <translation>Mots clés</translation>
     </message>
     <message>
         <source>Description</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Webmaster&apos;s email</source>
-        <translation>E-mail du webmestre</translation>
+        <translation>E-mail du webmaster</translation>
     </message>
     <message>
         <source>State</source>
@@ -1411,7 +1411,7 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     <message>
         <source>Keywords</source>
         <comment>IDS_25</comment>
-        <translation>Mots-clés</translation>
+        <translation>Mots clés</translation>
     </message>
     <message>
         <source>Description</source>

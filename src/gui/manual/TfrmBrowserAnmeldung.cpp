@@ -192,8 +192,26 @@ void TfrmBrowserAnmeldung::createActions()
         = make("aClearForm", QKeySequence(Qt::CTRL | Qt::Key_C), QStyle::SP_DialogResetButton);
     m_aStatusSetzen
         = make("aStatusSetzen", QKeySequence(Qt::CTRL | Qt::Key_A), QStyle::SP_DialogYesButton);
-    m_aRememberForm
-        = make("aRememberForm", QKeySequence(Qt::CTRL | Qt::Key_R), QStyle::SP_DriveFDIcon);
+    m_aRememberForm = make("aRememberForm", QKeySequence(Qt::CTRL | Qt::Key_R), QStyle::SP_CustomBase);
+    // A form with a bookmark: this form is kept.
+    m_aRememberForm->setIcon(paintIcon([](QPainter& p) {
+        p.setPen(QPen(QColor(0x50, 0x50, 0x50), 2));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(5, 3, 20, 26));
+        p.setPen(QPen(QColor(0x2e, 0x7d, 0x32), 2));
+        for (int y : { 10, 16, 22 })
+            p.drawLine(QPointF(9, y), QPointF(17, y));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xc6, 0x28, 0x28));
+        QPainterPath ribbon;
+        ribbon.moveTo(20, 1);
+        ribbon.lineTo(28, 1);
+        ribbon.lineTo(28, 15);
+        ribbon.lineTo(24, 11);
+        ribbon.lineTo(20, 15);
+        ribbon.closeSubpath();
+        p.drawPath(ribbon);
+    }));
     m_aFirst = make("aFirst", {}, QStyle::SP_MediaSkipBackward);
     m_aPrior = make("aPrior", {}, QStyle::SP_MediaSeekBackward);
     m_aNext = make("aNext", {}, QStyle::SP_MediaSeekForward);

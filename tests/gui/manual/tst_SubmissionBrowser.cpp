@@ -814,18 +814,21 @@ void TestSubmissionBrowser::mnemonics()
     QFETCH(int, language);
     TdmStorage storage;
     QVERIFY(storage.setLanguage(language));
+    // A form the database knows no fields of: the assistant recognises it.
     const QByteArray form = R"(<h2 style="font-family:sans-serif">Add your site</h2>
-<form method=post action=/done style="font-family:sans-serif"><p>Title<br><input name="title" size=50></p>
-<p>Address<br><input name="url" size=50></p><p>Description<br><textarea name="desc" rows=4 cols=50></textarea></p>
-<p>E-mail<br><input name="email" size=40></p><input type=submit value="Add site"></form>)";
+<form method=post action=/done style="font-family:sans-serif"><p>Site title<br><input name="f1" size=50></p>
+<p>Website address<br><input name="f2" size=50></p><p>Description<br><textarea name="f3" rows=4 cols=50></textarea></p>
+<p>E-mail<br><input name="f4" size=40></p><p>Reciprocal link<br><input name="f5" size=50></p>
+<p>Security code <img alt="" width=60 height=18 style="background:#ccc;vertical-align:middle"> <input name="f6" size=8></p>
+<p><label><input type=checkbox name="f7"> I accept the terms</label></p><input type=submit value="Add site"></form>)";
     createServices({ { QStringLiteral("/form"), form },
                      { QStringLiteral("/b"), "<p>b</p>" },
                      { QStringLiteral("/c"), "<p>c</p>" } },
-                   1,
-                   { { QStringLiteral("title;"), 1 },
-                     { QStringLiteral("url;"), 2 },
-                     { QStringLiteral("desc;"), 4 },
-                     { QStringLiteral("email;"), 15 } });
+                   1, {});
+    m_project->ProjektDetails().SetTitle(QStringLiteral("Fish & Chips Kiel"));
+    m_project->ProjektDetails().SetDescriptionLong(
+        QStringLiteral("Fresh fish and chips at the harbour of Kiel since 1952."));
+    m_project->ProjektDetails().SetWebmasterEmail(QStringLiteral("webmaster@example.com"));
     m_project->ProjektDetails().SetURL(QStringLiteral("https://www.example.com/"));
     auto browser = openBrowser({ QStringLiteral("Service 1"), QStringLiteral("Service 2"),
                                  QStringLiteral("Service 3"), QStringLiteral("Unknown service") });
@@ -856,6 +859,7 @@ void TestSubmissionBrowser::mnemonics()
         QVERIFY(browser->grab().save(
             dir
             + QStringLiteral("/submission-assistant-%1.png").arg(QLatin1String(names[language]))));
+        QCOMPARE(browser->filledList()->topLevelItemCount(), 4);
     }
 }
 
