@@ -12,6 +12,7 @@
 #include "support/HttpTestServer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -83,6 +84,9 @@ private Q_SLOTS:
     void cleanupTestCase();
     void precisionAndRecall();
     void fillsExactlyTheDecidedFields();
+    void hostilePages_data();
+    void hostilePages();
+    void pageThatNeverLoads();
 
 private:
     QStringList fixtures() const;
@@ -250,6 +254,95 @@ void TestFormFixtures::fillsExactlyTheDecidedFields()
             }
         }
     }
+}
+
+void TestFormFixtures::hostilePages_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<QString>("mustStayEmpty");
+
+    const QByteArray form = "<form method=post action=/x><label>Site title <input name=t></label>"
+                            "<label>Website URL <input name=u></label>"
+                            "<label>Your email <input name=m></label>";
+    // Hundreds of forms and tens of thousands of fields: described up to the limits,
+    // answered in time.
+    QByteArray many;
+    for (int i = 0; i < 400; ++i)
+        many += "<form><input name=a" + QByteArray::number(i) + "></form>";
+    QByteArray huge = "<form method=post action=/x>";
+    for (int i = 0; i < 30000; ++i)
+        huge += "<input name=f" + QByteArray::number(i) + ">";
+    huge += "</form>";
+    QTest::newRow("hundreds of forms") << many << true << QString();
+    QTest::newRow("tens of thousands of fields") << huge << true << QString();
+    // Elements whose names hide the form's own properties.
+    QTest::newRow("fields named like form properties")
+        << QByteArray(form + "<input name=elements><input name=length><input name=action>"
+                             "<input name=getAttribute><input name=submit type=hidden></form>")
+        << false << QStringLiteral("length");
+    // A page that rewrites the form while it is filled: the field after the one just
+    // filled is replaced by one of another name. Nothing meant for the old field may
+    // land in the new one.
+    QTest::newRow("form rewritten while it is filled")
+        << QByteArray(form + "</form><script>document.forms[0].addEventListener('input', function (e) {"
+                             " if (e.target.name !== 't') return;"
+                             " var u = document.forms[0].querySelector('[name=u]');"
+                             " if (u) { var trap = document.createElement('input'); trap.name = 'trap';"
+                             " u.parentNode.replaceChild(trap, u); } });</script>")
+        << false << QStringLiteral("trap");
+}
+
+void TestFormFixtures::hostilePages()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(bool, cut);
+    QFETCH(QString, mustStayEmpty);
+    m_server->setReply("/hostile", HttpTestServer::Reply::ok("<!DOCTYPE html><html><body>" + page + "</body></html>"));
+    FormRecognition::Page described;
+    QVERIFY(open(QStringLiteral("hostile"), &described));
+    QCOMPARE(described.cut, cut);
+    QVERIFY(described.forms.size() <= FormRecognition::kMaxForms);
+    const FormRecognition::Result result = FormRecognition::recognise(described);
+    TProjektDetails d = details();
+    const FormFill::Plan plan = FormFill::plan(described, result, d);
+    if (cut) {
+        // Nothing there says what a field is: nothing is filled.
+        QCOMPARE(plan.items.size(), 0);
+        return;
+    }
+    QVERIFY(plan.items.size() >= 2);
+    QList<FormScripts::PlanItem> items;
+    for (const FormFill::Item& item : plan.items)
+        items.append({ item.element, item.name, item.value, item.choices });
+    const std::optional<QVariant> filled = PageForms::evaluate(
+        *m_page, FormScripts::fillPlan(plan.formNumber, items, true), WebPage::OwnWorld, 10000);
+    QVERIFY(filled);
+    QCOMPARE(FormScripts::parseResult(*filled).outcome, FormScripts::Outcome::Done);
+    const std::optional<QVariant> values = PageForms::evaluate(
+        *m_page,
+        QStringLiteral("(function () { var f = HTMLFormElement.prototype; var e = Object.getOwnPropertyDescriptor(f, 'elements').get.call(document.forms[0]);"
+                       " var out = {}; for (var i = 0; i < e.length; ++i) out[e[i].getAttribute('name')] = e[i].value; return JSON.stringify(out); })()"),
+        WebPage::PageWorld, 10000);
+    QVERIFY(values);
+    const QJsonObject now = QJsonDocument::fromJson(values->toString().toUtf8()).object();
+    QCOMPARE(now.value(QLatin1String("t")).toString(), d.Title());
+    QCOMPARE(now.value(mustStayEmpty).toString(), QString());
+    QCOMPARE(now.value(QLatin1String("m")).toString(), d.WebmasterEmail());
+}
+
+void TestFormFixtures::pageThatNeverLoads()
+{
+    // The server reads the request and never answers: the wait ends with a message.
+    HttpTestServer::Reply stall = HttpTestServer::Reply::ok("");
+    stall.stall = true;
+    m_server->setReply("/never", stall);
+    QString error;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!PageForms::load(*m_page, QUrl(m_server->url(QStringLiteral("/never"))), 1500, &error));
+    QVERIFY(clock.elapsed() < 10000);
+    QVERIFY2(error.contains(QLatin1String("did not load")), qPrintable(error));
 }
 
 static const bool kSharedContexts = [] {
