@@ -1099,11 +1099,20 @@ bool TfrmBrowserAnmeldung::clearForm()
         if (answer != Messages::Result::Yes)
             return false;
     }
+    // The service's fields; without them, those the recognition filled.
+    QStringList names;
+    QString formNumber = m_formNumber;
+    for (const ManualFields::FormField& field : std::as_const(m_fields))
+        names << field.name;
+    if (m_fields.isEmpty() && m_recognised.nr == service->nr()) {
+        names = m_recognised.details.keys();
+        formNumber = QString::number(m_recognised.formNumber);
+    }
     bool cleared = true;
-    for (const ManualFields::FormField& field : std::as_const(m_fields)) {
+    for (const QString& name : std::as_const(names)) {
         bool answered = false;
         const QVariant returned
-            = evaluate(FormScripts::fillField(m_formNumber, field.name, QString()), &answered);
+            = evaluate(FormScripts::fillField(formNumber, name, QString()), &answered);
         if (!self)
             return false;
         cleared = cleared && answered

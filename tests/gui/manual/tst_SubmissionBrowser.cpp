@@ -1118,6 +1118,13 @@ void TestSubmissionBrowser::unknownFormRecognisedCorrectedRememberedAndSent()
         listed << browser->filledList()->topLevelItem(i)->text(0) + QLatin1Char('>')
                 + browser->filledList()->topLevelItem(i)->text(1);
     QCOMPARE(listed, (QStringList { "Title>t", "URL>w", "Webmaster's email>m" }));
+    // Clear form empties what the recognition filled, and the fill comes back.
+    browser->setDontAskPrompt([](const QString&, bool&) { return R::Yes; });
+    QVERIFY(browser->clearForm());
+    QCOMPARE(valueOf(*browser, QStringLiteral("w")), QString());
+    QCOMPARE(valueOf(*browser, QStringLiteral("t")), QString());
+    QVERIFY(browser->fillSelected());
+    QCOMPARE(valueOf(*browser, QStringLiteral("w")), m_project->ProjektDetails().URL());
     bool ok = false;
     QCOMPARE(browser->evaluate(QStringLiteral("document.querySelector('[name=t]').style.outlineStyle"), &ok)
                  .toString(),
