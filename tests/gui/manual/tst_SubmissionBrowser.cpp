@@ -127,6 +127,7 @@ private Q_SLOTS:
     void clearFormAsksOnce();
     void addressBoxAndHistory();
     void missingFieldFailsAndStopsFilling();
+    void missingStoredFieldFallsBackToRecognition();
     void redirectedPageIsNotFilled();
     void brokenPageCountsAsFailedNotSubmitted();
     void errorWhileWalkingTheFormsIsAFailure();
@@ -445,13 +446,38 @@ void TestSubmissionBrowser::missingFieldFailsAndStopsFilling()
     browser->selectEntry(0);
     QVERIFY(!browser->fillSelected());
     QCOMPARE(browser->session().entry(0).state, State::Failed);
-    // The field before stays filled, the one after the missing field is not touched.
+    // Nothing on the page says what its fields are, so the recognition fills nothing
+    // either: the field before stays filled, the one after the missing field is not
+    // touched.
     bool done = false;
     const QVariant values = browser->evaluate(
         QStringLiteral("[document.forms[0].title.value, document.forms[0].email.value]"), &done);
     QVERIFY(done);
     QCOMPARE(values.toStringList(), QStringList({ kTitle, QString() }));
     QCOMPARE(m_run->Count(), 0);
+}
+
+void TestSubmissionBrowser::missingStoredFieldFallsBackToRecognition()
+{
+    // The service's stored fields are those of an older form; the page's new form says
+    // what its fields are.
+    createServices({ { QStringLiteral("/form"),
+                       "<form method=post action=/done><label>Title <input name=\"title_new\"></label>"
+                       "<label>URL <input name=\"url_new\"></label>"
+                       "<label>E-mail <input name=\"email_new\"></label></form>" } },
+                   1, { { QStringLiteral("title;"), 1 }, { QStringLiteral("url;"), 2 } });
+    auto browser = openBrowser({ QStringLiteral("Service 1") });
+    browser->selectEntry(0);
+    QVERIFY(browser->fillSelected());
+    QCOMPARE(browser->session().entry(0).state, State::Open);
+    bool done = false;
+    const QVariant values = browser->evaluate(
+        QStringLiteral("[document.forms[0].title_new.value, document.forms[0].url_new.value, "
+                       "document.forms[0].email_new.value]"),
+        &done);
+    QCOMPARE(values.toStringList(),
+             QStringList({ kTitle, m_project->ProjektDetails().URL(), kEmail }));
+    QCOMPARE(browser->filledList()->topLevelItemCount(), 3);
 }
 
 void TestSubmissionBrowser::redirectedPageIsNotFilled()
