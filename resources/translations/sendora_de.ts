@@ -364,12 +364,16 @@
         <translation>nicht ausgefüllt: nichts weist auf ein Kenndatum</translation>
     </message>
     <message>
-        <source>not filled: %1 or %2?</source>
-        <translation>nicht ausgefüllt: %1 oder %2?</translation>
-    </message>
-    <message>
         <source>not filled: %1 does not fit this kind of field</source>
         <translation>nicht ausgefüllt: %1 passt nicht zu dieser Art von Feld</translation>
+    </message>
+    <message>
+        <source>not filled: another field of the form is the %1 already</source>
+        <translation>nicht ausgefüllt: Ein anderes Feld des Formulars ist schon das Feld für %1</translation>
+    </message>
+    <message>
+        <source>not filled: %1 (%2) or %3?</source>
+        <translation>nicht ausgefüllt: %1 (%2) oder %3?</translation>
     </message>
 </context>
 <context>

@@ -364,12 +364,16 @@
         <translation>non rempli : rien n’indique une donnée</translation>
     </message>
     <message>
-        <source>not filled: %1 or %2?</source>
-        <translation>non rempli : %1 ou %2 ?</translation>
-    </message>
-    <message>
         <source>not filled: %1 does not fit this kind of field</source>
         <translation>non rempli : %1 ne convient pas à ce genre de champ</translation>
+    </message>
+    <message>
+        <source>not filled: another field of the form is the %1 already</source>
+        <translation>non rempli : un autre champ du formulaire est déjà celui de %1</translation>
+    </message>
+    <message>
+        <source>not filled: %1 (%2) or %3?</source>
+        <translation>non rempli : %1 (%2) ou %3 ?</translation>
     </message>
 </context>
 <context>

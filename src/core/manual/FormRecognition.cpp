@@ -130,7 +130,7 @@ const Vocabulary& vocabulary()
                  "name of your website", "nom du site", "nom de votre site", "nom du site web",
                  "titre du site", "titre de votre site", "titel der website", "seitentitel",
                  "seitenname", "name der website", "name ihrer website", "webseitenname",
-                 "websitename", "sitename", "sitetitle", "linktitle", "anchor text",
+                 "websitename", "sitename", "name der webseite", "name ihrer webseite", "sitetitle", "linktitle", "anchor text",
                  "link text", "linktext", "texte du lien", "titre du lien", "linkname",
                  "link name", "name der seite", "titel ihrer website", "titel der seite",
                  "webseitentitel" });
@@ -150,7 +150,8 @@ const Vocabulary& vocabulary()
                  "website beschreibung", "description du site", "description de votre site",
                  "beschreibung der website", "beschreibung ihrer website", "sitedesc",
                  "sitedescription", "linkdescription", "link description", "about your site",
-                 "about the site", "text", "describe", "describe your site",
+                 "about the site", "about the website", "about your website", "text",
+                 "describe", "describe your site", "decrivez", "decrivez votre site",
                  "describe your website" });
         add(46, { "short description", "kurzbeschreibung", "kurze beschreibung",
                   "description courte", "courte description", "summary", "zusammenfassung",
@@ -532,6 +533,7 @@ Decision decideField(const Field& field)
         return none(Reason::Unknown);
     if (second != 0 && !sameFamily(best, second) && bestScore < 2 * secondScore) {
         d = none(Reason::Unsure, evidence.value(best));
+        d.candidate = best;
         d.rival = second;
         return d;
     }
@@ -593,6 +595,7 @@ Result recognise(const Page& page)
             const bool box = field.type == QLatin1String("checkbox")
                 || field.type == QLatin1String("radio");
             if (!box && seen.contains(d.detail) && d.detail != 15) {
+                d.candidate = d.detail;
                 d.rival = d.detail;
                 d.detail = 0;
                 d.reason = Reason::Unsure;
@@ -853,9 +856,11 @@ QString reasonText(const Decision& decision)
     case Reason::Unknown:
         return Tr::tr("not filled: nothing points at a detail");
     case Reason::Unsure:
-        return Tr::tr("not filled: %1 or %2?")
-            .arg(decision.evidence.isEmpty() ? detailName(decision.rival) : decision.evidence,
-                 detailName(decision.rival));
+        if (decision.candidate == decision.rival)
+            return Tr::tr("not filled: another field of the form is the %1 already")
+                .arg(detailName(decision.rival));
+        return Tr::tr("not filled: %1 (%2) or %3?")
+            .arg(detailName(decision.candidate), decision.evidence, detailName(decision.rival));
     case Reason::WrongKind:
         return Tr::tr("not filled: %1 does not fit this kind of field")
             .arg(detailName(decision.rival));

@@ -100,7 +100,8 @@ struct Decision
     int detail = 0; // field number of the request builder; 0 for none
     Reason reason = Reason::Unknown;
     QString evidence; // the words of the page that decided it
-    int rival = 0; // Unsure: the other detail
+    int candidate = 0; // Unsure: the likelier detail
+    int rival = 0; // Unsure: the other detail; WrongKind: the detail that does not fit
 };
 
 struct FormVerdict

@@ -63,9 +63,15 @@ const char kHead[] = R"JS(
       element.dispatchEvent(new Event('input', { bubbles: true }));
       element.dispatchEvent(new Event('change', { bubbles: true }));
     };
+    // Compared without case, runs of blanks, and the marks around an option's text that
+    // lists of categories draw their tree with ("|___Books", "-- Travel", "» Arts").
+    var plain = function (text) {
+      return String(text).replace(/\s+/g, ' ').replace(/^[^\p{L}\p{N}]+|[^\p{L}\p{N}]+$/gu, '')
+        .toLowerCase();
+    };
     var same = function (a, b) {
-      return String(a).replace(/\s+/g, ' ').trim().toLowerCase()
-        === String(b).replace(/\s+/g, ' ').trim().toLowerCase();
+      var x = plain(a);
+      return x !== '' && x === plain(b);
     };
     var labelText = function (element) {
       var labels = element.labels;

@@ -218,13 +218,21 @@ void TestFormFixtures::fillsExactlyTheDecidedFields()
         QCOMPARE(r.outcome, FormScripts::Outcome::Done);
         const QJsonArray flags = r.answer.value(QLatin1String("filled")).toArray();
         QCOMPARE(flags.size(), items.size());
+        // Every list of the fixtures offers the project's language, country and category
+        // (under one of their names, "|___Books" too): every planned field takes its value.
+        for (int k = 0; k < plan.items.size(); ++k)
+            QVERIFY2(flags[k].toBool(), qPrintable(file + QLatin1Char(' ') + plan.items[k].name));
         FormRecognition::Page after;
         QString error;
         QVERIFY(PageForms::describe(*m_page, WebPage::OwnWorld, 10000, &after, &error));
         QCOMPARE(after.forms.size(), before.forms.size());
+        // An item the page had no place for (a list without the project's option) is
+        // left as it was.
         QHash<int, const FormFill::Item*> planned;
-        for (const FormFill::Item& item : plan.items)
-            planned.insert(item.element, &item);
+        for (int k = 0; k < plan.items.size(); ++k) {
+            if (flags[k].toBool())
+                planned.insert(plan.items[k].element, &plan.items[k]);
+        }
         for (int f = 0; f < after.forms.size(); ++f) {
             for (int i = 0; i < after.forms[f].fields.size(); ++i) {
                 const FormRecognition::Field& was = before.forms[f].fields[i];
@@ -245,9 +253,10 @@ void TestFormFixtures::fillsExactlyTheDecidedFields()
                         if (o.value == now.current)
                             text = o.text;
                     }
-                    QVERIFY2(item->choices.contains(text, Qt::CaseInsensitive)
-                                 || item->choices.contains(now.current, Qt::CaseInsensitive),
-                             qPrintable(where + QStringLiteral(" chose ") + text));
+                    bool fits = item->choices.contains(now.current, Qt::CaseInsensitive);
+                    for (const QString& choice : item->choices)
+                        fits = fits || text.endsWith(choice, Qt::CaseInsensitive);
+                    QVERIFY2(fits, qPrintable(where + QStringLiteral(" chose ") + text));
                 } else {
                     QCOMPARE(now.current, item->value);
                 }
