@@ -146,6 +146,7 @@ private Q_SLOTS:
     void unknownFormRecognisedCorrectedRememberedAndSent();
     void recognisedListsBoxesAndFrames();
     void pageChecksRefuseTheForm();
+    void rememberRefusesWhatItCannotKeep();
 
 private:
     void createServices(const QList<QPair<QString, QByteArray>>& pages, int formNumber,
@@ -1287,6 +1288,35 @@ void TestSubmissionBrowser::pageChecksRefuseTheForm()
     QCOMPARE(browser->session().entry(1).state, State::Failed);
     for (const HttpTestServer::Received& r : m_server->received())
         QVERIFY(r.method != "POST");
+}
+
+void TestSubmissionBrowser::rememberRefusesWhatItCannotKeep()
+{
+    // A page without a submission form, and a form none of whose fields holds a detail
+    // of the site: nothing is stored, and the user is told why.
+    createServices({ { QStringLiteral("/none"), "<p>No form</p>" },
+                     { QStringLiteral("/empty"),
+                       "<form method=post action=/done><label>Title <input name=t></label>"
+                       "<label>URL <input name=u></label><label>E-mail <input name=m></label></form>" } },
+                   1, {});
+    auto browser = openBrowser({ QStringLiteral("Service 1"), QStringLiteral("Service 2") });
+    browser->selectEntry(0);
+    QVERIFY(browser->navigateSelected());
+    QVERIFY(!browser->rememberForm());
+    QCOMPARE(m_messages->texts(),
+             QStringList { QStringLiteral("No submission form was recognised on this page.") });
+    m_messages->clear();
+    browser->selectEntry(1);
+    QVERIFY(browser->navigateSelected());
+    QVERIFY(!browser->rememberForm());
+    QCOMPARE(m_messages->texts(),
+             QStringList { QStringLiteral("No field of this form holds a detail of the site: "
+                                          "there is nothing to remember.") });
+    for (qint32 nr : { 1, 2 }) {
+        QVERIFY(!m_data->isLearned(nr));
+        QCOMPARE(m_data->recordByNr(nr)->integer(F::FormNumber), 1);
+        QVERIFY(m_data->fieldPairs(nr).isEmpty());
+    }
 }
 
 // As in the program: the web engine shares the application's graphics context, which
