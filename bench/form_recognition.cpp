@@ -23,10 +23,26 @@ double cpuSeconds()
 QByteArray page(int fields)
 {
     static const char* const kLabels[] = {
-        "Site title",  "Website URL",   "Your e-mail", "Description", "Keywords",
-        "Vorname",     "Nachname",      "Code postal", "Ville",       "Reciprocal link",
-        "Security code", "Company name", "Phone",      "Land",        "Comments for the editor",
-        "Kurzbeschreibung", "Adresse du site", "How did you hear about us?", "Category", "Fax",
+        "Site title",
+        "Website URL",
+        "Your e-mail",
+        "Description",
+        "Keywords",
+        "Vorname",
+        "Nachname",
+        "Code postal",
+        "Ville",
+        "Reciprocal link",
+        "Security code",
+        "Company name",
+        "Phone",
+        "Land",
+        "Comments for the editor",
+        "Kurzbeschreibung",
+        "Adresse du site",
+        "How did you hear about us?",
+        "Category",
+        "Fax",
     };
     QJsonArray forms;
     QJsonArray current;
@@ -34,19 +50,23 @@ QByteArray page(int fields)
         const char* label = kLabels[i % 20];
         current.append(QJsonObject {
             { QStringLiteral("element"), i % 50 },
-            { QStringLiteral("tag"), i % 20 == 3 ? QStringLiteral("textarea") : QStringLiteral("input") },
+            { QStringLiteral("tag"),
+              i % 20 == 3 ? QStringLiteral("textarea") : QStringLiteral("input") },
             { QStringLiteral("type"), QStringLiteral("text") },
-            { QStringLiteral("name"), QStringLiteral("field_%1_%2").arg(i).arg(QLatin1String(label).left(5)) },
+            { QStringLiteral("name"),
+              QStringLiteral("field_%1_%2").arg(i).arg(QLatin1String(label).left(5)) },
             { QStringLiteral("id"), QStringLiteral("f%1").arg(i) },
             { QStringLiteral("label"), QLatin1String(label) },
-            { QStringLiteral("placeholder"), i % 3 == 0 ? QStringLiteral("e.g. something") : QString() },
+            { QStringLiteral("placeholder"),
+              i % 3 == 0 ? QStringLiteral("e.g. something") : QString() },
         });
         if (current.size() == 50) {
             forms.append(QJsonObject { { QStringLiteral("fields"), current } });
             current = QJsonArray();
         }
     }
-    return QJsonDocument(QJsonObject { { QStringLiteral("forms"), forms } }).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject { { QStringLiteral("forms"), forms } })
+        .toJson(QJsonDocument::Compact);
 }
 
 } // namespace

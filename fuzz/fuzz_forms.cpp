@@ -21,8 +21,8 @@ using namespace FormRecognition;
 
 Page fromLines(const QByteArray& bytes)
 {
-    static const char* const kTypes[] = { "text", "email", "url", "password", "hidden",
-                                          "checkbox", "radio", "file", "search", "tel" };
+    static const char* const kTypes[] = { "text",     "email", "url",  "password", "hidden",
+                                          "checkbox", "radio", "file", "search",   "tel" };
     Page page;
     Form form;
     int element = 0;
@@ -38,9 +38,11 @@ Page fromLines(const QByteArray& bytes)
         Field f;
         f.element = element++;
         const unsigned char kind = static_cast<unsigned char>(line.at(0));
-        f.tag = kind % 7 == 0 ? QStringLiteral("select") : kind % 7 == 1 ? QStringLiteral("textarea")
-                                                                        : QStringLiteral("input");
-        f.type = f.tag == QLatin1String("input") ? QString::fromLatin1(kTypes[kind % 10]) : QString();
+        f.tag = kind % 7 == 0 ? QStringLiteral("select")
+            : kind % 7 == 1   ? QStringLiteral("textarea")
+                              : QStringLiteral("input");
+        f.type
+            = f.tag == QLatin1String("input") ? QString::fromLatin1(kTypes[kind % 10]) : QString();
         f.label = QString::fromUtf8(parts.value(0));
         f.name = QString::fromUtf8(parts.value(1));
         f.placeholder = QString::fromUtf8(parts.value(2));
@@ -75,8 +77,10 @@ void check(const Page& page, const Result& r)
                 || field.type == QLatin1String("hidden") || field.type == QLatin1String("search")
                 || !field.visible || field.disabled || field.readOnly)
                 std::abort();
-            const bool box = field.type == QLatin1String("checkbox") || field.type == QLatin1String("radio");
-            if ((box || field.tag == QLatin1String("select")) && !isListDetail(detail) && detail != 16)
+            const bool box
+                = field.type == QLatin1String("checkbox") || field.type == QLatin1String("radio");
+            if ((box || field.tag == QLatin1String("select")) && !isListDetail(detail)
+                && detail != 16)
                 std::abort();
             if (!box && detail != 15) {
                 if (textDetails.contains(detail))

@@ -28,22 +28,22 @@ int main(int argc, char* argv[])
             qputenv("QT_LOGGING_RULES", "qt.webenginecontext.info=false");
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         app = std::make_unique<QApplication>(argc, argv);
-        SendoraCli::setPageDescriber([&host](const QUrl& url, int timeoutMs,
-                                             FormRecognition::Page* page, QString* error) {
-            if (!host) {
-                host = std::make_unique<QWidget>();
-                host->resize(1200, 900);
-            }
-            WebPage* web = WebEngineModule::createPage(host.get(), error);
-            if (!web)
-                return false;
-            web->widget()->resize(1200, 900);
-            host->show();
-            const bool ok = PageForms::load(*web, url, timeoutMs, error)
-                && PageForms::describe(*web, WebPage::OwnWorld, timeoutMs, page, error);
-            delete web->widget();
-            return ok;
-        });
+        SendoraCli::setPageDescriber(
+            [&host](const QUrl& url, int timeoutMs, FormRecognition::Page* page, QString* error) {
+                if (!host) {
+                    host = std::make_unique<QWidget>();
+                    host->resize(1200, 900);
+                }
+                WebPage* web = WebEngineModule::createPage(host.get(), error);
+                if (!web)
+                    return false;
+                web->widget()->resize(1200, 900);
+                host->show();
+                const bool ok = PageForms::load(*web, url, timeoutMs, error)
+                    && PageForms::describe(*web, WebPage::OwnWorld, timeoutMs, page, error);
+                delete web->widget();
+                return ok;
+            });
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -43,8 +43,8 @@ ListLanguage pageListLanguage(const QString& pageLanguage)
 
 // The details a learned field may stand for, in the order in which one is taken when
 // several hold the same text.
-constexpr int kLearnable[] = { 2, 1, 46, 4, 3, 15, 13, 8, 9, 28, 30, 12,
-                               18, 19, 20, 16, 21, 22, 23, 5, 7, 17, 6 };
+constexpr int kLearnable[]
+    = { 2, 1, 46, 4, 3, 15, 13, 8, 9, 28, 30, 12, 18, 19, 20, 16, 21, 22, 23, 5, 7, 17, 6 };
 
 bool isBox(const FormRecognition::Field& f)
 {
@@ -137,8 +137,9 @@ Learned learn(const FormRecognition::Form& form, const QHash<QString, int>& fill
     out.formNumber = form.number;
     QSet<QString> taken;
     for (const FormRecognition::Field& field : form.fields) {
-        if (field.name.isEmpty() || taken.contains(field.name) || field.type == QLatin1String("hidden")
-            || field.type == QLatin1String("password") || field.type == QLatin1String("file"))
+        if (field.name.isEmpty() || taken.contains(field.name)
+            || field.type == QLatin1String("hidden") || field.type == QLatin1String("password")
+            || field.type == QLatin1String("file"))
             continue;
         const bool select = field.tag == QLatin1String("select");
         const bool box = isBox(field);
@@ -160,7 +161,8 @@ Learned learn(const FormRecognition::Form& form, const QHash<QString, int>& fill
                 QStringList texts = choices(detail, details);
                 if (select) {
                     for (const FormRecognition::Option& o : field.options) {
-                        if (o.value == field.current && texts.contains(o.text.trimmed(), Qt::CaseInsensitive))
+                        if (o.value == field.current
+                            && texts.contains(o.text.trimmed(), Qt::CaseInsensitive))
                             match = true;
                     }
                 }

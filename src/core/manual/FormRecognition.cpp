@@ -92,9 +92,11 @@ const Vocabulary& vocabulary()
             // A leading "~" marks a weak phrase.
             for (const char* p : phrases) {
                 const bool weak = *p == '~';
-                voc.patterns.push_back({ detail, words(QString::fromUtf8(weak ? p + 1 : p)), weak });
+                voc.patterns.push_back(
+                    { detail, words(QString::fromUtf8(weak ? p + 1 : p)), weak });
             }
         };
+        // clang-format off
         // Exclusions: never filled, whatever else the field says.
         add(ex(Reason::Captcha),
             { "security code", "verification code", "verify code", "sicherheitscode",
@@ -195,6 +197,7 @@ const Vocabulary& vocabulary()
                  "sprache der website", "langue du site", "language of site" });
         add(7, { "category", "kategorie", "categorie", "rubrik", "rubrique", "cat",
                  "categories", "kategorien", "cats", "catid", "cat id", "category id" });
+        // clang-format on
         for (int i = 0; i < int(voc.patterns.size()); ++i) {
             if (!voc.patterns[size_t(i)].words.isEmpty())
                 voc.byFirstWord[voc.patterns[size_t(i)].words.first()].append(i);
@@ -252,8 +255,8 @@ Match bestMatch(const QStringList& w)
                 all = w[i + k] == p.words[k];
             if (!all)
                 continue;
-            const bool better = n > best.length
-                || (n == best.length && (p.detail < 0 || best.detail > 0));
+            const bool better
+                = n > best.length || (n == best.length && (p.detail < 0 || best.detail > 0));
             if (better && !(n == best.length && best.detail < 0 && p.detail > 0)) {
                 best.detail = p.detail;
                 best.length = n;
@@ -381,10 +384,10 @@ bool fillableKind(const Field& field)
     if (field.tag == QLatin1String("select") || field.tag == QLatin1String("textarea"))
         return true;
     static const QSet<QString> inputs {
-        QStringLiteral("text"),  QStringLiteral("email"),    QStringLiteral("url"),
-        QStringLiteral("tel"),   QStringLiteral("checkbox"), QStringLiteral("radio"),
-        QStringLiteral(""),      QStringLiteral("number"),   QStringLiteral("search"),
-        QStringLiteral("password"), QStringLiteral("file"), QStringLiteral("hidden"),
+        QStringLiteral("text"),     QStringLiteral("email"),    QStringLiteral("url"),
+        QStringLiteral("tel"),      QStringLiteral("checkbox"), QStringLiteral("radio"),
+        QStringLiteral(""),         QStringLiteral("number"),   QStringLiteral("search"),
+        QStringLiteral("password"), QStringLiteral("file"),     QStringLiteral("hidden"),
     };
     return field.tag == QLatin1String("input") && inputs.contains(field.type);
 }
@@ -415,7 +418,8 @@ Decision decideField(const Field& field)
         || field.disabled || field.readOnly)
         return none(Reason::NotFillable);
 
-    const bool box = field.type == QLatin1String("checkbox") || field.type == QLatin1String("radio");
+    const bool box
+        = field.type == QLatin1String("checkbox") || field.type == QLatin1String("radio");
     // A box's own label names its option ("English", "I accept the terms"); what the
     // box stands for is said by its name and the group's text.
     const QString emptyText;
@@ -457,7 +461,8 @@ Decision decideField(const Field& field)
 
     // An example address says more than its words ("name@example.com").
     const QString example = field.placeholder.trimmed();
-    const bool exampleMail = example.contains(QLatin1Char('@')) && !example.contains(QLatin1Char(' '));
+    const bool exampleMail
+        = example.contains(QLatin1Char('@')) && !example.contains(QLatin1Char(' '));
     const bool exampleUrl = example.startsWith(QLatin1String("http"), Qt::CaseInsensitive)
         || example.startsWith(QLatin1String("www."), Qt::CaseInsensitive);
     if (exampleMail)
@@ -473,8 +478,8 @@ Decision decideField(const Field& field)
         const QStringList w = words(*s.text);
         if (w.isEmpty())
             continue;
-        const QString where = QStringLiteral("%1 \"%2\"").arg(QLatin1String(s.what),
-                                                              s.text->left(60).simplified());
+        const QString where
+            = QStringLiteral("%1 \"%2\"").arg(QLatin1String(s.what), s.text->left(60).simplified());
         if (std::optional<Reason> stem = excludingStem(w)) {
             // The box's own label only counts for what a box must never be: terms.
             if (!(qstrcmp(s.what, "box") == 0 && *stem != Reason::Terms)) {
@@ -592,8 +597,8 @@ Result recognise(const Page& page)
             if (d.detail == 0)
                 continue;
             const Field& field = form.fields[i];
-            const bool box = field.type == QLatin1String("checkbox")
-                || field.type == QLatin1String("radio");
+            const bool box
+                = field.type == QLatin1String("checkbox") || field.type == QLatin1String("radio");
             if (!box && seen.contains(d.detail) && d.detail != 15) {
                 d.candidate = d.detail;
                 d.rival = d.detail;
@@ -610,14 +615,15 @@ Result recognise(const Page& page)
             }
             url = url || d.detail == 2;
         }
-        const QStringList formWords = words(form.text + QLatin1Char(' ') + form.name
-                                            + QLatin1Char(' ') + form.id + QLatin1Char(' ')
-                                            + form.action.section(QLatin1Char('/'), -1));
+        const QStringList formWords
+            = words(form.text + QLatin1Char(' ') + form.name + QLatin1Char(' ') + form.id
+                    + QLatin1Char(' ') + form.action.section(QLatin1Char('/'), -1));
         const bool newsletterWords = formWords.contains(QLatin1String("newsletter"))
             || formWords.contains(QLatin1String("subscribe"))
             || formWords.contains(QLatin1String("abonnieren"))
             || formWords.contains(QLatin1String("abonner"));
-        const bool searchWords = form.role.compare(QLatin1String("search"), Qt::CaseInsensitive) == 0;
+        const bool searchWords
+            = form.role.compare(QLatin1String("search"), Qt::CaseInsensitive) == 0;
         if (searchWords || (textFields > 0 && searchOnly)) {
             verdict.kind = QStringLiteral("search");
         } else if (password && !url) {
@@ -792,30 +798,54 @@ QByteArray toJson(const Page& page)
 QString detailName(int detail)
 {
     switch (detail) {
-    case 1: return Tr::tr("Title");
-    case 2: return Tr::tr("URL");
-    case 3: return Tr::tr("Keywords");
-    case 4: return Tr::tr("Description");
-    case 5: return Tr::tr("Language");
-    case 6: return Tr::tr("Web type");
-    case 7: return Tr::tr("Category");
-    case 8: return Tr::tr("First name");
-    case 9: return Tr::tr("Last name");
-    case 12: return Tr::tr("Company");
-    case 13: return Tr::tr("General email");
-    case 15: return Tr::tr("Webmaster's email");
-    case 16: return Tr::tr("State");
-    case 17: return Tr::tr("Country");
-    case 18: return Tr::tr("Address");
-    case 19: return Tr::tr("Zip/postal code");
-    case 20: return Tr::tr("City/town");
-    case 21: return Tr::tr("Telephone");
-    case 22: return Tr::tr("Fax");
-    case 23: return Tr::tr("Mobile");
-    case 28: return Tr::tr("Name");
-    case 29: return Tr::tr("Webmaster's email");
-    case 46: return Tr::tr("Short Description");
-    default: return Tr::tr("Detail %1").arg(detail);
+    case 1:
+        return Tr::tr("Title");
+    case 2:
+        return Tr::tr("URL");
+    case 3:
+        return Tr::tr("Keywords");
+    case 4:
+        return Tr::tr("Description");
+    case 5:
+        return Tr::tr("Language");
+    case 6:
+        return Tr::tr("Web type");
+    case 7:
+        return Tr::tr("Category");
+    case 8:
+        return Tr::tr("First name");
+    case 9:
+        return Tr::tr("Last name");
+    case 12:
+        return Tr::tr("Company");
+    case 13:
+        return Tr::tr("General email");
+    case 15:
+        return Tr::tr("Webmaster's email");
+    case 16:
+        return Tr::tr("State");
+    case 17:
+        return Tr::tr("Country");
+    case 18:
+        return Tr::tr("Address");
+    case 19:
+        return Tr::tr("Zip/postal code");
+    case 20:
+        return Tr::tr("City/town");
+    case 21:
+        return Tr::tr("Telephone");
+    case 22:
+        return Tr::tr("Fax");
+    case 23:
+        return Tr::tr("Mobile");
+    case 28:
+        return Tr::tr("Name");
+    case 29:
+        return Tr::tr("Webmaster's email");
+    case 46:
+        return Tr::tr("Short Description");
+    default:
+        return Tr::tr("Detail %1").arg(detail);
     }
 }
 

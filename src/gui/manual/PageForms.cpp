@@ -88,11 +88,11 @@ std::optional<QVariant> evaluate(WebPage& page, const QString& script, WebPage::
 bool describe(WebPage& page, WebPage::ScriptWorld world, int timeoutMs,
               FormRecognition::Page* result, QString* error)
 {
-    const std::optional<QVariant> returned = evaluate(
-        page,
-        FormScripts::describePage(FormRecognition::kMaxForms, FormRecognition::kMaxFields,
-                                  kDescribeMs),
-        world, timeoutMs);
+    const std::optional<QVariant> returned
+        = evaluate(page,
+                   FormScripts::describePage(FormRecognition::kMaxForms,
+                                             FormRecognition::kMaxFields, kDescribeMs),
+                   world, timeoutMs);
     if (!returned) {
         if (error)
             *error = Tr::tr("The page did not answer.");
@@ -104,7 +104,8 @@ bool describe(WebPage& page, WebPage::ScriptWorld world, int timeoutMs,
             *error = Tr::tr("The page's forms could not be read: %1").arg(r.message);
         return false;
     }
-    const QByteArray json = QJsonDocument(r.answer.value(QLatin1String("page")).toObject()).toJson();
+    const QByteArray json
+        = QJsonDocument(r.answer.value(QLatin1String("page")).toObject()).toJson();
     return FormRecognition::parseDescription(json, result, error);
 }
 

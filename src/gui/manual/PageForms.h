@@ -22,8 +22,8 @@ inline constexpr int kDescribeMs = 1500;
 bool load(WebPage& page, const QUrl& url, int timeoutMs, QString* error);
 
 // The script's result; nothing when none came within timeoutMs (or the page went away).
-std::optional<QVariant> evaluate(WebPage& page, const QString& script,
-                                 WebPage::ScriptWorld world, int timeoutMs);
+std::optional<QVariant> evaluate(WebPage& page, const QString& script, WebPage::ScriptWorld world,
+                                 int timeoutMs);
 
 // Describes the forms of the page; false with *error set when the page gave no
 // description.

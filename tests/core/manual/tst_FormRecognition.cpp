@@ -22,10 +22,11 @@ Field field(const char* json)
     QJsonObject o = QJsonDocument::fromJson(QByteArray(json)).object();
     if (!o.contains(QLatin1String("tag")))
         o.insert(QStringLiteral("tag"), QStringLiteral("input"));
-    const QByteArray page = QJsonDocument(QJsonObject {
-        { QStringLiteral("forms"),
-          QJsonArray { QJsonObject { { QStringLiteral("fields"), QJsonArray { o } } } } } })
-                                .toJson();
+    const QByteArray page
+        = QJsonDocument(QJsonObject { { QStringLiteral("forms"),
+                                        QJsonArray { QJsonObject {
+                                            { QStringLiteral("fields"), QJsonArray { o } } } } } })
+              .toJson();
     Page p;
     QString error;
     if (!parseDescription(page, &p, &error) || p.forms.isEmpty() || p.forms[0].fields.isEmpty())
@@ -94,54 +95,63 @@ void TestFormRecognition::decideField_data()
 
     QTest::newRow("autocomplete beats an odd name")
         << QByteArray(R"({"name":"f1","autocomplete":"url"})") << 2 << ok;
-    QTest::newRow("autocomplete fax tel") << QByteArray(R"({"name":"f","autocomplete":"work fax tel"})")
-                                          << 22 << ok;
+    QTest::newRow("autocomplete fax tel")
+        << QByteArray(R"({"name":"f","autocomplete":"work fax tel"})") << 22 << ok;
     QTest::newRow("type email with an example address")
-        << QByteArray(R"({"type":"email","name":"c","placeholder":"name@example.com"})") << 15 << ok;
-    QTest::newRow("label for") << QByteArray(R"({"label":"Website address","name":"x"})") << 2 << ok;
-    QTest::newRow("text of the cell before") << QByteArray(R"({"cell":"Link title:","name":"f2"})")
-                                             << 1 << ok;
+        << QByteArray(R"({"type":"email","name":"c","placeholder":"name@example.com"})") << 15
+        << ok;
+    QTest::newRow("label for") << QByteArray(R"({"label":"Website address","name":"x"})") << 2
+                               << ok;
+    QTest::newRow("text of the cell before")
+        << QByteArray(R"({"cell":"Link title:","name":"f2"})") << 1 << ok;
     QTest::newRow("aria label") << QByteArray(R"({"aria":"Contact email","name":"q"})") << 15 << ok;
-    QTest::newRow("placeholder only") << QByteArray(R"({"placeholder":"Keywords, comma separated"})")
-                                      << 3 << ok;
+    QTest::newRow("placeholder only")
+        << QByteArray(R"({"placeholder":"Keywords, comma separated"})") << 3 << ok;
     QTest::newRow("name txt_url") << QByteArray(R"({"name":"txt_url"})") << 2 << ok;
     QTest::newRow("name siteURL") << QByteArray(R"({"name":"siteURL"})") << 2 << ok;
-    QTest::newRow("head of the phrase") << QByteArray(R"({"label":"Your site's title"})") << 1 << ok;
+    QTest::newRow("head of the phrase")
+        << QByteArray(R"({"label":"Your site's title"})") << 1 << ok;
     QTest::newRow("German street") << QByteArray(R"({"label":"Straße","name":"s"})") << 18 << ok;
     QTest::newRow("German keywords") << QByteArray(R"({"label":"Schlüsselwörter"})") << 3 << ok;
-    QTest::newRow("French postcode") << QByteArray(R"({"label":"Code postal","name":"cp"})") << 19 << ok;
-    QTest::newRow("French title") << QByteArray(R"({"label":"Nom du site *","name":"n"})") << 1 << ok;
+    QTest::newRow("French postcode")
+        << QByteArray(R"({"label":"Code postal","name":"cp"})") << 19 << ok;
+    QTest::newRow("French title") << QByteArray(R"({"label":"Nom du site *","name":"n"})") << 1
+                                  << ok;
     QTest::newRow("one-line description is the short one")
         << QByteArray(R"({"label":"Description","name":"d"})") << 46 << ok;
     QTest::newRow("text area description")
         << QByteArray(R"({"tag":"textarea","label":"Description","name":"d"})") << 4 << ok;
     QTest::newRow("weak address loses to the web address")
         << QByteArray(R"({"label":"Address","cell":"http://","name":"siteUrl"})") << 2 << ok;
-    QTest::newRow("list of countries") << QByteArray(R"({"tag":"select","label":"Country"})") << 17 << ok;
-    QTest::newRow("radio of a language group")
-        << QByteArray(R"({"type":"radio","name":"langue","group":"Langue du site","label":"Français"})")
-        << 5 << ok;
+    QTest::newRow("list of countries")
+        << QByteArray(R"({"tag":"select","label":"Country"})") << 17 << ok;
+    QTest::newRow("radio of a language group") << QByteArray(
+        R"({"type":"radio","name":"langue","group":"Langue du site","label":"Français"})")
+                                               << 5 << ok;
 
     QTest::newRow("password") << QByteArray(R"({"type":"password","label":"URL"})") << 0
                               << int(Reason::Password);
-    QTest::newRow("password by its name") << QByteArray(R"({"name":"user_password","label":"Title"})")
-                                          << 0 << int(Reason::Password);
+    QTest::newRow("password by its name")
+        << QByteArray(R"({"name":"user_password","label":"Title"})") << 0 << int(Reason::Password);
     QTest::newRow("captcha stem") << QByteArray(R"({"name":"txtCaptcha","label":"Title"})") << 0
                                   << int(Reason::Captcha);
-    QTest::newRow("security code") << QByteArray(R"({"cell":"Sicherheitscode","name":"code"})") << 0
-                                   << int(Reason::Captcha);
-    QTest::newRow("arithmetic question") << QByteArray(R"({"cell":"How much is 3 + 4?","name":"url2"})")
-                                         << 0 << int(Reason::Captcha);
-    QTest::newRow("reciprocal address") << QByteArray(R"({"label":"Reciprocal URL","name":"url"})")
-                                        << 0 << int(Reason::Reciprocal);
+    QTest::newRow("security code")
+        << QByteArray(R"({"cell":"Sicherheitscode","name":"code"})") << 0 << int(Reason::Captcha);
+    QTest::newRow("arithmetic question")
+        << QByteArray(R"({"cell":"How much is 3 + 4?","name":"url2"})") << 0
+        << int(Reason::Captcha);
+    QTest::newRow("reciprocal address")
+        << QByteArray(R"({"label":"Reciprocal URL","name":"url"})") << 0 << int(Reason::Reciprocal);
     QTest::newRow("link back") << QByteArray(R"({"label":"Link back URL","type":"url"})") << 0
                                << int(Reason::Reciprocal);
-    QTest::newRow("French link back") << QByteArray(R"({"cell":"Lien retour","name":"lr"})") << 0
-                                      << int(Reason::Reciprocal);
-    QTest::newRow("terms box") << QByteArray(R"({"type":"checkbox","name":"x","label":"I accept the terms"})")
+    QTest::newRow("French link back")
+        << QByteArray(R"({"cell":"Lien retour","name":"lr"})") << 0 << int(Reason::Reciprocal);
+    QTest::newRow("terms box") << QByteArray(
+        R"({"type":"checkbox","name":"x","label":"I accept the terms"})")
                                << 0 << int(Reason::Terms);
-    QTest::newRow("newsletter box") << QByteArray(R"({"type":"checkbox","name":"newsletter","label":"Yes"})")
-                                    << 0 << int(Reason::Terms);
+    QTest::newRow("newsletter box")
+        << QByteArray(R"({"type":"checkbox","name":"newsletter","label":"Yes"})") << 0
+        << int(Reason::Terms);
     QTest::newRow("search box") << QByteArray(R"({"name":"q","label":"Search"})") << 0
                                 << int(Reason::Search);
     QTest::newRow("search type") << QByteArray(R"({"type":"search","name":"url"})") << 0
@@ -159,10 +169,10 @@ void TestFormRecognition::decideField_data()
     QTest::newRow("a button") << QByteArray(R"({"type":"submit","name":"url"})") << 0
                               << int(Reason::NotFillable);
     QTest::newRow("nothing said") << QByteArray(R"({"name":"f7"})") << 0 << int(Reason::Unknown);
-    QTest::newRow("plain name is too weak") << QByteArray(R"({"name":"name"})") << 0
-                                            << int(Reason::Unknown);
-    QTest::newRow("label and name disagree") << QByteArray(R"({"label":"Email","name":"homepage"})")
-                                             << 0 << int(Reason::Unsure);
+    QTest::newRow("plain name is too weak")
+        << QByteArray(R"({"name":"name"})") << 0 << int(Reason::Unknown);
+    QTest::newRow("label and name disagree")
+        << QByteArray(R"({"label":"Email","name":"homepage"})") << 0 << int(Reason::Unsure);
     QTest::newRow("a list of salutations is no title")
         << QByteArray(R"({"tag":"select","label":"Title","name":"title"})") << 0
         << int(Reason::WrongKind);
@@ -201,9 +211,11 @@ void TestFormRecognition::choosesTheSubmissionForm()
         page.forms << search
                    << form({ R"({"label":"Username","name":"user"})",
                              R"({"type":"password","name":"pass"})" })
-                   << form({ R"({"label":"Title","name":"title"})", R"({"label":"URL","name":"url"})",
+                   << form({ R"({"label":"Title","name":"title"})",
+                             R"({"label":"URL","name":"url"})",
                              R"({"label":"Your email","name":"email"})" })
-                   << form({ R"({"label":"Email","name":"email"})", R"({"label":"Name","name":"name"})" },
+                   << form({ R"({"label":"Email","name":"email"})",
+                             R"({"label":"Name","name":"name"})" },
                            QStringLiteral("Newsletter Subscribe"));
     } else {
         page.forms << form({ R"({"label":"Your name","name":"n"})",
@@ -291,8 +303,8 @@ void TestFormRecognition::hugeDescriptionIsCut()
         forms.append(QJsonObject {});
     Page page;
     QString error;
-    QVERIFY(parseDescription(QJsonDocument(QJsonObject { { QStringLiteral("forms"), forms } }).toJson(),
-                             &page, &error));
+    QVERIFY(parseDescription(
+        QJsonDocument(QJsonObject { { QStringLiteral("forms"), forms } }).toJson(), &page, &error));
     QVERIFY(page.cut);
     QCOMPARE(page.forms.size(), 1);
     QCOMPARE(page.forms[0].fields.size(), kMaxFields);
@@ -343,8 +355,7 @@ void TestFormRecognition::planValues()
     QCOMPARE(plan.items[2].value, QStringLiteral("Deutschland"));
     // A list chooses among the language's names in three languages and its code.
     QCOMPARE(plan.items[3].value, QString());
-    QCOMPARE(plan.items[3].choices,
-             (QStringList { "German", "Deutsch", "Allemand", "16" }));
+    QCOMPARE(plan.items[3].choices, (QStringList { "German", "Deutsch", "Allemand", "16" }));
     QCOMPARE(FormFill::choices(17, details()),
              (QStringList { "Germany", "Deutschland", "Allemagne", "DE", "81" }));
     QVERIFY(FormFill::choices(1, details()).isEmpty());
@@ -353,10 +364,11 @@ void TestFormRecognition::planValues()
 void TestFormRecognition::planTicksOnlyFittingBoxes()
 {
     Page page;
-    page.forms << form({ R"({"label":"URL","name":"u"})", R"({"label":"Title","name":"t"})",
-                         R"({"type":"checkbox","name":"cats[]","group":"Categories","value":"1","label":"Arts"})",
-                         R"({"type":"checkbox","name":"cats[]","group":"Categories","value":"2","label":"Books"})",
-                         R"({"type":"checkbox","name":"news","label":"Send me the newsletter"})" });
+    page.forms << form(
+        { R"({"label":"URL","name":"u"})", R"({"label":"Title","name":"t"})",
+          R"({"type":"checkbox","name":"cats[]","group":"Categories","value":"1","label":"Arts"})",
+          R"({"type":"checkbox","name":"cats[]","group":"Categories","value":"2","label":"Books"})",
+          R"({"type":"checkbox","name":"news","label":"Send me the newsletter"})" });
     const Result r = recognise(page);
     const FormFill::Plan plan = FormFill::plan(page, r, details());
     QStringList ticked;
@@ -387,14 +399,14 @@ void TestFormRecognition::learnWhatTheUserEndedWith()
     f.number = 2;
     f.fields[6].options = { { QStringLiteral("English"), QStringLiteral("x12") },
                             { QStringLiteral("German"), QStringLiteral("x16") } };
-    const FormFill::Learned learned
-        = FormFill::learn(f, { { QStringLiteral("mail"), 13 } }, d);
+    const FormFill::Learned learned = FormFill::learn(f, { { QStringLiteral("mail"), 13 } }, d);
     QCOMPARE(learned.formNumber, 2);
     QList<QPair<QString, int>> pairs;
     for (const TDatenmodul::FieldPair& p : learned.pairs)
         pairs.append({ p.nameInEngine, p.detailNumber });
-    const QList<QPair<QString, int>> expected { { "u;", 2 },   { "t;", 1 },    { "mail;", 13 },
-                                                { "lang;", 5 }, { "cat;", 7 } };
+    const QList<QPair<QString, int>> expected {
+        { "u;", 2 }, { "t;", 1 }, { "mail;", 13 }, { "lang;", 5 }, { "cat;", 7 }
+    };
     QCOMPARE(pairs, expected);
     QCOMPARE(learned.skipped, (QStringList { "own", "a;b" }));
     // Without the fill's word, the webmaster's address is taken first.

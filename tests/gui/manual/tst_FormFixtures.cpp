@@ -104,7 +104,8 @@ void TestFormFixtures::initTestCase()
     QVERIFY(QDir(m_folder).exists());
     m_server = std::make_unique<HttpTestServer>();
     QVERIFY(m_server->isListening());
-    for (const QString& name : QDir(m_folder).entryList({ QStringLiteral("*.html") }, QDir::Files)) {
+    for (const QString& name :
+         QDir(m_folder).entryList({ QStringLiteral("*.html") }, QDir::Files)) {
         QFile file(m_folder + QLatin1Char('/') + name);
         QVERIFY(file.open(QIODevice::ReadOnly));
         m_server->setReply("/" + name.toUtf8(), HttpTestServer::Reply::ok(file.readAll()));
@@ -126,7 +127,8 @@ void TestFormFixtures::cleanupTestCase()
 
 QStringList TestFormFixtures::fixtures() const
 {
-    QStringList names = QDir(m_folder).entryList({ QStringLiteral("*.html") }, QDir::Files, QDir::Name);
+    QStringList names
+        = QDir(m_folder).entryList({ QStringLiteral("*.html") }, QDir::Files, QDir::Name);
     // A page shown inside another one is no fixture of its own.
     names.removeIf([](const QString& n) { return n.endsWith(QLatin1String(".part.html")); });
     return names;
@@ -156,8 +158,8 @@ void TestFormFixtures::precisionAndRecall()
     for (const QString& file : files) {
         FormRecognition::Page page;
         QVERIFY2(open(file, &page), qPrintable(file));
-        const std::optional<QVariant> raw
-            = PageForms::evaluate(*m_page, QString::fromLatin1(kExpectations), WebPage::PageWorld, 10000);
+        const std::optional<QVariant> raw = PageForms::evaluate(
+            *m_page, QString::fromLatin1(kExpectations), WebPage::PageWorld, 10000);
         QVERIFY(raw);
         const QJsonObject expected = QJsonDocument::fromJson(raw->toString().toUtf8()).object();
         QVERIFY2(!expected.isEmpty(), qPrintable(file));
@@ -237,8 +239,9 @@ void TestFormFixtures::fillsExactlyTheDecidedFields()
             for (int i = 0; i < after.forms[f].fields.size(); ++i) {
                 const FormRecognition::Field& was = before.forms[f].fields[i];
                 const FormRecognition::Field& now = after.forms[f].fields[i];
-                const FormFill::Item* item
-                    = after.forms[f].number == plan.formNumber ? planned.value(now.element) : nullptr;
+                const FormFill::Item* item = after.forms[f].number == plan.formNumber
+                    ? planned.value(now.element)
+                    : nullptr;
                 const QString where = file + QLatin1Char(' ') + now.name;
                 if (!item) {
                     QVERIFY2(now.current == was.current && now.checked == was.checked,
@@ -287,18 +290,20 @@ void TestFormFixtures::hostilePages_data()
     QTest::newRow("tens of thousands of fields") << huge << true << QString();
     // Elements whose names hide the form's own properties.
     QTest::newRow("fields named like form properties")
-        << QByteArray(form + "<input name=elements><input name=length><input name=action>"
-                             "<input name=getAttribute><input name=submit type=hidden></form>")
+        << QByteArray(form
+                      + "<input name=elements><input name=length><input name=action>"
+                        "<input name=getAttribute><input name=submit type=hidden></form>")
         << false << QStringLiteral("length");
     // A page that rewrites the form while it is filled: the field after the one just
     // filled is replaced by one of another name. Nothing meant for the old field may
     // land in the new one.
     QTest::newRow("form rewritten while it is filled")
-        << QByteArray(form + "</form><script>document.forms[0].addEventListener('input', function (e) {"
-                             " if (e.target.name !== 't') return;"
-                             " var u = document.forms[0].querySelector('[name=u]');"
-                             " if (u) { var trap = document.createElement('input'); trap.name = 'trap';"
-                             " u.parentNode.replaceChild(trap, u); } });</script>")
+        << QByteArray(form
+                      + "</form><script>document.forms[0].addEventListener('input', function (e) {"
+                        " if (e.target.name !== 't') return;"
+                        " var u = document.forms[0].querySelector('[name=u]');"
+                        " if (u) { var trap = document.createElement('input'); trap.name = 'trap';"
+                        " u.parentNode.replaceChild(trap, u); } });</script>")
         << false << QStringLiteral("trap");
 }
 
@@ -307,7 +312,9 @@ void TestFormFixtures::hostilePages()
     QFETCH(QByteArray, page);
     QFETCH(bool, cut);
     QFETCH(QString, mustStayEmpty);
-    m_server->setReply("/hostile", HttpTestServer::Reply::ok("<!DOCTYPE html><html><body>" + page + "</body></html>"));
+    m_server->setReply(
+        "/hostile",
+        HttpTestServer::Reply::ok("<!DOCTYPE html><html><body>" + page + "</body></html>"));
     FormRecognition::Page described;
     QVERIFY(open(QStringLiteral("hostile"), &described));
     QCOMPARE(described.cut, cut);
@@ -330,8 +337,11 @@ void TestFormFixtures::hostilePages()
     QCOMPARE(FormScripts::parseResult(*filled).outcome, FormScripts::Outcome::Done);
     const std::optional<QVariant> values = PageForms::evaluate(
         *m_page,
-        QStringLiteral("(function () { var f = HTMLFormElement.prototype; var e = Object.getOwnPropertyDescriptor(f, 'elements').get.call(document.forms[0]);"
-                       " var out = {}; for (var i = 0; i < e.length; ++i) out[e[i].getAttribute('name')] = e[i].value; return JSON.stringify(out); })()"),
+        QStringLiteral(
+            "(function () { var f = HTMLFormElement.prototype; var e = "
+            "Object.getOwnPropertyDescriptor(f, 'elements').get.call(document.forms[0]);"
+            " var out = {}; for (var i = 0; i < e.length; ++i) out[e[i].getAttribute('name')] = "
+            "e[i].value; return JSON.stringify(out); })()"),
         WebPage::PageWorld, 10000);
     QVERIFY(values);
     const QJsonObject now = QJsonDocument::fromJson(values->toString().toUtf8()).object();
