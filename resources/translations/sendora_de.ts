@@ -214,6 +214,177 @@
     </message>
 </context>
 <context>
+    <name>FormRecognition</name>
+    <message>
+        <source>The page&apos;s description is no JSON object: %1</source>
+        <translation>Die Beschreibung der Seite ist kein JSON-Objekt: %1</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Schlüsselwörter</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Web type</source>
+        <translation>Website-Typ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>General email</source>
+        <translation>E-Mail allgemein</translation>
+    </message>
+    <message>
+        <source>Webmaster&apos;s email</source>
+        <translation>E-Mail Webmaster</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Bundesland</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Zip/postal code</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>City/town</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Kurzbeschreibung</translation>
+    </message>
+    <message>
+        <source>Detail %1</source>
+        <translation>Kenndatum %1</translation>
+    </message>
+    <message>
+        <source>submission form</source>
+        <translation>Anmeldeformular</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>login</source>
+        <translation>Anmeldung mit Passwort</translation>
+    </message>
+    <message>
+        <source>newsletter</source>
+        <translation>Newsletter</translation>
+    </message>
+    <message>
+        <source>other form</source>
+        <translation>anderes Formular</translation>
+    </message>
+    <message>
+        <source>recognised by %1</source>
+        <translation>erkannt an %1</translation>
+    </message>
+    <message>
+        <source>not filled: hidden, disabled, read-only or a button</source>
+        <translation>nicht ausgefüllt: verborgen, gesperrt, schreibgeschützt oder eine Schaltfläche</translation>
+    </message>
+    <message>
+        <source>never filled: a password</source>
+        <translation>nie ausgefüllt: ein Passwort</translation>
+    </message>
+    <message>
+        <source>never filled: a check against robots (%1)</source>
+        <translation>nie ausgefüllt: eine Prüfung gegen Roboter (%1)</translation>
+    </message>
+    <message>
+        <source>never filled: a file</source>
+        <translation>nie ausgefüllt: eine Datei</translation>
+    </message>
+    <message>
+        <source>never filled: the address of a link back (%1)</source>
+        <translation>nie ausgefüllt: die Adresse eines Gegenlinks (%1)</translation>
+    </message>
+    <message>
+        <source>never filled: the user&apos;s own consent (%1)</source>
+        <translation>nie ausgefüllt: die eigene Zustimmung des Benutzers (%1)</translation>
+    </message>
+    <message>
+        <source>never filled: a search box</source>
+        <translation>nie ausgefüllt: ein Suchfeld</translation>
+    </message>
+    <message>
+        <source>never filled: a login (%1)</source>
+        <translation>nie ausgefüllt: eine Anmeldung mit Passwort (%1)</translation>
+    </message>
+    <message>
+        <source>not filled: nothing points at a detail</source>
+        <translation>nicht ausgefüllt: nichts weist auf ein Kenndatum</translation>
+    </message>
+    <message>
+        <source>not filled: %1 does not fit this kind of field</source>
+        <translation>nicht ausgefüllt: %1 passt nicht zu dieser Art von Feld</translation>
+    </message>
+    <message>
+        <source>not filled: another field of the form is the %1 already</source>
+        <translation>nicht ausgefüllt: Ein anderes Feld des Formulars ist schon das Feld für %1</translation>
+    </message>
+    <message>
+        <source>not filled: %1 (%2) or %3?</source>
+        <translation>nicht ausgefüllt: %1 (%2) oder %3?</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Sendora help</source>
@@ -665,6 +836,25 @@
     </message>
 </context>
 <context>
+    <name>PageForms</name>
+    <message>
+        <source>The page %1 did not load within %2 seconds.</source>
+        <translation>Die Seite %1 wurde nicht innerhalb von %2 Sekunden geladen.</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be loaded.</source>
+        <translation>Die Seite %1 konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The page did not answer.</source>
+        <translation>Die Seite hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s forms could not be read: %1</source>
+        <translation>Die Formulare der Seite konnten nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgramFolder</name>
     <message>
         <source>The program folder %1 cannot be created.</source>
@@ -931,6 +1121,38 @@
         <translation>Der Host %1 hat bereits den Schlüssel %2. Ihn zu ersetzen macht die veröffentlichte Schlüsseldatei wertlos; geben Sie --force an, um ihn zu ersetzen.</translation>
     </message>
     <message>
+        <source>%1 is neither an HTML file nor an http or https address.</source>
+        <translation>%1 ist weder eine HTML-Datei noch eine http- oder https-Adresse.</translation>
+    </message>
+    <message>
+        <source>The web engine is not available.</source>
+        <translation>Der Browser-Baustein ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Page: %1</source>
+        <translation>Seite: %1</translation>
+    </message>
+    <message>
+        <source>The page has more forms or fields than are looked at; the rest is left alone.</source>
+        <translation>Die Seite hat mehr Formulare oder Felder, als betrachtet werden; der Rest bleibt unberührt.</translation>
+    </message>
+    <message>
+        <source>The page has no form.</source>
+        <translation>Die Seite hat kein Formular.</translation>
+    </message>
+    <message>
+        <source>Form %1 (%2)</source>
+        <translation>Formular %1 (%2)</translation>
+    </message>
+    <message>
+        <source>in the frame %1</source>
+        <translation>im Rahmen %1</translation>
+    </message>
+    <message>
+        <source>No form of the page is a submission form: nothing would be filled.</source>
+        <translation>Kein Formular der Seite ist ein Anmeldeformular: Es würde nichts ausgefüllt.</translation>
+    </message>
+    <message>
         <source>Usage: sendora-cli [--home DIR [--init]] COMMAND ...
 
 Submits a website to search services without the window, for cron jobs and CI.
@@ -956,6 +1178,11 @@ Commands:
       scheme and port are those of the key file (https for a host name).
   indexnow verify HOST
       Fetches the key file of HOST and reports every rule it breaks.
+  form FILE.html|URL [--project PROJECT.sit] [--json]
+      Loads the page in the submission assistant&apos;s web engine (offscreen) and
+      shows its forms, the form taken as the submission form and the detail
+      each field would get, with the reason; with --project also the value.
+      Exit code 1 when no form is a submission form.
 
 Exit codes: 0 every job succeeded, 1 a submission or check failed (or the
 program folder is in use), 2 bad usage.
@@ -985,6 +1212,11 @@ Befehle:
       sein: Ihr Schema und Port gelten für die Schlüsseldatei (https für einen Hostnamen).
   indexnow verify HOST
       Ruft die Schlüsseldatei von HOST ab und nennt jede Regel, die sie verletzt.
+  form DATEI.html|URL [--project PROJEKT.sit] [--json]
+      Lädt die Seite im Browser-Baustein des Anmelde-Assistenten (ohne Bildschirm)
+      und zeigt ihre Formulare, das als Anmeldeformular gewählte und das Kenndatum,
+      das jedes Feld bekäme, mit dem Grund; mit --project auch den Wert.
+      Rückgabewert 1, wenn kein Formular ein Anmeldeformular ist.
 
 Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug fehl
 (oder der Programmordner ist belegt), 2 falscher Aufruf.
@@ -1691,6 +1923,19 @@ Eine Seite prüfen:
         <source>The number of search engines has changed.<byte value="xd"/><byte value="xd"/>This problem can be solved as follows: <byte value="xd"/>Save the file and load it again.<byte value="xd"/>IMPORTANT: Save with command F i l e | S a v e   a s . . . (NOT: File|Save)!<byte value="xd"/><byte value="xd"/>If this error persists, the SIT file is damaged/invalid.</source>
         <comment>IDS_AnzahlGeaendert</comment>
         <translation>Die Anzahl der Suchmaschinen hat sich geändert.<byte value="xd"/><byte value="xd"/>Dieses Problem lässt sich wie folgt lösen: <byte value="xd"/>Speichern Sie die Datei und laden Sie sie erneut.<byte value="xd"/>WICHTIG: Speichern mit dem Befehl D a t e i | S p e i c h e r n   u n t e r . . . (NICHT: Datei|Speichern)!<byte value="xd"/><byte value="xd"/>Falls der Fehler weiterhin auftritt, ist die SIT-Datei beschädigt/ungültig.</translation>
+    </message>
+    <message>
+        <source>Search service not found!</source>
+        <comment>IDS_7</comment>
+        <translation>Suchdienst nicht gefunden!</translation>
+    </message>
+</context>
+<context>
+    <name>TDatenmodulTableStore</name>
+    <message>
+        <source>The database update brings its own form for search services whose form you taught the submission assistant:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Keep your forms? Choose No to take those of the update instead.</source>
+        <comment>IDS_LearnedReplace</comment>
+        <translation>Das Datenbank-Update bringt ein eigenes Formular für Suchdienste mit, deren Formular Sie dem Anmelde-Assistenten beigebracht haben:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Ihre Formulare behalten? Wählen Sie Nein, um stattdessen die des Updates zu übernehmen.</translation>
     </message>
 </context>
 <context>
@@ -3090,6 +3335,72 @@ Eine Seite prüfen:
         <source>The command runs as soon as the page has loaded.</source>
         <comment>IDS_Wartet</comment>
         <translation>Der Befehl wird ausgeführt, sobald die Seite geladen ist.</translation>
+    </message>
+    <message>
+        <source>Remember this form</source>
+        <comment>IDS_aRememberForm</comment>
+        <translation>Formular merken</translation>
+    </message>
+    <message>
+        <source>Remember this form|Store which detail goes into which field of this form for the selected search service</source>
+        <comment>IDS_aRememberForm_Hint</comment>
+        <translation>Formular merken|Für den ausgewählten Suchdienst speichern, welches Kenndatum in welches Feld dieses Formulars gehört</translation>
+    </message>
+    <message>
+        <source>Filled fields:</source>
+        <comment>IDS_lblFilled</comment>
+        <translation>Ausgefüllte Felder:</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <comment>IDS_FilledDetail</comment>
+        <translation>Kenndatum</translation>
+    </message>
+    <message>
+        <source>Field of the page</source>
+        <comment>IDS_FilledField</comment>
+        <translation>Feld der Seite</translation>
+    </message>
+    <message>
+        <source>The page&apos;s own checks refused the form: a required field is empty or not valid.</source>
+        <comment>IDS_FormInvalid</comment>
+        <translation>Die Prüfungen der Seite haben das Formular abgelehnt: Ein Pflichtfeld ist leer oder ungültig.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s forms could not be read.</source>
+        <comment>IDS_FormUnreadable</comment>
+        <translation>Die Formulare der Seite konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No submission form was recognised on this page.</source>
+        <comment>IDS_NoFormFound</comment>
+        <translation>Auf dieser Seite wurde kein Anmeldeformular erkannt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field(s) filled in the recognised form; the list shows which detail went where.</source>
+        <comment>IDS_FormFilled</comment>
+        <translation>
+            <numerusform>%n Feld im erkannten Formular ausgefüllt; die Liste zeigt, welches Kenndatum wohin kam.</numerusform>
+            <numerusform>%n Felder im erkannten Formular ausgefüllt; die Liste zeigt, welches Kenndatum wohin kam.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <comment>IDS_NoName</comment>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>No field of this form holds a detail of the site: there is nothing to remember.</source>
+        <comment>IDS_NothingToRemember</comment>
+        <translation>Kein Feld dieses Formulars enthält ein Kenndatum der Website: Es gibt nichts zu merken.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The form was remembered with %n field(s).</source>
+        <comment>IDS_FormRemembered</comment>
+        <translation>
+            <numerusform>Das Formular wurde mit %n Feld gemerkt.</numerusform>
+            <numerusform>Das Formular wurde mit %n Feldern gemerkt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

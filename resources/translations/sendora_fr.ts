@@ -214,6 +214,177 @@
     </message>
 </context>
 <context>
+    <name>FormRecognition</name>
+    <message>
+        <source>The page&apos;s description is no JSON object: %1</source>
+        <translation>La description de la page n’est pas un objet JSON : %1</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Mots clés</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Web type</source>
+        <translation>Type de site</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>General email</source>
+        <translation>E-mail général</translation>
+    </message>
+    <message>
+        <source>Webmaster&apos;s email</source>
+        <translation>E-mail du webmaster</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Zip/postal code</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>City/town</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Portable</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom complet</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Description courte</translation>
+    </message>
+    <message>
+        <source>Detail %1</source>
+        <translation>Donnée %1</translation>
+    </message>
+    <message>
+        <source>submission form</source>
+        <translation>formulaire d’inscription</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>recherche</translation>
+    </message>
+    <message>
+        <source>login</source>
+        <translation>connexion</translation>
+    </message>
+    <message>
+        <source>newsletter</source>
+        <translation>lettre d’information</translation>
+    </message>
+    <message>
+        <source>other form</source>
+        <translation>autre formulaire</translation>
+    </message>
+    <message>
+        <source>recognised by %1</source>
+        <translation>reconnu par %1</translation>
+    </message>
+    <message>
+        <source>not filled: hidden, disabled, read-only or a button</source>
+        <translation>non rempli : caché, désactivé, en lecture seule ou un bouton</translation>
+    </message>
+    <message>
+        <source>never filled: a password</source>
+        <translation>jamais rempli : un mot de passe</translation>
+    </message>
+    <message>
+        <source>never filled: a check against robots (%1)</source>
+        <translation>jamais rempli : un contrôle anti-robots (%1)</translation>
+    </message>
+    <message>
+        <source>never filled: a file</source>
+        <translation>jamais rempli : un fichier</translation>
+    </message>
+    <message>
+        <source>never filled: the address of a link back (%1)</source>
+        <translation>jamais rempli : l’adresse d’un lien retour (%1)</translation>
+    </message>
+    <message>
+        <source>never filled: the user&apos;s own consent (%1)</source>
+        <translation>jamais rempli : le consentement de l’utilisateur lui-même (%1)</translation>
+    </message>
+    <message>
+        <source>never filled: a search box</source>
+        <translation>jamais rempli : un champ de recherche</translation>
+    </message>
+    <message>
+        <source>never filled: a login (%1)</source>
+        <translation>jamais rempli : une connexion (%1)</translation>
+    </message>
+    <message>
+        <source>not filled: nothing points at a detail</source>
+        <translation>non rempli : rien n’indique une donnée</translation>
+    </message>
+    <message>
+        <source>not filled: %1 does not fit this kind of field</source>
+        <translation>non rempli : %1 ne convient pas à ce genre de champ</translation>
+    </message>
+    <message>
+        <source>not filled: another field of the form is the %1 already</source>
+        <translation>non rempli : un autre champ du formulaire est déjà celui de %1</translation>
+    </message>
+    <message>
+        <source>not filled: %1 (%2) or %3?</source>
+        <translation>non rempli : %1 (%2) ou %3 ?</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Sendora help</source>
@@ -665,6 +836,25 @@
     </message>
 </context>
 <context>
+    <name>PageForms</name>
+    <message>
+        <source>The page %1 did not load within %2 seconds.</source>
+        <translation>La page %1 ne s’est pas chargée en %2 secondes.</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be loaded.</source>
+        <translation>La page %1 n’a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>The page did not answer.</source>
+        <translation>La page n’a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s forms could not be read: %1</source>
+        <translation>Les formulaires de la page n’ont pas pu être lus : %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgramFolder</name>
     <message>
         <source>The program folder %1 cannot be created.</source>
@@ -931,6 +1121,38 @@
         <translation>L’hôte %1 a déjà la clé %2. La remplacer rend inutile le fichier de clé publié ; ajoutez --force pour la remplacer.</translation>
     </message>
     <message>
+        <source>%1 is neither an HTML file nor an http or https address.</source>
+        <translation>%1 n’est ni un fichier HTML ni une adresse http ou https.</translation>
+    </message>
+    <message>
+        <source>The web engine is not available.</source>
+        <translation>Le moteur web n’est pas disponible.</translation>
+    </message>
+    <message>
+        <source>Page: %1</source>
+        <translation>Page : %1</translation>
+    </message>
+    <message>
+        <source>The page has more forms or fields than are looked at; the rest is left alone.</source>
+        <translation>La page a plus de formulaires ou de champs que ceux examinés ; le reste n’est pas touché.</translation>
+    </message>
+    <message>
+        <source>The page has no form.</source>
+        <translation>La page n’a aucun formulaire.</translation>
+    </message>
+    <message>
+        <source>Form %1 (%2)</source>
+        <translation>Formulaire %1 (%2)</translation>
+    </message>
+    <message>
+        <source>in the frame %1</source>
+        <translation>dans le cadre %1</translation>
+    </message>
+    <message>
+        <source>No form of the page is a submission form: nothing would be filled.</source>
+        <translation>Aucun formulaire de la page n’est un formulaire d’inscription : rien ne serait rempli.</translation>
+    </message>
+    <message>
         <source>Usage: sendora-cli [--home DIR [--init]] COMMAND ...
 
 Submits a website to search services without the window, for cron jobs and CI.
@@ -956,6 +1178,11 @@ Commands:
       scheme and port are those of the key file (https for a host name).
   indexnow verify HOST
       Fetches the key file of HOST and reports every rule it breaks.
+  form FILE.html|URL [--project PROJECT.sit] [--json]
+      Loads the page in the submission assistant&apos;s web engine (offscreen) and
+      shows its forms, the form taken as the submission form and the detail
+      each field would get, with the reason; with --project also the value.
+      Exit code 1 when no form is a submission form.
 
 Exit codes: 0 every job succeeded, 1 a submission or check failed (or the
 program folder is in use), 2 bad usage.
@@ -985,6 +1212,11 @@ Commandes :
       schéma et son port sont ceux du fichier de clé (https pour un nom d’hôte).
   indexnow verify HÔTE
       Récupère le fichier de clé de HÔTE et signale chaque règle non respectée.
+  form FICHIER.html|URL [--project PROJET.sit] [--json]
+      Charge la page dans le moteur web de l’assistant de soumission (sans écran)
+      et montre ses formulaires, celui retenu comme formulaire d’inscription et la
+      donnée que recevrait chaque champ, avec la raison ; avec --project aussi la valeur.
+      Code de sortie 1 quand aucun formulaire n’est un formulaire d’inscription.
 
 Codes de sortie : 0 toutes les soumissions ont réussi, 1 une soumission ou une
 vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise utilisation.
@@ -1223,7 +1455,7 @@ Vérifier une page :
     <message>
         <source>Keywords</source>
         <comment>IDS_25</comment>
-        <translation>Mots-clés</translation>
+        <translation>Mots clés</translation>
     </message>
     <message>
         <source>Description</source>
@@ -1691,6 +1923,19 @@ Vérifier une page :
         <source>The number of search engines has changed.<byte value="xd"/><byte value="xd"/>This problem can be solved as follows: <byte value="xd"/>Save the file and load it again.<byte value="xd"/>IMPORTANT: Save with command F i l e | S a v e   a s . . . (NOT: File|Save)!<byte value="xd"/><byte value="xd"/>If this error persists, the SIT file is damaged/invalid.</source>
         <comment>IDS_AnzahlGeaendert</comment>
         <translation>Le nombre de moteurs de recherche a changé.<byte value="xd"/><byte value="xd"/>Ce problème peut être résolu ainsi : <byte value="xd"/>Enregistrez le fichier puis rechargez-le.<byte value="xd"/>IMPORTANT : enregistrez avec la commande F i c h i e r | E n r e g i s t r e r   s o u s . . . (PAS : Fichier|Enregistrer) !<byte value="xd"/><byte value="xd"/>Si cette erreur persiste, le fichier SIT est endommagé/non valide.</translation>
+    </message>
+    <message>
+        <source>Search service not found!</source>
+        <comment>IDS_7</comment>
+        <translation>Service de recherche introuvable !</translation>
+    </message>
+</context>
+<context>
+    <name>TDatenmodulTableStore</name>
+    <message>
+        <source>The database update brings its own form for search services whose form you taught the submission assistant:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Keep your forms? Choose No to take those of the update instead.</source>
+        <comment>IDS_LearnedReplace</comment>
+        <translation>La mise à jour de la base de données apporte son propre formulaire pour des services de recherche dont vous avez appris le formulaire à l’assistant de soumission :<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Garder vos formulaires ? Choisissez Non pour prendre plutôt ceux de la mise à jour.</translation>
     </message>
 </context>
 <context>
@@ -3090,6 +3335,72 @@ Vérifier une page :
         <source>The command runs as soon as the page has loaded.</source>
         <comment>IDS_Wartet</comment>
         <translation>La commande s’exécute dès que la page est chargée.</translation>
+    </message>
+    <message>
+        <source>Remember this form</source>
+        <comment>IDS_aRememberForm</comment>
+        <translation>Mémoriser ce formulaire</translation>
+    </message>
+    <message>
+        <source>Remember this form|Store which detail goes into which field of this form for the selected search service</source>
+        <comment>IDS_aRememberForm_Hint</comment>
+        <translation>Mémoriser ce formulaire|Enregistrer pour le service de recherche sélectionné quelle donnée va dans quel champ de ce formulaire</translation>
+    </message>
+    <message>
+        <source>Filled fields:</source>
+        <comment>IDS_lblFilled</comment>
+        <translation>Champs remplis :</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <comment>IDS_FilledDetail</comment>
+        <translation>Donnée</translation>
+    </message>
+    <message>
+        <source>Field of the page</source>
+        <comment>IDS_FilledField</comment>
+        <translation>Champ de la page</translation>
+    </message>
+    <message>
+        <source>The page&apos;s own checks refused the form: a required field is empty or not valid.</source>
+        <comment>IDS_FormInvalid</comment>
+        <translation>Les contrôles de la page ont refusé le formulaire : un champ obligatoire est vide ou non valide.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s forms could not be read.</source>
+        <comment>IDS_FormUnreadable</comment>
+        <translation>Les formulaires de la page n’ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>No submission form was recognised on this page.</source>
+        <comment>IDS_NoFormFound</comment>
+        <translation>Aucun formulaire d’inscription n’a été reconnu sur cette page.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field(s) filled in the recognised form; the list shows which detail went where.</source>
+        <comment>IDS_FormFilled</comment>
+        <translation>
+            <numerusform>%n champ rempli dans le formulaire reconnu ; la liste montre quelle donnée est allée où.</numerusform>
+            <numerusform>%n champs remplis dans le formulaire reconnu ; la liste montre quelle donnée est allée où.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <comment>IDS_NoName</comment>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>No field of this form holds a detail of the site: there is nothing to remember.</source>
+        <comment>IDS_NothingToRemember</comment>
+        <translation>Aucun champ de ce formulaire ne contient une donnée du site : il n’y a rien à mémoriser.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The form was remembered with %n field(s).</source>
+        <comment>IDS_FormRemembered</comment>
+        <translation>
+            <numerusform>Le formulaire a été mémorisé avec %n champ.</numerusform>
+            <numerusform>Le formulaire a été mémorisé avec %n champs.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,8 @@
 #include "core/details/SiteChecker.h"
 #include "core/evaluation/SiteEvaluation.h"
 #include "core/evaluation/TodaysChecks.h"
+#include "core/manual/FormFill.h"
+#include "core/manual/FormRecognition.h"
 #include "core/platform/IniFile.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Platform.h"
@@ -808,6 +810,141 @@ int check(Arguments& args, const Home& home, const Output& output)
     return report.anyFailed() ? kFailure : kSuccess;
 }
 
+// --- form: how the submission assistant sees a page ---------------------------------------
+
+PageDescriber& pageDescriber()
+{
+    static PageDescriber describer;
+    return describer;
+}
+
+constexpr int kFormPageTimeoutMs = 30000;
+
+int form(Arguments& args, const Output& output)
+{
+    const bool json = args.flag(QStringLiteral("--json"));
+    const std::optional<QString> projectPath = args.value(QStringLiteral("--project"));
+    const QString given = args.positional(1).first();
+    QUrl url;
+    if (QFileInfo(given).isFile()) {
+        url = QUrl::fromLocalFile(QFileInfo(given).absoluteFilePath());
+    } else {
+        url = QUrl(given, QUrl::StrictMode);
+        const QString scheme = url.scheme().toLower();
+        if (!url.isValid() || url.host().isEmpty()
+            || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+            throw UsageError {
+                Tr::tr("%1 is neither an HTML file nor an http or https address.").arg(given)
+            };
+    }
+    std::optional<TProjektDetails> details;
+    if (projectPath) {
+        if (!QFileInfo(*projectPath).isFile())
+            throw UsageError { Tr::tr("The project file %1 does not exist.").arg(*projectPath) };
+        TSdProjectContainer container;
+        container.SetFilename(QFileInfo(*projectPath).absoluteFilePath());
+        try {
+            container.LoadProjects();
+        } catch (const SdError& e) {
+            throw Failure {
+                Tr::tr("The project file %1 cannot be read: %2").arg(*projectPath, e.text())
+            };
+        }
+        if (container.ProjectCount() < 1)
+            throw Failure { Tr::tr("The project file %1 holds no project.").arg(*projectPath) };
+        details = container.Project(0)->ProjektDetails();
+    }
+    if (!pageDescriber())
+        throw Failure { Tr::tr("The web engine is not available.") };
+    FormRecognition::Page page;
+    QString error;
+    if (!pageDescriber()(url, kFormPageTimeoutMs, &page, &error))
+        throw Failure { error };
+    const FormRecognition::Result result = FormRecognition::recognise(page);
+    QHash<int, QString> values; // element of the chosen form → value it would get
+    if (details) {
+        const FormFill::Plan plan = FormFill::plan(page, result, *details);
+        for (const FormFill::Item& item : plan.items)
+            values.insert(item.element, item.value.isEmpty() ? item.choices.value(0) : item.value);
+    }
+
+    if (json) {
+        QJsonArray forms;
+        for (int f = 0; f < page.forms.size(); ++f) {
+            const FormRecognition::Form& form = page.forms[f];
+            const FormRecognition::FormVerdict& verdict = result.forms[f];
+            QJsonArray fields;
+            for (int i = 0; i < form.fields.size(); ++i) {
+                const FormRecognition::Field& field = form.fields[i];
+                const FormRecognition::Decision& d = verdict.fields[i];
+                QJsonObject o { { QStringLiteral("element"), field.element },
+                                { QStringLiteral("name"), field.name },
+                                { QStringLiteral("id"), field.id },
+                                { QStringLiteral("tag"), field.tag },
+                                { QStringLiteral("type"), field.type },
+                                { QStringLiteral("detail"), d.detail },
+                                { QStringLiteral("reason"), FormRecognition::reasonText(d) } };
+                if (d.detail != 0)
+                    o.insert(QStringLiteral("detailName"), FormRecognition::detailName(d.detail));
+                if (verdict.chosen && values.contains(field.element))
+                    o.insert(QStringLiteral("value"), values.value(field.element));
+                fields.append(o);
+            }
+            forms.append(QJsonObject { { QStringLiteral("number"), form.number },
+                                       { QStringLiteral("frame"), form.frame },
+                                       { QStringLiteral("name"), form.name },
+                                       { QStringLiteral("action"), form.action },
+                                       { QStringLiteral("kind"), verdict.kind },
+                                       { QStringLiteral("chosen"), verdict.chosen },
+                                       { QStringLiteral("fields"), fields } });
+        }
+        output.json(QJsonObject { { QStringLiteral("url"), page.url },
+                                  { QStringLiteral("cut"), page.cut },
+                                  { QStringLiteral("chosen"),
+                                    result.chosen < 0 ? 0 : page.forms[result.chosen].number },
+                                  { QStringLiteral("forms"), forms } });
+    } else {
+        output.line(Tr::tr("Page: %1").arg(page.url));
+        if (page.cut)
+            output.line(Tr::tr("The page has more forms or fields than are looked at; the rest "
+                               "is left alone."));
+        if (page.forms.isEmpty())
+            output.line(Tr::tr("The page has no form."));
+        for (int f = 0; f < page.forms.size(); ++f) {
+            const FormRecognition::Form& form = page.forms[f];
+            const FormRecognition::FormVerdict& verdict = result.forms[f];
+            QString head = Tr::tr("Form %1 (%2)").arg(form.number).arg(FormRecognition::kindText(verdict.kind));
+            if (!form.name.isEmpty() || !form.id.isEmpty())
+                head += QLatin1Char(' ') + (form.name.isEmpty() ? form.id : form.name);
+            if (!form.action.isEmpty())
+                head += QStringLiteral(" -> ") + form.action;
+            if (!form.frame.isEmpty())
+                head += QLatin1Char(' ') + Tr::tr("in the frame %1").arg(form.frame);
+            output.line(head);
+            for (int i = 0; i < form.fields.size(); ++i) {
+                const FormRecognition::Field& field = form.fields[i];
+                const FormRecognition::Decision& d = verdict.fields[i];
+                QString name = field.name.isEmpty() ? QStringLiteral("#") + field.id : field.name;
+                if (field.type == QLatin1String("checkbox") || field.type == QLatin1String("radio"))
+                    name += QStringLiteral(" [") + (field.value.isEmpty() ? field.label : field.value)
+                        + QLatin1Char(']');
+                QString line = QStringLiteral("  %1  %2  %3")
+                                   .arg(name, -24)
+                                   .arg(d.detail ? FormRecognition::detailName(d.detail)
+                                                 : QStringLiteral("-"),
+                                        -18)
+                                   .arg(FormRecognition::reasonText(d));
+                if (verdict.chosen && values.contains(field.element))
+                    line += QStringLiteral(" = \"%1\"").arg(values.value(field.element));
+                output.line(line);
+            }
+        }
+        if (result.chosen < 0)
+            output.line(Tr::tr("No form of the page is a submission form: nothing would be filled."));
+    }
+    return result.chosen < 0 ? kFailure : kSuccess;
+}
+
 int dispatch(const QStringList& all, const Output& output)
 {
     // --home applies to every command and may stand anywhere.
@@ -826,6 +963,10 @@ int dispatch(const QStringList& all, const Output& output)
     if (command == QLatin1String("services")) {
         Arguments a(args);
         return services(a, home, output);
+    }
+    if (command == QLatin1String("form")) {
+        Arguments a(args);
+        return form(a, output);
     }
     if (command == QLatin1String("indexnow")) {
         if (args.isEmpty())
@@ -846,6 +987,27 @@ int dispatch(const QStringList& all, const Output& output)
 }
 
 } // namespace
+
+void setPageDescriber(PageDescriber describer)
+{
+    pageDescriber() = std::move(describer);
+}
+
+bool needsWindowSystem(const QStringList& args)
+{
+    // The command is the first word that is no option (nor --home's value).
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a == QLatin1String("--home")) {
+            ++i;
+            continue;
+        }
+        if (a.startsWith(QLatin1String("-")))
+            continue;
+        return a == QLatin1String("form");
+    }
+    return false;
+}
 
 QString helpText()
 {
@@ -875,6 +1037,11 @@ QString helpText()
         "      scheme and port are those of the key file (https for a host name).\n"
         "  indexnow verify HOST\n"
         "      Fetches the key file of HOST and reports every rule it breaks.\n"
+        "  form FILE.html|URL [--project PROJECT.sit] [--json]\n"
+        "      Loads the page in the submission assistant's web engine (offscreen) and\n"
+        "      shows its forms, the form taken as the submission form and the detail\n"
+        "      each field would get, with the reason; with --project also the value.\n"
+        "      Exit code 1 when no form is a submission form.\n"
         "\n"
         "Exit codes: 0 every job succeeded, 1 a submission or check failed (or the\n"
         "program folder is in use), 2 bad usage.\n")

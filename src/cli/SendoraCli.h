@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/manual/FormRecognition.h"
+
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <cstdio>
+#include <functional>
 
 // sendora-cli: the submitter without windows, for cron jobs and CI. It works on the same
 // program folder as the window (--home, SENDORA_HOME, the executable's folder, the
@@ -21,5 +25,15 @@ int run(const QStringList& args, std::FILE* out, std::FILE* err);
 
 // The usage text in the current language.
 QString helpText();
+
+// Whether the command needs the window system (a web engine for "form"): then the
+// caller creates a QApplication instead of a QCoreApplication.
+bool needsWindowSystem(const QStringList& args);
+
+// Loads a page in the web engine and describes its forms (the "form" command); set by
+// the program's entry point, which owns the engine.
+using PageDescriber = std::function<bool(const QUrl& url, int timeoutMs,
+                                         FormRecognition::Page* page, QString* error)>;
+void setPageDescriber(PageDescriber describer);
 
 } // namespace SendoraCli

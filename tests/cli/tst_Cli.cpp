@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -145,6 +146,7 @@ private Q_SLOTS:
     void checkPages_data();
     void checkPages();
     void checkInWords();
+    void formExplainsItsChoices();
 };
 
 void TestCli::badUsage_data()
@@ -166,6 +168,10 @@ void TestCli::badUsage_data()
     QTest::newRow("check without address") << QStringList { QStringLiteral("check") };
     QTest::newRow("check of no web address") << QStringList { QStringLiteral("check"), QStringLiteral("ftp://example.com/") };
     QTest::newRow("check with unknown option") << QStringList { QStringLiteral("check"), QStringLiteral("https://example.com/"), QStringLiteral("--xml") };
+    QTest::newRow("form without page") << QStringList { QStringLiteral("form") };
+    QTest::newRow("form of no file and no address") << QStringList { QStringLiteral("form"), QStringLiteral("/nonexistent/page.html") };
+    QTest::newRow("form of an ftp address") << QStringList { QStringLiteral("form"), QStringLiteral("ftp://example.com/add.html") };
+    QTest::newRow("form with a missing project") << QStringList { QStringLiteral("form"), QStringLiteral("http://127.0.0.1:9/add"), QStringLiteral("--project"), QStringLiteral("/nonexistent/x.sit") };
 }
 
 void TestCli::badUsage()
@@ -644,6 +650,58 @@ void TestCli::checkInWords()
                               "[Nicht bestanden] Robots-Meta-Tags: Ein Robots-Meta-Tag verbietet die Indexierung: robots.",
                               "Entfernen Sie \"noindex\"" })
         QVERIFY2(r.out.contains(QString::fromUtf8(text)), qPrintable(r.out));
+}
+
+void TestCli::formExplainsItsChoices()
+{
+    // A page of the local server with a search box, a form with a link back and a
+    // captcha, and one that is no submission form at all.
+    Site site;
+    site.server.setReply("/add", HttpTestServer::Reply::ok(
+        "<!DOCTYPE html><html lang=\"en\"><body>"
+        "<form action=\"/find\" role=\"search\"><input type=\"search\" name=\"q\"></form>"
+        "<form action=\"/save\" method=\"post\">"
+        "<label>Site title <input name=\"f1\"></label>"
+        "<label>Website URL <input name=\"f2\"></label>"
+        "<label>Reciprocal link <input name=\"f3\"></label>"
+        "<label>Security code <input name=\"f4\"></label>"
+        "<label>Your email <input name=\"f5\"></label>"
+        "</form></body></html>"));
+    site.server.setReply("/contact", HttpTestServer::Reply::ok(
+        "<html><body><form><label>Message <textarea name=\"m\"></textarea></label></form></body></html>"));
+    const CliResult r = runCli(site.home({ QStringLiteral("form"), site.server.url(QStringLiteral("/add")),
+                                           QStringLiteral("--project"), site.project,
+                                           QStringLiteral("--json") }));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+    const QJsonObject page = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    QCOMPARE(page.value(QLatin1String("chosen")).toInt(), 2);
+    const QJsonArray forms = page.value(QLatin1String("forms")).toArray();
+    QCOMPARE(forms.size(), 2);
+    QCOMPARE(forms[0].toObject().value(QLatin1String("kind")).toString(), QStringLiteral("search"));
+    QHash<QString, QJsonObject> fields;
+    for (const QJsonValue& v : forms[1].toObject().value(QLatin1String("fields")).toArray())
+        fields.insert(v.toObject().value(QLatin1String("name")).toString(), v.toObject());
+    QCOMPARE(fields.value(QStringLiteral("f1")).value(QLatin1String("detail")).toInt(), 1);
+    QCOMPARE(fields.value(QStringLiteral("f1")).value(QLatin1String("value")).toString(), QStringLiteral("My Site"));
+    QCOMPARE(fields.value(QStringLiteral("f2")).value(QLatin1String("detail")).toInt(), 2);
+    QCOMPARE(fields.value(QStringLiteral("f2")).value(QLatin1String("value")).toString(),
+             QStringLiteral("https://www.example.com/"));
+    QCOMPARE(fields.value(QStringLiteral("f3")).value(QLatin1String("detail")).toInt(), 0);
+    QVERIFY(fields.value(QStringLiteral("f3")).value(QLatin1String("reason")).toString().contains(QLatin1String("link back")));
+    QCOMPARE(fields.value(QStringLiteral("f4")).value(QLatin1String("detail")).toInt(), 0);
+    QCOMPARE(fields.value(QStringLiteral("f5")).value(QLatin1String("detail")).toInt(), 15);
+    // The webmaster's address is empty in the project: no value for it.
+    QVERIFY(!fields.value(QStringLiteral("f5")).contains(QLatin1String("value")));
+
+    // In words, from a file; a page without a submission form fails.
+    const QString file = QString::fromLocal8Bit(qgetenv("SENDORA_FIXTURES")) + QStringLiteral("/forms/08-three-forms.html");
+    const CliResult words = runCli(site.home({ QStringLiteral("form"), file }));
+    QVERIFY2(words.exitCode == 0, qPrintable(words.out + words.err));
+    QVERIFY2(words.out.contains(QStringLiteral("Form 3 (submission form) -> /add")), qPrintable(words.out));
+    QVERIFY(words.out.contains(QStringLiteral("never filled: a password")));
+    const CliResult none = runCli(site.home({ QStringLiteral("form"), site.server.url(QStringLiteral("/contact")) }));
+    QCOMPARE(none.exitCode, 1);
+    QVERIFY(none.out.contains(QStringLiteral("nothing would be filled")));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

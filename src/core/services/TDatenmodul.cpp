@@ -961,3 +961,142 @@ bool TDatenmodul::OpenServiceTables()
     }
     return true;
 }
+
+// --- forms taught by the user ------------------------------------------------------------
+
+namespace {
+
+void ensureLearnedTable(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    execOrThrow(q, QStringLiteral("CREATE TABLE IF NOT EXISTS learned "
+                                  "(EngineID INTEGER PRIMARY KEY, LearnedAt DOUBLE)"));
+}
+
+} // namespace
+
+void TDatenmodul::writeLearnedForm(qint32 nr, int formNumber, const QList<FieldPair>& pairs,
+                                   double when)
+{
+    ensureLearnedTable(m_db);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("UPDATE dba SET ") + column(F::FormNumber)
+              + QStringLiteral(" = ? WHERE Nr = ?"));
+    q.addBindValue(formNumber);
+    q.addBindValue(nr);
+    execOrThrow(q);
+    q.prepare(QStringLiteral("DELETE FROM dbd WHERE EngineID = ?"));
+    q.addBindValue(nr);
+    execOrThrow(q);
+    for (const FieldPair& pair : pairs)
+        ServiceSchema::insertFieldPair(m_db, nr, pair.nameInEngine, pair.detailNumber);
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO learned (EngineID, LearnedAt) VALUES (?, ?)"));
+    q.addBindValue(nr);
+    q.addBindValue(when);
+    execOrThrow(q);
+}
+
+void TDatenmodul::storeLearnedForm(qint32 nr, int formNumber, const QList<FieldPair>& pairs)
+{
+    if (!m_db.isOpen())
+        throw SdError(tr("The search-service database is not open.", "IDS_NichtOffen"));
+    const int position = m_positionByNr.value(nr, -1);
+    if (position < 0)
+        throw SdError(tr("Search service not found!", "IDS_7"));
+    PostPendingEdit();
+    beginTransaction();
+    try {
+        writeLearnedForm(nr, formNumber, pairs, TDateTime::now());
+    } catch (const SdError&) {
+        m_db.rollback();
+        throw;
+    }
+    const QString error = commitTransaction();
+    if (!error.isEmpty())
+        throw SdError(error);
+    m_rows[size_t(position)].setValue(F::FormNumber, formNumber);
+}
+
+bool TDatenmodul::isLearned(qint32 nr) const
+{
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT 1 FROM learned WHERE EngineID = ?"));
+    q.addBindValue(nr);
+    return q.exec() && q.next();
+}
+
+QList<TDatenmodul::LearnedForm> TDatenmodul::learnedForms() const
+{
+    QList<LearnedForm> forms;
+    QSqlQuery q(m_db);
+    // A database that was never taught anything has no such table.
+    if (!q.exec(QStringLiteral("SELECT EngineID, LearnedAt FROM learned ORDER BY EngineID")))
+        return forms;
+    while (q.next()) {
+        const TServiceRecord* record = recordByNr(q.value(0).toInt());
+        if (!record)
+            continue;
+        LearnedForm form;
+        form.nr = record->nr();
+        form.name = record->text(F::Name);
+        form.formNumber = record->integer(F::FormNumber);
+        form.pairs = fieldPairs(form.nr);
+        form.learnedAt = q.value(1).toDouble();
+        forms.append(form);
+    }
+    return forms;
+}
+
+int TDatenmodul::restoreLearnedForms(
+    const QList<LearnedForm>& forms,
+    const std::function<bool(const QList<LearnedForm>& shippedToo)>& replaceShipped)
+{
+    if (forms.isEmpty() || !m_db.isOpen())
+        return 0;
+    // Each learned form finds its service by number, or by name when the number now
+    // belongs to another service.
+    QList<std::pair<LearnedForm, qint32>> targets;
+    QList<LearnedForm> shippedToo;
+    for (const LearnedForm& form : forms) {
+        const TServiceRecord* record = recordByNr(form.nr);
+        if (!record || record->text(F::Name).compare(form.name, Qt::CaseInsensitive) != 0)
+            record = recordByName(form.name);
+        if (!record)
+            continue;
+        const qint32 nr = record->nr();
+        const QList<FieldPair> shipped = fieldPairs(nr);
+        bool same = record->integer(F::FormNumber) == form.formNumber
+            && shipped.size() == form.pairs.size();
+        for (int i = 0; same && i < shipped.size(); ++i)
+            same = shipped[i].nameInEngine == form.pairs[i].nameInEngine
+                && shipped[i].detailNumber == form.pairs[i].detailNumber;
+        const bool ownForm = !record->value(F::FormNumber).isNull() || !shipped.isEmpty();
+        if (ownForm && !same)
+            shippedToo.append(form);
+        targets.append({ form, nr });
+    }
+    const bool replace = !shippedToo.isEmpty() && replaceShipped && replaceShipped(shippedToo);
+    PostPendingEdit();
+    beginTransaction();
+    int restored = 0;
+    try {
+        for (const auto& [form, nr] : std::as_const(targets)) {
+            bool wasShipped = false;
+            for (const LearnedForm& s : std::as_const(shippedToo))
+                wasShipped = wasShipped || s.nr == form.nr;
+            if (replace && wasShipped)
+                continue;
+            writeLearnedForm(nr, form.formNumber, form.pairs, form.learnedAt);
+            ++restored;
+        }
+    } catch (const SdError&) {
+        m_db.rollback();
+        throw;
+    }
+    const QString error = commitTransaction();
+    if (!error.isEmpty())
+        throw SdError(error);
+    loadRows();
+    refreshView();
+    return restored;
+}

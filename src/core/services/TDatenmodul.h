@@ -186,6 +186,30 @@ public:
     // The service as the request builder takes it; field names as they are stored.
     TDetailEngine detailEngine(const TServiceRecord& record) const;
 
+    // --- forms taught by the user ------------------------------------------------------
+    // A service's form as the user taught it in the submission assistant: its form
+    // number and field pairs, marked as learned (table "learned" beside dba).
+    struct LearnedForm
+    {
+        qint32 nr = 0;
+        QString name;
+        int formNumber = 0;
+        QList<FieldPair> pairs;
+        double learnedAt = 0; // TDateTime
+    };
+    // Makes formNumber and pairs the service's form and marks it learned, in one
+    // transaction whose commit is checked; throws SdError (nothing is then stored).
+    void storeLearnedForm(qint32 nr, int formNumber, const QList<FieldPair>& pairs);
+    bool isLearned(qint32 nr) const;
+    QList<LearnedForm> learnedForms() const;
+    // Puts learned forms back after the tables were replaced by a database update. A
+    // service that is gone is passed over. A service whose new row brings a form of its
+    // own keeps the learned one unless replaceShipped, asked once with those services,
+    // says so. Returns the number of forms put back; throws SdError (nothing stored).
+    int restoreLearnedForms(
+        const QList<LearnedForm>& forms,
+        const std::function<bool(const QList<LearnedForm>& shippedToo)>& replaceShipped);
+
     // --- database update ---------------------------------------------------------------
     bool CloseServiceTables();
     bool OpenServiceTables();
@@ -212,6 +236,7 @@ private:
     QString commitTransaction();
     void setTickWhere(const std::function<bool(const TServiceRecord&)>& wanted, bool wholeTable);
     void emitCurrentChanged();
+    void writeLearnedForm(qint32 nr, int formNumber, const QList<FieldPair>& pairs, double when);
 
     QString m_programFolder;
     QString m_connectionName;

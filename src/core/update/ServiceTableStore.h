@@ -12,4 +12,9 @@ public:
     virtual bool OpenServiceTables() = 0;
     // Clears bit 1 of the view flags, so the selection view lists all services again.
     virtual void clearSelectedOnlyViewFlag() = 0;
+    // The forms the user taught: read before the tables are replaced, and written into
+    // the new tables afterwards (a form the new tables bring too only with the user's
+    // word).
+    virtual void keepLearnedForms() { }
+    virtual void restoreLearnedForms() { }
 };

@@ -181,6 +181,8 @@ void TUpdateInstaller::installDatabase(tupdateinfofelder& slot, bool exists)
 {
     bool ok = false;
     if (exists) {
+        // What the user taught the submission assistant outlives the new tables.
+        m_tables.keepLearnedForms();
         if (!m_tables.CloseServiceTables()) {
             Platform::messages().error(UpdateTexts::couldNotCloseDatabase());
             return;
@@ -199,6 +201,8 @@ void TUpdateInstaller::installDatabase(tupdateinfofelder& slot, bool exists)
                      : UpdateTexts::databaseFailed(QDir::toNativeSeparators(slot.LocalFile)));
     if (exists && !m_tables.OpenServiceTables())
         Platform::messages().error(UpdateTexts::couldNotOpenDatabase());
+    else if (exists)
+        m_tables.restoreLearnedForms();
 }
 
 void TUpdateInstaller::installHelp(tupdateinfofelder& slot, bool exists)

@@ -1,5 +1,6 @@
 #include "gui/manual/TfrmBrowserAnmeldung.h"
 
+#include "core/manual/FormFill.h"
 #include "core/manual/FormScripts.h"
 #include "core/manual/ManualUrl.h"
 #include "core/platform/FileDialogs.h"
@@ -25,6 +26,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -189,6 +192,26 @@ void TfrmBrowserAnmeldung::createActions()
         = make("aClearForm", QKeySequence(Qt::CTRL | Qt::Key_C), QStyle::SP_DialogResetButton);
     m_aStatusSetzen
         = make("aStatusSetzen", QKeySequence(Qt::CTRL | Qt::Key_A), QStyle::SP_DialogYesButton);
+    m_aRememberForm = make("aRememberForm", QKeySequence(Qt::CTRL | Qt::Key_R), QStyle::SP_CustomBase);
+    // A form with a bookmark: this form is kept.
+    m_aRememberForm->setIcon(paintIcon([](QPainter& p) {
+        p.setPen(QPen(QColor(0x50, 0x50, 0x50), 2));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(5, 3, 20, 26));
+        p.setPen(QPen(QColor(0x2e, 0x7d, 0x32), 2));
+        for (int y : { 10, 16, 22 })
+            p.drawLine(QPointF(9, y), QPointF(17, y));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xc6, 0x28, 0x28));
+        QPainterPath ribbon;
+        ribbon.moveTo(20, 1);
+        ribbon.lineTo(28, 1);
+        ribbon.lineTo(28, 15);
+        ribbon.lineTo(24, 11);
+        ribbon.lineTo(20, 15);
+        ribbon.closeSubpath();
+        p.drawPath(ribbon);
+    }));
     m_aFirst = make("aFirst", {}, QStyle::SP_MediaSkipBackward);
     m_aPrior = make("aPrior", {}, QStyle::SP_MediaSeekBackward);
     m_aNext = make("aNext", {}, QStyle::SP_MediaSeekForward);
@@ -208,6 +231,7 @@ void TfrmBrowserAnmeldung::createActions()
     connect(m_aSubmit, &QAction::triggered, this, [this] { submitSelected(); });
     connect(m_aClearForm, &QAction::triggered, this, [this] { clearForm(); });
     connect(m_aStatusSetzen, &QAction::triggered, this, [this] { flagSelected(); });
+    connect(m_aRememberForm, &QAction::triggered, this, [this] { rememberForm(); });
     connect(m_aFirst, &QAction::triggered, this, [this] { navigateStep(-2); });
     connect(m_aPrior, &QAction::triggered, this, [this] { navigateStep(-1); });
     connect(m_aNext, &QAction::triggered, this, [this] { navigateStep(1); });
@@ -250,6 +274,8 @@ void TfrmBrowserAnmeldung::createControls()
     m_urlsMenu->setObjectName(QStringLiteral("mnuURLs"));
     for (QAction* a : { m_aDeleteURL, m_aNavigate, m_aFillSelected, m_aSubmit, m_aClearForm })
         m_urlsMenu->addAction(a);
+    m_urlsMenu->addSeparator();
+    m_urlsMenu->addAction(m_aRememberForm);
     m_helpMenu = m_menuBar->addMenu(QString());
     m_helpMenu->setObjectName(QStringLiteral("mnuHilfe"));
     m_helpMenu->addAction(m_aHelpContent);
@@ -268,6 +294,9 @@ void TfrmBrowserAnmeldung::createControls()
     m_toolBar->addSeparator();
     for (QAction* a : { m_aNavigate, m_aFillSelected, m_aSubmit, m_aClearForm })
         m_toolBar->addAction(a);
+    m_toolBar->addAction(m_aRememberForm);
+    if (auto* b = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(m_aRememberForm)))
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_toolBar->addSeparator();
     for (QAction* a : { m_aFirst, m_aPrior, m_aNext, m_aLast }) {
         m_toolBar->addAction(a);
@@ -291,6 +320,19 @@ void TfrmBrowserAnmeldung::createControls()
     m_showOnNavigate->setObjectName(QStringLiteral("chkbShowOnNavigate"));
     m_showOnNavigate->setChecked(true);
     listColumn->addWidget(m_showOnNavigate);
+    m_filledLabel = new QLabel(listPanel);
+    m_filledLabel->setObjectName(QStringLiteral("lblFilled"));
+    listColumn->addWidget(m_filledLabel);
+    m_filledList = new QTreeWidget(listPanel);
+    m_filledList->setObjectName(QStringLiteral("lvFilled"));
+    m_filledList->setColumnCount(2);
+    m_filledList->setRootIsDecorated(false);
+    m_filledList->setUniformRowHeights(true);
+    m_filledList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_filledList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_filledList->setMaximumHeight(170);
+    m_filledLabel->setBuddy(m_filledList);
+    listColumn->addWidget(m_filledList);
     m_tvURLs->setObjectName(QStringLiteral("tvURLs"));
     m_tvURLs->setHeaderHidden(true);
     m_tvURLs->setRootIsDecorated(false);
@@ -461,6 +503,13 @@ void TfrmBrowserAnmeldung::retranslate()
          tr("Clear form|Clears all fields in selected form", "IDS_aClearForm_Hint"));
     text(m_aStatusSetzen, tr("Flag as \"submitted\"", "IDS_aStatusSetzen"),
          tr("Set flag \"submitted\"|Sets flag to \"submitted\"", "IDS_aStatusSetzen_Hint"));
+    text(m_aRememberForm, tr("Remember this form", "IDS_aRememberForm"),
+         tr("Remember this form|Store which detail goes into which field of this form for the "
+            "selected search service",
+            "IDS_aRememberForm_Hint"));
+    m_filledLabel->setText(tr("Filled fields:", "IDS_lblFilled"));
+    m_filledList->setHeaderLabels(
+        { tr("Detail", "IDS_FilledDetail"), tr("Field of the page", "IDS_FilledField") });
     text(m_aFirst, tr("First entry", "IDS_aFirst"),
          tr("First entry|Go to first entry", "IDS_aFirst_Hint"));
     text(m_aPrior, tr("Previous entry", "IDS_aPrior"),
@@ -655,7 +704,7 @@ void TfrmBrowserAnmeldung::updateCommandStates()
     const bool idle = !m_waiting;
     m_aDeleteURL->setEnabled(selected && idle);
     // These are taken while a page loads and run once its document is there.
-    for (QAction* a : { m_aNavigate, m_aFillSelected, m_aSubmit, m_aClearForm })
+    for (QAction* a : { m_aNavigate, m_aFillSelected, m_aSubmit, m_aClearForm, m_aRememberForm })
         a->setEnabled(selected);
     m_aStatusSetzen->setEnabled(true);
     m_aLoadList->setEnabled(idle);
@@ -770,9 +819,12 @@ void TfrmBrowserAnmeldung::prepareFields(const TServiceRecord& service)
 {
     const QVariant formNumber = service.value(ServiceField::FormNumber);
     m_formNumber = formNumber.isNull() ? QString() : QString::number(formNumber.toInt());
-    m_fields = m_project
-        ? ManualFields::BuildFieldList(m_data.fieldPairs(service.nr()), m_project->ProjektDetails())
-        : QList<ManualFields::FormField>();
+    const QList<TDatenmodul::FieldPair> pairs = m_data.fieldPairs(service.nr());
+    m_fields = m_project ? ManualFields::BuildFieldList(pairs, m_project->ProjektDetails())
+                         : QList<ManualFields::FormField>();
+    m_fieldDetails.clear();
+    for (const TDatenmodul::FieldPair& pair : pairs)
+        m_fieldDetails.append(pair.detailNumber);
 }
 
 bool TfrmBrowserAnmeldung::openService(int index)
@@ -783,6 +835,10 @@ bool TfrmBrowserAnmeldung::openService(int index)
         return false;
     }
     prepareFields(*service);
+    if (m_recognised.nr != service->nr()) {
+        m_recognised = {};
+        m_filledList->clear();
+    }
     const QString page = service->text(ServiceField::ManuellURL);
     if (ManualUrl::samePage(pageUrl().toString(), page))
         return true;
@@ -837,6 +893,7 @@ void TfrmBrowserAnmeldung::runQueuedCommands()
         case Command::Submit: submitSelected(); break;
         case Command::Clear: clearForm(); break;
         case Command::Flag: flagSelected(); break;
+        case Command::Remember: rememberForm(); break;
         }
     }
 }
@@ -990,13 +1047,23 @@ bool TfrmBrowserAnmeldung::fillSelected()
             setEntryState(index, State::Failed);
         return false;
     }
-    for (const ManualFields::FormField& field : std::as_const(m_fields)) {
-        bool answered = false;
-        const QVariant returned
-            = evaluate(FormScripts::fillField(m_formNumber, field.name, field.value), &answered);
+    // The service's own field pairs first; without them, or when the page no longer has
+    // one of their fields, the form is recognised.
+    bool missing = m_fields.isEmpty();
+    if (!missing) {
+        const bool filled = fillStored(&missing);
         if (!self)
             return false;
-        if (!answered || FormScripts::parseResult(returned).outcome != FormScripts::Outcome::Done) {
+        if (!filled && !missing) {
+            setEntryState(index, State::Failed);
+            return false;
+        }
+    }
+    if (missing) {
+        const bool filled = fillByRecognition(*service);
+        if (!self)
+            return false;
+        if (!filled) {
             setEntryState(index, State::Failed);
             return false;
         }
@@ -1032,11 +1099,20 @@ bool TfrmBrowserAnmeldung::clearForm()
         if (answer != Messages::Result::Yes)
             return false;
     }
+    // The service's fields; without them, those the recognition filled.
+    QStringList names;
+    QString formNumber = m_formNumber;
+    for (const ManualFields::FormField& field : std::as_const(m_fields))
+        names << field.name;
+    if (m_fields.isEmpty() && m_recognised.nr == service->nr()) {
+        names = m_recognised.details.keys();
+        formNumber = QString::number(m_recognised.formNumber);
+    }
     bool cleared = true;
-    for (const ManualFields::FormField& field : std::as_const(m_fields)) {
+    for (const QString& name : std::as_const(names)) {
         bool answered = false;
         const QVariant returned
-            = evaluate(FormScripts::fillField(m_formNumber, field.name, QString()), &answered);
+            = evaluate(FormScripts::fillField(formNumber, name, QString()), &answered);
         if (!self)
             return false;
         cleared = cleared && answered
@@ -1064,12 +1140,23 @@ bool TfrmBrowserAnmeldung::submitSelected()
         return false;
     }
     prepareFields(*service);
+    // A form recognised on this page is the one to send when the service names none.
+    QString formNumber = m_formNumber;
+    if (formNumber.isEmpty() && m_recognised.nr == service->nr() && m_recognised.formNumber > 0)
+        formNumber = QString::number(m_recognised.formNumber);
     const int startsBefore = m_loadStarts;
     const int finishesBefore = m_loadFinishes;
     bool answered = false;
-    const QVariant returned = evaluate(FormScripts::submitForm(m_formNumber), &answered);
+    const QVariant returned = evaluate(FormScripts::submitForm(formNumber), &answered);
     if (!self)
         return false;
+    if (answered && FormScripts::parseResult(returned).outcome == FormScripts::Outcome::Invalid) {
+        setStatusText(tr("The page's own checks refused the form: a required field is empty "
+                         "or not valid.",
+                         "IDS_FormInvalid"));
+        setEntryState(index, State::Failed);
+        return false;
+    }
     // Only a form that was really sent counts; an error while walking the forms is a
     // failure, never a submission.
     if (!answered || FormScripts::parseResult(returned).outcome != FormScripts::Outcome::Done) {
@@ -1204,4 +1291,188 @@ void TfrmBrowserAnmeldung::resetProgress()
 {
     m_progress->setValue(0);
     m_percent->clear();
+}
+
+// --- filling from the field pairs or by recognition -------------------------------------------
+
+bool TfrmBrowserAnmeldung::fillStored(bool* missing)
+{
+    QPointer<TfrmBrowserAnmeldung> self(this);
+    *missing = false;
+    QList<std::pair<int, QString>> filled;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const ManualFields::FormField& field = m_fields[i];
+        const int detail = i < m_fieldDetails.size() ? m_fieldDetails[i] : 0;
+        const QStringList choices
+            = m_project ? FormFill::choices(detail, m_project->ProjektDetails()) : QStringList();
+        bool answered = false;
+        const QVariant returned = evaluate(
+            FormScripts::fillField(m_formNumber, field.name, field.value, choices), &answered);
+        if (!self)
+            return false;
+        const FormScripts::Outcome outcome = answered ? FormScripts::parseResult(returned).outcome
+                                                      : FormScripts::Outcome::Error;
+        if (outcome == FormScripts::Outcome::NotFound || outcome == FormScripts::Outcome::NoForm) {
+            *missing = true;
+            return false;
+        }
+        if (outcome != FormScripts::Outcome::Done)
+            return false;
+        filled.append({ detail, field.name });
+    }
+    m_recognised = {};
+    showFilled(filled);
+    return true;
+}
+
+bool TfrmBrowserAnmeldung::describePage(FormRecognition::Page* page)
+{
+    bool answered = false;
+    const QVariant returned = evaluate(
+        FormScripts::describePage(FormRecognition::kMaxForms, FormRecognition::kMaxFields, 1500),
+        &answered);
+    if (!answered)
+        return false;
+    const FormScripts::Result r = FormScripts::parseResult(returned);
+    if (r.outcome != FormScripts::Outcome::Done)
+        return false;
+    QString error;
+    return FormRecognition::parseDescription(
+        QJsonDocument(r.answer.value(QLatin1String("page")).toObject()).toJson(), page, &error);
+}
+
+bool TfrmBrowserAnmeldung::fillByRecognition(const TServiceRecord& service)
+{
+    QPointer<TfrmBrowserAnmeldung> self(this);
+    m_recognised = {};
+    m_filledList->clear();
+    if (!m_project)
+        return false;
+    FormRecognition::Page page;
+    const bool described = describePage(&page);
+    if (!self)
+        return false;
+    if (!described) {
+        setStatusText(tr("The page's forms could not be read.", "IDS_FormUnreadable"));
+        return false;
+    }
+    const FormRecognition::Result result = FormRecognition::recognise(page);
+    const FormFill::Plan plan = FormFill::plan(page, result, m_project->ProjektDetails());
+    if (plan.formNumber == 0) {
+        setStatusText(tr("No submission form was recognised on this page.", "IDS_NoFormFound"));
+        return false;
+    }
+    QList<FormScripts::PlanItem> items;
+    for (const FormFill::Item& item : plan.items)
+        items.append({ item.element, item.name, item.value, item.choices });
+    bool answered = false;
+    const QVariant returned = evaluate(FormScripts::fillPlan(plan.formNumber, items, true), &answered);
+    if (!self)
+        return false;
+    const FormScripts::Result r = answered ? FormScripts::parseResult(returned) : FormScripts::Result {};
+    if (r.outcome != FormScripts::Outcome::Done)
+        return false;
+    const QJsonArray flags = r.answer.value(QLatin1String("filled")).toArray();
+    m_recognised.nr = service.nr();
+    m_recognised.formNumber = plan.formNumber;
+    QList<std::pair<int, QString>> filled;
+    for (int i = 0; i < plan.items.size() && i < flags.size(); ++i) {
+        if (!flags[i].toBool())
+            continue;
+        const FormFill::Item& item = plan.items[i];
+        filled.append({ item.detail, item.name });
+        if (!item.name.isEmpty())
+            m_recognised.details.insert(item.name, item.detail);
+    }
+    showFilled(filled);
+    setStatusText(tr("%n field(s) filled in the recognised form; the list shows which detail went "
+                     "where.",
+                     "IDS_FormFilled", int(filled.size())));
+    return true;
+}
+
+void TfrmBrowserAnmeldung::showFilled(const QList<std::pair<int, QString>>& filled)
+{
+    m_filledList->clear();
+    for (const auto& [detail, name] : filled) {
+        auto* item = new QTreeWidgetItem(m_filledList);
+        item->setText(0, FormRecognition::detailName(detail));
+        item->setText(1, name.isEmpty() ? tr("(no name)", "IDS_NoName") : name);
+    }
+}
+
+bool TfrmBrowserAnmeldung::rememberForm()
+{
+    if (queueWhileWaiting(Command::Remember))
+        return false;
+    const CommandScope running(this);
+    QPointer<TfrmBrowserAnmeldung> self(this);
+    const int index = currentEntry();
+    const TServiceRecord* service = serviceOf(index);
+    if (!service) {
+        if (index >= 0)
+            setEntryState(index, State::NotFound);
+        return false;
+    }
+    if (!pageIsServicePage(*service) || !self || !m_project)
+        return false;
+    const qint32 nr = service->nr();
+    prepareFields(*service);
+    FormRecognition::Page page;
+    const bool described = describePage(&page);
+    if (!self)
+        return false;
+    if (!described) {
+        Platform::messages().error(tr("The page's forms could not be read.", "IDS_FormUnreadable"));
+        return false;
+    }
+    // The form filled last; else the service's own; else the one recognised now.
+    int formNumber = m_recognised.nr == nr ? m_recognised.formNumber : 0;
+    QHash<QString, int> filled = m_recognised.nr == nr ? m_recognised.details : QHash<QString, int>();
+    if (formNumber == 0) {
+        bool isNumber = false;
+        formNumber = m_formNumber.toInt(&isNumber);
+        if (!isNumber)
+            formNumber = 0;
+        for (int i = 0; i < m_fields.size() && i < m_fieldDetails.size(); ++i)
+            filled.insert(m_fields[i].name, m_fieldDetails[i]);
+    }
+    if (formNumber == 0) {
+        const FormRecognition::Result result = FormRecognition::recognise(page);
+        if (result.chosen >= 0)
+            formNumber = page.forms[result.chosen].number;
+    }
+    const FormRecognition::Form* form = nullptr;
+    for (const FormRecognition::Form& f : std::as_const(page.forms)) {
+        if (f.number == formNumber)
+            form = &f;
+    }
+    if (!form) {
+        Platform::messages().error(
+            tr("No submission form was recognised on this page.", "IDS_NoFormFound"));
+        return false;
+    }
+    const FormFill::Learned learned = FormFill::learn(*form, filled, m_project->ProjektDetails());
+    if (learned.pairs.isEmpty()) {
+        Platform::messages().warning(tr("No field of this form holds a detail of the site: there "
+                                        "is nothing to remember.",
+                                        "IDS_NothingToRemember"));
+        return false;
+    }
+    try {
+        m_data.storeLearnedForm(nr, learned.formNumber, learned.pairs);
+    } catch (const SdError& e) {
+        Platform::messages().error(e.text());
+        return false;
+    }
+    if (const TServiceRecord* stored = m_data.recordByNr(nr))
+        prepareFields(*stored);
+    m_recognised = {};
+    QList<std::pair<int, QString>> shown;
+    for (const TDatenmodul::FieldPair& pair : learned.pairs)
+        shown.append({ pair.detailNumber, pair.nameInEngine.section(QLatin1Char(';'), 0, 0) });
+    showFilled(shown);
+    setStatusText(tr("The form was remembered with %n field(s).", "IDS_FormRemembered",
+                     int(learned.pairs.size())));
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/manual/FormRecognition.h"
 #include "core/manual/ManualFields.h"
 #include "core/manual/ManualSession.h"
 #include "core/platform/Messages.h"
@@ -7,6 +8,7 @@
 #include "gui/manual/WebPage.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QUrl>
@@ -88,6 +90,8 @@ public:
     QAction* action(const char* name) const;
     bool isWaiting() const { return m_waiting; }
     QMenu* entryContextMenu() const { return m_entryMenu; }
+    // Which detail went into which field of the page at the last fill.
+    QTreeWidget* filledList() const { return m_filledList; }
 
     int currentEntry() const;
     void selectEntry(int index);
@@ -99,6 +103,7 @@ public:
     bool submitSelected(); // "Transfer"
     bool clearForm(); // "Clear form"
     bool flagSelected(); // "Flag as "submitted""
+    bool rememberForm(); // "Remember this form"
     void deleteSelected(); // "Delete URL"
     void loadList();
     void saveList();
@@ -144,6 +149,10 @@ private:
     void navigateStep(int step);
     void showEntryMenu(const QPoint& pos);
     bool isTextInput(QObject* object) const;
+    bool fillStored(bool* missing);
+    bool fillByRecognition(const TServiceRecord& service);
+    bool describePage(FormRecognition::Page* page);
+    void showFilled(const QList<std::pair<int, QString>>& filled);
 
     TDatenmodul& m_data;
     TRegistryEintraege& m_settings;
@@ -151,7 +160,15 @@ private:
     TStatusbericht* m_currentRun = nullptr;
     ManualSession m_session;
     QList<ManualFields::FormField> m_fields;
+    QList<int> m_fieldDetails; // the detail of each of m_fields
     QString m_formNumber;
+    // The form recognised and filled last, for the transfer and for remembering it.
+    struct Recognised
+    {
+        qint32 nr = 0; // the service; 0: none
+        int formNumber = 0;
+        QHash<QString, int> details; // field name → detail filled into it
+    } m_recognised;
     DontAskPrompt m_dontAsk;
     int m_pageTimeoutMs = 60000;
     WebPage::ScriptWorld m_scriptWorld = WebPage::OwnWorld;
@@ -159,7 +176,7 @@ private:
     bool m_waiting = false;
     // Commands given while a page loads: they run, in order and for the entry selected
     // when they were given, once the document is there.
-    enum class Command { Navigate, Fill, Submit, Clear, Flag };
+    enum class Command { Navigate, Fill, Submit, Clear, Flag, Remember };
     bool queueWhileWaiting(Command command);
     void runQueuedCommands();
     QList<std::pair<Command, int>> m_queued;
@@ -181,6 +198,8 @@ private:
     QCheckBox* m_showOnNavigate = nullptr;
     QSplitter* m_splitter = nullptr;
     QTreeWidget* m_tvURLs = nullptr;
+    QLabel* m_filledLabel = nullptr;
+    QTreeWidget* m_filledList = nullptr;
     QLabel* m_addressLabel = nullptr;
     QComboBox* m_urls = nullptr;
     QToolButton* m_navButtons[4] = {};
@@ -201,6 +220,7 @@ private:
     QAction* m_aSubmit = nullptr;
     QAction* m_aClearForm = nullptr;
     QAction* m_aStatusSetzen = nullptr;
+    QAction* m_aRememberForm = nullptr;
     QAction* m_aFirst = nullptr;
     QAction* m_aPrior = nullptr;
     QAction* m_aNext = nullptr;

@@ -183,11 +183,13 @@ void TestManualSubmission::scriptArgumentIsData()
     QCOMPARE(
         QJsonDocument::fromJson(json.toUtf8()).object().value(QLatin1String("value")).toString(),
         hostile);
-    const QString script = FormScripts::fillField(hostile, hostile, hostile);
+    const QString script = FormScripts::fillField(hostile, hostile, hostile, { hostile });
     QVERIFY(script.endsWith(QLatin1String("})(")
                             + FormScripts::jsonArgument({ { QStringLiteral("form"), hostile },
                                                           { QStringLiteral("field"), hostile },
-                                                          { QStringLiteral("value"), hostile } })
+                                                          { QStringLiteral("value"), hostile },
+                                                          { QStringLiteral("choices"),
+                                                            QStringList { hostile } } })
                             + QLatin1String(")")));
 }
 

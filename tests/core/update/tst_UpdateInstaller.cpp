@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -155,6 +157,8 @@ private Q_SLOTS:
     void databaseCannotBeOpenedAgain();
     void databaseWithDataModule_data();
     void databaseWithDataModule();
+    void learnedFormsSurviveADatabaseUpdate_data();
+    void learnedFormsSurviveADatabaseUpdate();
     void twoFailingKindsJoined();
     void documentationFolderCreated();
     void programUpdateStartsUpgrader_data();
@@ -311,6 +315,82 @@ void TestUpdateInstaller::databaseWithDataModule()
     // A failed archive stays for the user to copy by hand, as the summary tells.
     QCOMPARE(QFile::exists(archive), !archiveWorks);
     QVERIFY(f.messages.texts().isEmpty());
+}
+
+void TestUpdateInstaller::learnedFormsSurviveADatabaseUpdate_data()
+{
+    QTest::addColumn<bool>("shippedForm"); // the update brings a form for the service too
+    QTest::addColumn<int>("answer"); // to the question, when asked
+    QTest::addColumn<bool>("learnedKept");
+    QTest::newRow("the update has no form for it") << false << int(Messages::Result::Yes) << true;
+    QTest::newRow("the user keeps the taught form") << true << int(Messages::Result::Yes) << true;
+    QTest::newRow("the user takes the update's form") << true << int(Messages::Result::No) << false;
+}
+
+void TestUpdateInstaller::learnedFormsSurviveADatabaseUpdate()
+{
+    QFETCH(bool, shippedForm);
+    QFETCH(int, answer);
+    QFETCH(bool, learnedKept);
+    Fixture f;
+    ServiceFixture::create(f.folder.path(), ServiceFixture::standard());
+    // The new tables: those of today, with or without a form of their own for service 1.
+    TestFolder source;
+    QVERIFY(QFile::copy(f.folder.filePath(QStringLiteral("DATEN/services.db")),
+                        source.filePath(QStringLiteral("services.db"))));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shipped"));
+        db.setDatabaseName(source.filePath(QStringLiteral("services.db")));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM dbd WHERE EngineID = 1")));
+        QVERIFY(q.exec(shippedForm ? QStringLiteral("UPDATE dba SET FormNumber = 1 WHERE Nr = 1")
+                                   : QStringLiteral("UPDATE dba SET FormNumber = NULL WHERE Nr = 1")));
+        if (shippedForm)
+            ServiceSchema::insertFieldPair(db, 1, QStringLiteral("shipped_url;"), 2);
+        q = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("shipped"));
+    }
+    const QByteArray newTables = source.read(QStringLiteral("services.db"));
+
+    TDatenmodul dataModule;
+    QVERIFY(dataModule.DataModuleCreate(f.folder.path()));
+    const QString name = dataModule.recordByNr(1)->text(ServiceField::Name);
+    const QList<TDatenmodul::FieldPair> taught { { QStringLiteral("site;"), 2 },
+                                                 { QStringLiteral("title;"), 1 } };
+    dataModule.storeLearnedForm(1, 3, taught);
+    QVERIFY(dataModule.isLearned(1));
+
+    f.download(UpdateKind::Datenbank, QStringLiteral("3.1"),
+               { { TDatenmodul::databaseFileName(), newTables } });
+    f.messages.answer(Messages::Result(answer));
+    TDatenmodulTableStore tables(dataModule);
+    TUpdateInstaller installer(f.updateSlots, f.versions, f.settings, tables, f.starter,
+                               f.context());
+    installer.InstallUpdates();
+    QVERIFY(installer.DatabaseInstalled);
+
+    // Asked only when the update brings a form of its own, with the service's name.
+    QCOMPARE(f.messages.texts().size(), shippedForm ? 1 : 0);
+    if (shippedForm)
+        QVERIFY(f.messages.texts().first().contains(name));
+    QList<QPair<QString, int>> pairs;
+    for (const TDatenmodul::FieldPair& p : dataModule.fieldPairs(1))
+        pairs.append({ p.nameInEngine, p.detailNumber });
+    const QList<QPair<QString, int>> expected = learnedKept
+        ? QList<QPair<QString, int>> { { "site;", 2 }, { "title;", 1 } }
+        : QList<QPair<QString, int>> { { "shipped_url;", 2 } };
+    QCOMPARE(pairs, expected);
+    QCOMPARE(dataModule.recordByNr(1)->integer(ServiceField::FormNumber), learnedKept ? 3 : 1);
+    QCOMPARE(dataModule.isLearned(1), learnedKept);
+    // Kept across the next start too.
+    TDatenmodul again;
+    dataModule.CloseServiceTables();
+    QVERIFY(again.DataModuleCreate(f.folder.path()));
+    QCOMPARE(again.isLearned(1), learnedKept);
+    QCOMPARE(again.fieldPairs(1).size(), expected.size());
 }
 
 void TestUpdateInstaller::twoFailingKindsJoined()

@@ -32,6 +32,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -123,6 +127,7 @@ private Q_SLOTS:
     void clearFormAsksOnce();
     void addressBoxAndHistory();
     void missingFieldFailsAndStopsFilling();
+    void missingStoredFieldFallsBackToRecognition();
     void redirectedPageIsNotFilled();
     void brokenPageCountsAsFailedNotSubmitted();
     void errorWhileWalkingTheFormsIsAFailure();
@@ -138,6 +143,10 @@ private Q_SLOTS:
     void mnemonics_data();
     void mnemonics();
     void wholeCommandFromProjectFileAndShippedDatabase();
+    void unknownFormRecognisedCorrectedRememberedAndSent();
+    void recognisedListsBoxesAndFrames();
+    void pageChecksRefuseTheForm();
+    void rememberRefusesWhatItCannotKeep();
 
 private:
     void createServices(const QList<QPair<QString, QByteArray>>& pages, int formNumber,
@@ -438,13 +447,38 @@ void TestSubmissionBrowser::missingFieldFailsAndStopsFilling()
     browser->selectEntry(0);
     QVERIFY(!browser->fillSelected());
     QCOMPARE(browser->session().entry(0).state, State::Failed);
-    // The field before stays filled, the one after the missing field is not touched.
+    // Nothing on the page says what its fields are, so the recognition fills nothing
+    // either: the field before stays filled, the one after the missing field is not
+    // touched.
     bool done = false;
     const QVariant values = browser->evaluate(
         QStringLiteral("[document.forms[0].title.value, document.forms[0].email.value]"), &done);
     QVERIFY(done);
     QCOMPARE(values.toStringList(), QStringList({ kTitle, QString() }));
     QCOMPARE(m_run->Count(), 0);
+}
+
+void TestSubmissionBrowser::missingStoredFieldFallsBackToRecognition()
+{
+    // The service's stored fields are those of an older form; the page's new form says
+    // what its fields are.
+    createServices({ { QStringLiteral("/form"),
+                       "<form method=post action=/done><label>Title <input name=\"title_new\"></label>"
+                       "<label>URL <input name=\"url_new\"></label>"
+                       "<label>E-mail <input name=\"email_new\"></label></form>" } },
+                   1, { { QStringLiteral("title;"), 1 }, { QStringLiteral("url;"), 2 } });
+    auto browser = openBrowser({ QStringLiteral("Service 1") });
+    browser->selectEntry(0);
+    QVERIFY(browser->fillSelected());
+    QCOMPARE(browser->session().entry(0).state, State::Open);
+    bool done = false;
+    const QVariant values = browser->evaluate(
+        QStringLiteral("[document.forms[0].title_new.value, document.forms[0].url_new.value, "
+                       "document.forms[0].email_new.value]"),
+        &done);
+    QCOMPARE(values.toStringList(),
+             QStringList({ kTitle, m_project->ProjektDetails().URL(), kEmail }));
+    QCOMPARE(browser->filledList()->topLevelItemCount(), 3);
 }
 
 void TestSubmissionBrowser::redirectedPageIsNotFilled()
@@ -807,18 +841,21 @@ void TestSubmissionBrowser::mnemonics()
     QFETCH(int, language);
     TdmStorage storage;
     QVERIFY(storage.setLanguage(language));
+    // A form the database knows no fields of: the assistant recognises it.
     const QByteArray form = R"(<h2 style="font-family:sans-serif">Add your site</h2>
-<form method=post action=/done style="font-family:sans-serif"><p>Title<br><input name="title" size=50></p>
-<p>Address<br><input name="url" size=50></p><p>Description<br><textarea name="desc" rows=4 cols=50></textarea></p>
-<p>E-mail<br><input name="email" size=40></p><input type=submit value="Add site"></form>)";
+<form method=post action=/done style="font-family:sans-serif"><p>Site title<br><input name="f1" size=50></p>
+<p>Website address<br><input name="f2" size=50></p><p>Description<br><textarea name="f3" rows=4 cols=50></textarea></p>
+<p>E-mail<br><input name="f4" size=40></p><p>Reciprocal link<br><input name="f5" size=50></p>
+<p>Security code <img alt="" width=60 height=18 style="background:#ccc;vertical-align:middle"> <input name="f6" size=8></p>
+<p><label><input type=checkbox name="f7"> I accept the terms</label></p><input type=submit value="Add site"></form>)";
     createServices({ { QStringLiteral("/form"), form },
                      { QStringLiteral("/b"), "<p>b</p>" },
                      { QStringLiteral("/c"), "<p>c</p>" } },
-                   1,
-                   { { QStringLiteral("title;"), 1 },
-                     { QStringLiteral("url;"), 2 },
-                     { QStringLiteral("desc;"), 4 },
-                     { QStringLiteral("email;"), 15 } });
+                   1, {});
+    m_project->ProjektDetails().SetTitle(QStringLiteral("Fish & Chips Kiel"));
+    m_project->ProjektDetails().SetDescriptionLong(
+        QStringLiteral("Fresh fish and chips at the harbour of Kiel since 1952."));
+    m_project->ProjektDetails().SetWebmasterEmail(QStringLiteral("webmaster@example.com"));
     m_project->ProjektDetails().SetURL(QStringLiteral("https://www.example.com/"));
     auto browser = openBrowser({ QStringLiteral("Service 1"), QStringLiteral("Service 2"),
                                  QStringLiteral("Service 3"), QStringLiteral("Unknown service") });
@@ -849,6 +886,7 @@ void TestSubmissionBrowser::mnemonics()
         QVERIFY(browser->grab().save(
             dir
             + QStringLiteral("/submission-assistant-%1.png").arg(QLatin1String(names[language]))));
+        QCOMPARE(browser->filledList()->topLevelItemCount(), 4);
     }
 }
 
@@ -1019,6 +1057,266 @@ void TestSubmissionBrowser::wholeCommandFromProjectFileAndShippedDatabase()
     // The view is as before.
     QCOMPARE(m_data->SubmissionMode(), modeBefore);
     QCOMPARE(m_data->indexName(), indexBefore);
+}
+
+
+namespace {
+
+// The centre of the element the selector finds, in the view's coordinates.
+QPoint centreOf(TfrmBrowserAnmeldung& browser, const QString& selector)
+{
+    bool ok = false;
+    const QString script = QStringLiteral(
+        "(function () { var r = document.querySelector(%1).getBoundingClientRect();"
+        " return Math.round(r.left + r.width / 2) + ',' + Math.round(r.top + r.height / 2); })()")
+        .arg(QString::fromUtf8(QJsonDocument(QJsonArray { selector }).toJson(QJsonDocument::Compact)).mid(1).chopped(1));
+    const QStringList xy = browser.evaluate(script, &ok).toString().split(QLatin1Char(','));
+    return xy.size() == 2 ? QPoint(xy[0].toInt(), xy[1].toInt()) : QPoint();
+}
+
+QString valueOf(TfrmBrowserAnmeldung& browser, const QString& name)
+{
+    bool ok = false;
+    return browser
+        .evaluate(QStringLiteral("document.querySelector('[name=\"%1\"]').value").arg(name), &ok)
+        .toString();
+}
+
+// Drops what a detail button's drag carries (its value as text) onto the page at pos,
+// as the window system delivers a drop: enter, move, drop.
+void dropOnPage(TfrmBrowserAnmeldung& browser, TDragDropSpeedbutton* button, const QPoint& pos)
+{
+    QWidget* view = browser.browser();
+    QWidget* target = view->focusProxy() ? view->focusProxy() : view;
+    const QPoint at = target->mapFrom(view, pos);
+    QMimeData mime;
+    mime.setText(button->value());
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QTest::qWait(200);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+} // namespace
+
+void TestSubmissionBrowser::unknownFormRecognisedCorrectedRememberedAndSent()
+{
+    // A service the database knows no form of: no form number, no field pairs. Its page
+    // has a search box first, then the submission form.
+    m_project->ProjektDetails().SetCompany(QStringLiteral("Fish & Co"));
+    const QByteArray page
+        = "<form action=/find role=search><input type=search name=q></form>"
+          "<form method=post action=/done>"
+          "<p><label for=a>Site title</label> <input id=a name=t style='width:300px'></p>"
+          "<p><label for=b>Website</label> <input id=b name=w style='width:300px'></p>"
+          "<p><label for=c>Your e-mail</label> <input id=c name=m style='width:300px'></p>"
+          "<p><label for=d>Owner of the site</label> <input id=d name=own style='width:300px'></p>"
+          "<p><label for=e>Reciprocal link</label> <input id=e name=back style='width:300px'></p>"
+          "<p><label><input type=checkbox name=terms value=1 required> I accept the terms</label></p>"
+          "</form>";
+    {
+        TServiceRecord r = ServiceFixture::record({ 1, QStringLiteral("Service 1"), QStringLiteral("S"), 1, 0, 1,
+                                                    16, QVariant(), QStringLiteral("DE") });
+        r.setValue(F::ManuellURL, m_server->url(QStringLiteral("/add")));
+        r.setValue(F::FormNumber, QVariant());
+        ServiceFixture::createRecords(m_folder->path(), { r });
+        m_server->setReply("/add", HttpTestServer::Reply::ok(html(page)));
+        m_data = std::make_unique<TDatenmodul>();
+        QVERIFY(m_data->DataModuleCreate(m_folder->path()));
+        QVERIFY(m_data->fieldPairs(1).isEmpty());
+    }
+    auto browser = openBrowser({ QStringLiteral("Service 1") });
+    browser->selectEntry(0);
+
+    // Complete form: the recognised fields are filled and listed; the rest stays empty.
+    browser->action("aFillSelected")->trigger();
+    QTRY_COMPARE(valueOf(*browser, QStringLiteral("w")), m_project->ProjektDetails().URL());
+    QCOMPARE(browser->session().entry(0).state, State::Open);
+    QCOMPARE(valueOf(*browser, QStringLiteral("t")), kTitle);
+    QCOMPARE(valueOf(*browser, QStringLiteral("m")), kEmail);
+    QCOMPARE(valueOf(*browser, QStringLiteral("own")), QString());
+    QCOMPARE(valueOf(*browser, QStringLiteral("back")), QString());
+    QCOMPARE(valueOf(*browser, QStringLiteral("q")), QString());
+    QStringList listed;
+    for (int i = 0; i < browser->filledList()->topLevelItemCount(); ++i)
+        listed << browser->filledList()->topLevelItem(i)->text(0) + QLatin1Char('>')
+                + browser->filledList()->topLevelItem(i)->text(1);
+    QCOMPARE(listed, (QStringList { "Title>t", "URL>w", "Webmaster's email>m" }));
+    // Clear form empties what the recognition filled, and the fill comes back.
+    browser->setDontAskPrompt([](const QString&, bool&) { return R::Yes; });
+    QVERIFY(browser->clearForm());
+    QCOMPARE(valueOf(*browser, QStringLiteral("w")), QString());
+    QCOMPARE(valueOf(*browser, QStringLiteral("t")), QString());
+    QVERIFY(browser->fillSelected());
+    QCOMPARE(valueOf(*browser, QStringLiteral("w")), m_project->ProjektDetails().URL());
+    bool ok = false;
+    QCOMPARE(browser->evaluate(QStringLiteral("document.querySelector('[name=t]').style.outlineStyle"), &ok)
+                 .toString(),
+             QStringLiteral("solid"));
+
+    // The user corrects the form: the company goes into the owner's field by drag.
+    const QPoint field = centreOf(*browser, QStringLiteral("[name=own]"));
+    QVERIFY(!field.isNull());
+    dropOnPage(*browser, browser->detailButton(10), field);
+    QTRY_COMPARE(valueOf(*browser, QStringLiteral("own")), QStringLiteral("Fish & Co"));
+
+    // Remember this form: the form number and the fields the user ended with.
+    m_messages->clear();
+    browser->action("aRememberForm")->trigger();
+    QVERIFY2(m_messages->texts().isEmpty(), qPrintable(m_messages->texts().join(u'|')));
+    QVERIFY(m_data->isLearned(1));
+    QCOMPARE(m_data->recordByNr(1)->integer(F::FormNumber), 2);
+    QList<QPair<QString, int>> pairs;
+    for (const TDatenmodul::FieldPair& p : m_data->fieldPairs(1))
+        pairs.append({ p.nameInEngine, p.detailNumber });
+    const QList<QPair<QString, int>> learned { { "t;", 1 }, { "w;", 2 }, { "m;", 15 }, { "own;", 12 } };
+    QCOMPARE(pairs, learned);
+    browser.reset();
+
+    // A restart: the learned pairs fill the reloaded page, through the field pairs.
+    m_data = std::make_unique<TDatenmodul>();
+    QVERIFY(m_data->DataModuleCreate(m_folder->path()));
+    browser = openBrowser({ QStringLiteral("Service 1") });
+    browser->selectEntry(0);
+    QVERIFY(browser->fillSelected());
+    QCOMPARE(valueOf(*browser, QStringLiteral("own")), QStringLiteral("Fish & Co"));
+    QCOMPARE(valueOf(*browser, QStringLiteral("back")), QString());
+
+    // Transfer: the page's own check (the terms box is required) refuses the form;
+    // ticking it is the user's decision.
+    QVERIFY(!browser->submitSelected());
+    QCOMPARE(browser->session().entry(0).state, State::Failed);
+    QVERIFY(browser->statusPanelText(0).contains(QLatin1String("refused")));
+    browser->evaluate(QStringLiteral("document.querySelector('[name=terms]').checked = true"), &ok);
+    browser->action("aSubmit")->trigger();
+    QTRY_COMPARE(browser->session().entry(0).state, State::Submitted);
+    QList<HttpTestServer::Received> posts;
+    for (const HttpTestServer::Received& r : m_server->received()) {
+        if (r.method == "POST")
+            posts << r;
+    }
+    QCOMPARE(posts.size(), 1);
+    QCOMPARE(posts[0].path, QByteArray("/done"));
+    const QList<QPair<QString, QString>> sent {
+        { "t", kTitle }, { "w", m_project->ProjektDetails().URL() }, { "m", kEmail },
+        { "own", "Fish & Co" }, { "back", "" }, { "terms", "1" },
+    };
+    QCOMPARE(decodeForm(posts[0].body), sent);
+    // The row after: the learned form, as stored.
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("after"));
+    {
+        db.setDatabaseName(m_folder->path() + QStringLiteral("/DATEN/services.db"));
+        m_data.reset();
+        browser.reset();
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT FormNumber FROM dba WHERE Nr = 1")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 2);
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM dbd WHERE EngineID = 1")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 4);
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM learned WHERE EngineID = 1")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        db.close();
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("after"));
+}
+
+void TestSubmissionBrowser::recognisedListsBoxesAndFrames()
+{
+    // The form sits in a frame of the same site; its lists and boxes take the project's
+    // language and category, a box no detail speaks of stays as it was.
+    m_project->ProjektDetails().SetLanguage(16); // German
+    m_project->ProjektDetails().SetCategory(16); // Books
+    m_server->setReply("/inner", HttpTestServer::Reply::ok(html(
+        "<form method=post action=/done>"
+        "<p><label for=a>URL</label><input id=a name=u></p>"
+        "<p><label for=b>Title</label><input id=b name=t></p>"
+        "<p><label for=c>Language</label><select id=c name=l><option value=en>English</option>"
+        "<option value=de>Deutsch</option></select></p>"
+        "<fieldset><legend>Category</legend>"
+        "<label><input type=radio name=cat value=a> Arts</label>"
+        "<label><input type=radio name=cat value=b> Livres</label></fieldset>"
+        "<p><label><input type=checkbox name=news value=1> Newsletter</label></p>"
+        "</form>")));
+    createServices({ { QStringLiteral("/outer"), "<h1>Add</h1><iframe src=/inner width=600 height=400></iframe>" } },
+                   1, {});
+    // No field pairs, but a form number: the page's own form 1 is the frame's form.
+    auto browser = openBrowser({ QStringLiteral("Service 1") });
+    browser->selectEntry(0);
+    QVERIFY(browser->fillSelected());
+    bool ok = false;
+    const QString read = QStringLiteral(
+        "(function () { var d = document.querySelector('iframe').contentDocument;"
+        " var f = d.forms[0]; return [f.u.value, f.t.value, f.l.value, d.querySelector('[name=cat]:checked') ?"
+        " d.querySelector('[name=cat]:checked').value : '', f.news.checked].join('|'); })()");
+    QCOMPARE(browser->evaluate(read, &ok).toString(),
+             m_project->ProjektDetails().URL() + QLatin1Char('|') + kTitle + QStringLiteral("|de|b|false"));
+    // Transfer sends the frame's form.
+    QVERIFY(browser->submitSelected());
+    QList<HttpTestServer::Received> posts;
+    for (const HttpTestServer::Received& r : m_server->received()) {
+        if (r.method == "POST")
+            posts << r;
+    }
+    QCOMPARE(posts.size(), 1);
+    QCOMPARE(decodeForm(posts[0].body).value(2), (QPair<QString, QString>("l", "de")));
+}
+
+void TestSubmissionBrowser::pageChecksRefuseTheForm()
+{
+    // Transfer sends as the page's button would: the page's own submit handler runs (here
+    // it keeps the form back), and a form whose required field is empty is not sent and
+    // not recorded.
+    createServices({ { QStringLiteral("/handler"),
+                       "<form method=post action=/done onsubmit=\"this.t.value='seen'; return false\">"
+                       "<input name=t></form>" },
+                     { QStringLiteral("/required"),
+                       "<form method=post action=/done><input name=t><input name=x required></form>" } },
+                   1, { { QStringLiteral("t;"), 1 } });
+    auto browser = openBrowser({ QStringLiteral("Service 1"), QStringLiteral("Service 2") });
+    browser->selectEntry(0);
+    QVERIFY(browser->fillSelected());
+    browser->submitSelected();
+    QCOMPARE(valueOf(*browser, QStringLiteral("t")), QStringLiteral("seen"));
+    browser->selectEntry(1);
+    QVERIFY(browser->fillSelected());
+    QVERIFY(!browser->submitSelected());
+    QCOMPARE(browser->session().entry(1).state, State::Failed);
+    for (const HttpTestServer::Received& r : m_server->received())
+        QVERIFY(r.method != "POST");
+}
+
+void TestSubmissionBrowser::rememberRefusesWhatItCannotKeep()
+{
+    // A page without a submission form, and a form none of whose fields holds a detail
+    // of the site: nothing is stored, and the user is told why.
+    createServices({ { QStringLiteral("/none"), "<p>No form</p>" },
+                     { QStringLiteral("/empty"),
+                       "<form method=post action=/done><label>Title <input name=t></label>"
+                       "<label>URL <input name=u></label><label>E-mail <input name=m></label></form>" } },
+                   1, {});
+    auto browser = openBrowser({ QStringLiteral("Service 1"), QStringLiteral("Service 2") });
+    browser->selectEntry(0);
+    QVERIFY(browser->navigateSelected());
+    QVERIFY(!browser->rememberForm());
+    QCOMPARE(m_messages->texts(),
+             QStringList { QStringLiteral("No submission form was recognised on this page.") });
+    m_messages->clear();
+    browser->selectEntry(1);
+    QVERIFY(browser->navigateSelected());
+    QVERIFY(!browser->rememberForm());
+    QCOMPARE(m_messages->texts(),
+             QStringList { QStringLiteral("No field of this form holds a detail of the site: "
+                                          "there is nothing to remember.") });
+    for (qint32 nr : { 1, 2 }) {
+        QVERIFY(!m_data->isLearned(nr));
+        QCOMPARE(m_data->recordByNr(nr)->integer(F::FormNumber), 1);
+        QVERIFY(m_data->fieldPairs(nr).isEmpty());
+    }
 }
 
 // As in the program: the web engine shares the application's graphics context, which
