@@ -225,6 +225,7 @@ template<class Visitor> void TRegistryEintraege::visit(Visitor& v)
     v.integer(QStringLiteral("IDRTFDirTyp"), rtfDirTyp, 0);
     v.integer(QStringLiteral("IDHTMLDirTyp"), htmlDirTyp, 0);
     v.integer(QStringLiteral("IDUISprache"), uiSprache, 1);
+    v.boolean(QStringLiteral("IDBrowserIdentity"), browserIdentity, false);
 }
 
 TRegistryEintraege::TRegistryEintraege(const QString& settingsFolder)

@@ -10,6 +10,7 @@
 #include "core/services/TDatenmodul.h"
 #include "core/settings/TRegistryEintraege.h"
 #include "core/platform/TDateTime.h"
+#include "core/settings/UserAgent.h"
 #include "core/submit/IndexNow.h"
 #include "core/submit/ResultCodes.h"
 #include "core/submit/ResultRecording.h"
@@ -85,6 +86,7 @@ void SubmissionRun::ConfigurePoster(TvtPostIt& poster, const TRegistryEintraege&
     if (settings.globAnzThreads >= 1 && settings.globAnzThreads <= TvtPostIt::kMaxThreadsLimit)
         poster.SetMaxThreads(settings.globAnzThreads);
     poster.SetTimeOut(settings.timeOut);
+    poster.SetUserAgent(UserAgent::of(settings));
     poster.SetStorageDirectory(settings.stammHTML);
     poster.SetDirType(settings.htmlDirTyp);
     poster.SetSaveReplyPages(true);

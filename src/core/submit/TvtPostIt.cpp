@@ -1,5 +1,6 @@
 #include "core/submit/TvtPostIt.h"
 
+#include "core/settings/UserAgent.h"
 #include "core/submit/IndexNow.h"
 
 #include "core/platform/HttpClient.h"
@@ -38,7 +39,6 @@
 
 namespace {
 
-const QByteArray kUserAgent = QByteArrayLiteral("Mozilla/4.0 (compatible; MSIE 5.0; Windows98)");
 const QByteArray kAccept =
     QByteArrayLiteral("image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
 const QByteArray kFormContentType = QByteArrayLiteral("application/x-www-form-urlencoded");
@@ -100,6 +100,7 @@ struct Record
 struct RunSettings
 {
     HttpClient::Proxy proxy;
+    QByteArray userAgent;
     int timeOutMs = 0;
     bool saveReplyPages = true;
     bool watchStarts = false;
@@ -514,7 +515,7 @@ private:
         }
         HttpClient::Request& request = t->request;
         request.url = engine.URL;
-        request.userAgent = kUserAgent;
+        request.userAgent = run->settings.userAgent;
         request.accept = kAccept;
         request.proxy = run->settings.proxy;
         request.followRedirects = true;
@@ -862,6 +863,7 @@ void TvtPostIt::Start(const TEnginesToSend& jobs)
     settings.proxy.port = m_proxyPort;
     settings.proxy.user = m_proxyUsername;
     settings.proxy.password = m_proxyPassword;
+    settings.userAgent = m_userAgent;
     settings.timeOutMs = m_timeOut > 0 ? m_timeOut * 1000 : 0;
     settings.saveReplyPages = m_saveReplyPages;
     // Records are only made for what somebody listens to.
