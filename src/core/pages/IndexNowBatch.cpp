@@ -1,5 +1,7 @@
 #include "core/pages/IndexNowBatch.h"
 
+#include "core/pages/PageDocument.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,10 +37,10 @@ qint64 RetryAfterMs(const QByteArray& header, const QDateTime& now)
     const qint64 seconds = text.toLongLong(&ok);
     if (ok)
         return seconds >= 0 ? seconds * 1000 : -1;
-    const QDateTime when = QDateTime::fromString(QString::fromLatin1(text), Qt::RFC2822Date);
-    if (!when.isValid())
+    const qint64 when = PageDocument::parseDate(QString::fromLatin1(text));
+    if (when == 0)
         return -1;
-    return std::max<qint64>(0, now.msecsTo(when));
+    return std::max<qint64>(0, when - now.toMSecsSinceEpoch());
 }
 
 Outcome Judge(int status)
