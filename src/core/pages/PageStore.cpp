@@ -35,6 +35,10 @@ const char* const kSchema[] = {
     " last_status INTEGER NOT NULL DEFAULT 0,"
     " last_outcome INTEGER NOT NULL DEFAULT 0,"
     " last_message TEXT NOT NULL DEFAULT '',"
+    // The lastmod the page had when it was last sent and last sent with success: a
+    // change is a newer lastmod than that, whatever the clocks of site and machine say.
+    " attempt_lastmod INTEGER NOT NULL DEFAULT 0,"
+    " success_lastmod INTEGER NOT NULL DEFAULT 0,"
     " UNIQUE (host, url))",
     "CREATE TABLE IF NOT EXISTS submissions ("
     " id INTEGER PRIMARY KEY,"
@@ -163,7 +167,7 @@ QList<PageStore::Page> PageStore::pages(const QString& host) const
     q.prepare(QStringLiteral(
         "SELECT id, url, origin, source, lastmod, fingerprint, etag, last_modified, content_changed,"
         " first_seen, last_seen, gone_since, last_success, last_attempt, last_status, last_outcome,"
-        " last_message FROM pages WHERE host = ? ORDER BY url"));
+        " last_message, attempt_lastmod, success_lastmod FROM pages WHERE host = ? ORDER BY url"));
     q.addBindValue(host);
     if (!q.exec()) {
         m_error = q.lastError().text();
@@ -188,6 +192,8 @@ QList<PageStore::Page> PageStore::pages(const QString& host) const
         p.lastStatus = q.value(14).toInt();
         p.lastOutcome = Outcome(q.value(15).toInt());
         p.lastMessage = q.value(16).toString();
+        p.attemptLastmodMs = q.value(17).toLongLong();
+        p.successLastmodMs = q.value(18).toLongLong();
         result.append(std::move(p));
     }
     return result;
@@ -325,10 +331,11 @@ bool PageStore::recordSubmission(const QList<qint64>& pageIds, const Submission&
     QSqlQuery update(m_db);
     if (s.outcome == Outcome::Success)
         update.prepare(QStringLiteral("UPDATE pages SET last_attempt = ?, last_status = ?, last_outcome = ?,"
-                                      " last_message = ?, last_success = ?, content_changed = 0 WHERE id = ?"));
+                                      " last_message = ?, attempt_lastmod = lastmod, success_lastmod = lastmod,"
+                                      " last_success = ?, content_changed = 0 WHERE id = ?"));
     else
         update.prepare(QStringLiteral("UPDATE pages SET last_attempt = ?, last_status = ?, last_outcome = ?,"
-                                      " last_message = ? WHERE id = ?"));
+                                      " last_message = ?, attempt_lastmod = lastmod WHERE id = ?"));
     for (const qint64 id : pageIds) {
         insert.addBindValue(id);
         insert.addBindValue(s.timeMs);
@@ -409,7 +416,7 @@ PageStore::State StateOf(const PageStore::Page& p)
     const bool lastFailed = p.lastAttemptMs > p.lastSuccessMs;
     if (p.goneSinceMs != 0)
         return lastFailed && p.lastAttemptMs >= p.goneSinceMs ? S::Failed : S::Gone;
-    const bool changedSinceAttempt = p.contentChanged || p.lastmodMs > p.lastAttemptMs;
+    const bool changedSinceAttempt = p.contentChanged || p.lastmodMs > p.attemptLastmodMs;
     if (lastFailed) {
         // A page refused for good counts as changed again once it changes.
         if (p.lastOutcome == PageStore::Outcome::Permanent && changedSinceAttempt)
@@ -418,7 +425,7 @@ PageStore::State StateOf(const PageStore::Page& p)
     }
     if (p.lastSuccessMs == 0)
         return S::New;
-    if (p.contentChanged || p.lastmodMs > p.lastSuccessMs)
+    if (p.contentChanged || p.lastmodMs > p.successLastmodMs)
         return S::Changed;
     return S::Unchanged;
 }

@@ -50,6 +50,8 @@ public:
         int lastStatus = 0;
         Outcome lastOutcome = Outcome::Success;
         QString lastMessage;
+        qint64 attemptLastmodMs = 0; // lastmod when last sent
+        qint64 successLastmodMs = 0; // lastmod when last sent with success
     };
 
     struct Submission

@@ -1,7 +1,11 @@
 #include "core/pages/PageSubmission.h"
 
 #include "core/platform/TDateTime.h"
+#include "core/services/ServiceSchema.h"
+#include "core/services/TDatenmodul.h"
+#include "core/submit/SubmissionJob.h"
 #include "core/project/TStatusbericht.h"
+#include "core/settings/IndexNowKeys.h"
 #include "core/submit/ResultCodes.h"
 
 #include <QCoreApplication>
@@ -141,6 +145,109 @@ void Report(TStatusbericht& report, const Endpoint& endpoint, const Batch& batch
     details.SetFehlercode(code);
     details.SetEngineNr(endpoint.nr);
     details.SetURLAnmeldeseite(endpoint.url);
+}
+
+std::optional<Endpoint> ChooseEndpoint(const TDatenmodul& data, QStringList* alsoTicked)
+{
+    using F = ServiceField;
+    std::optional<Endpoint> ticked;
+    std::optional<Endpoint> first;
+    for (int i = 0; i < data.tableRowCount(); ++i) {
+        const TServiceRecord& r = data.tableRecord(i);
+        if (r.boolean(F::KostetGeld) || r.boolean(F::NurManuell) || r.text(F::Action).isEmpty()
+            || r.integer(F::Status) != 0)
+            continue;
+        if (!NeedsIndexNowKey(data.detailEngine(r)))
+            continue;
+        const Endpoint endpoint { r.text(F::Name), r.text(F::Action), r.nr() };
+        if (!first)
+            first = endpoint;
+        if (!r.boolean(F::Ausgewaehlt))
+            continue;
+        if (!ticked)
+            ticked = endpoint;
+        else if (alsoTicked)
+            alsoTicked->append(endpoint.name);
+    }
+    return ticked ? ticked : first;
+}
+
+QString SeveralTickedText(const Endpoint& chosen, const QStringList& alsoTicked)
+{
+    return Tr::tr("Several IndexNow services are ticked. The engines share every address one "
+                  "of them receives, so the pages go to %1 only; %2 would only use up your "
+                  "allowance.")
+        .arg(chosen.name, alsoTicked.join(QStringLiteral(", ")));
+}
+
+bool ReadInto(PageStore& store, SiteReader& reader, const SiteReader::Options& options,
+              ReadSummary* summary, QString* error)
+{
+    const SiteReader::Result result = reader.read(options);
+    if (!result.ok()) {
+        *error = result.error;
+        return false;
+    }
+    ReadSummary s;
+    s.host = IndexNowKeys::hostOf(options.siteUrl);
+    s.documents = result.documents;
+    s.notes = result.notes;
+    s.pages = int(result.pages.size());
+    s.skipped = result.skipped;
+    s.skippedExamples = result.skippedExamples;
+    s.invalid = result.invalid;
+    if (!store.merge(s.host, result.pages, result.sitemapsRead, QDateTime::currentMSecsSinceEpoch(), &s.counts)) {
+        *error = Tr::tr("The page store %1 cannot be written: %2").arg(store.path(), store.errorString());
+        return false;
+    }
+    if (summary)
+        *summary = s;
+    return true;
+}
+
+QStringList SummaryLines(const ReadSummary& s)
+{
+    QStringList lines;
+    lines.append(Tr::tr("%1: %n pages found in %2 documents", nullptr, s.pages)
+                     .arg(s.host)
+                     .arg(s.documents.size()));
+    lines.append(Tr::tr("New: %1, with a newer date: %2, gone: %3, back again: %4")
+                     .arg(s.counts.added)
+                     .arg(s.counts.updated)
+                     .arg(s.counts.gone)
+                     .arg(s.counts.back));
+    if (s.skipped > 0)
+        lines.append(Tr::tr("Skipped %n addresses of other hosts: %1", nullptr, s.skipped)
+                         .arg(s.skippedExamples.join(QStringLiteral(", "))
+                              + (s.skipped > s.skippedExamples.size() ? QStringLiteral(", ...") : QString())));
+    if (s.invalid > 0)
+        lines.append(Tr::tr("Passed over %n entries that are no page address.", nullptr, s.invalid));
+    lines.append(s.notes);
+    return lines;
+}
+
+QString StateText(PageStore::State state)
+{
+    switch (state) {
+    case PageStore::State::New: return Tr::tr("new");
+    case PageStore::State::Changed: return Tr::tr("changed");
+    case PageStore::State::Failed: return Tr::tr("failed");
+    case PageStore::State::Gone: return Tr::tr("gone");
+    case PageStore::State::Unchanged: return Tr::tr("unchanged");
+    }
+    return {};
+}
+
+QString StateKey(PageStore::State state)
+{
+    switch (state) {
+    case PageStore::State::New: return QStringLiteral("new");
+    case PageStore::State::Changed: return QStringLiteral("changed");
+    case PageStore::State::Failed: return QStringLiteral("failed");
+    case PageStore::State::Gone: return QStringLiteral("gone");
+    case PageStore::State::Unchanged: return QStringLiteral("unchanged");
+    }
+    return {};
 }
 
 } // namespace PageSubmission

@@ -2,12 +2,15 @@
 
 #include "core/pages/IndexNowBatch.h"
 #include "core/pages/PageStore.h"
+#include "core/pages/SiteReader.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
+class TDatenmodul;
 class TStatusbericht;
 
 // Sends pages of one host to one IndexNow endpoint in batches and records every answer:
@@ -56,5 +59,38 @@ QList<Batch> Send(PageStore& store, IndexNowBatch::Sender& sender, const Key& ke
 
 // Appends the entry of one batch to a status report.
 void Report(TStatusbericht& report, const Endpoint& endpoint, const Batch& batch);
+
+// The IndexNow row that gets the pages: the first ticked one (others ticked are named in
+// *alsoTicked: the engines share what one gets), else the first of the database. None
+// when the database has no IndexNow row that can be sent to.
+std::optional<Endpoint> ChooseEndpoint(const TDatenmodul& data, QStringList* alsoTicked = nullptr);
+
+// The warning for IndexNow rows ticked besides the one sent to.
+QString SeveralTickedText(const Endpoint& chosen, const QStringList& alsoTicked);
+
+struct ReadSummary
+{
+    QString host;
+    QStringList documents;
+    QStringList notes;
+    int pages = 0;
+    int skipped = 0;
+    QStringList skippedExamples;
+    int invalid = 0;
+    PageStore::MergeCounts counts;
+};
+
+// Reads the site with reader and takes what it found into the store. False (the store
+// unchanged, *error set) when the reading or the store fails.
+bool ReadInto(PageStore& store, SiteReader& reader, const SiteReader::Options& options,
+              ReadSummary* summary, QString* error);
+
+// The lines that tell the user what a reading found.
+QStringList SummaryLines(const ReadSummary& summary);
+
+// The word of a state, as lists and filters show it.
+QString StateText(PageStore::State state);
+// The fixed English key of a state (for JSON).
+QString StateKey(PageStore::State state);
 
 } // namespace PageSubmission

@@ -154,6 +154,8 @@ void TestPageStore::states_data()
     QTest::addColumn<qint64>("goneSince");
     QTest::addColumn<qint64>("lastSuccess");
     QTest::addColumn<qint64>("lastAttempt");
+    QTest::addColumn<qint64>("lastmodAtSuccess");
+    QTest::addColumn<qint64>("lastmodAtAttempt");
     QTest::addColumn<int>("outcome");
     QTest::addColumn<int>("state");
     QTest::addColumn<bool>("sent");
@@ -162,18 +164,21 @@ void TestPageStore::states_data()
     const int ok = int(PageStore::Outcome::Success);
     const int forGood = int(PageStore::Outcome::Permanent);
     const int forNow = int(PageStore::Outcome::Temporary);
-    QTest::newRow("never sent") << qint64(0) << qint64(0) << qint64(0) << qint64(0) << ok << int(S::New) << true;
-    QTest::newRow("sent, unchanged") << qint64(10) << qint64(0) << qint64(20) << qint64(20) << ok << int(S::Unchanged) << false;
-    QTest::newRow("no lastmod after success") << qint64(0) << qint64(0) << qint64(20) << qint64(20) << ok << int(S::Unchanged) << false;
-    QTest::newRow("changed after success") << qint64(30) << qint64(0) << qint64(20) << qint64(20) << ok << int(S::Changed) << true;
-    QTest::newRow("429 after retries") << qint64(10) << qint64(0) << qint64(20) << qint64(30) << forNow << int(S::Failed) << true;
-    QTest::newRow("422") << qint64(10) << qint64(0) << qint64(20) << qint64(30) << forGood << int(S::Failed) << false;
-    QTest::newRow("422, then changed") << qint64(40) << qint64(0) << qint64(20) << qint64(30) << forGood << int(S::Changed) << true;
-    QTest::newRow("422 on a new page, then changed") << qint64(40) << qint64(0) << qint64(0) << qint64(30) << forGood << int(S::New) << true;
-    QTest::newRow("gone, not announced") << qint64(10) << qint64(50) << qint64(20) << qint64(20) << ok << int(S::Gone) << true;
-    QTest::newRow("gone, announced") << qint64(10) << qint64(50) << qint64(60) << qint64(60) << ok << int(S::Gone) << false;
-    QTest::newRow("gone, announcement refused") << qint64(10) << qint64(50) << qint64(20) << qint64(60) << forGood << int(S::Failed) << false;
-    QTest::newRow("gone, announcement to retry") << qint64(10) << qint64(50) << qint64(20) << qint64(60) << forNow << int(S::Failed) << true;
+    const qint64 future = QDateTime(QDate(2099, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    QTest::newRow("never sent") << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(0) << ok << int(S::New) << true;
+    QTest::newRow("sent, unchanged") << qint64(10) << qint64(0) << qint64(20) << qint64(20) << qint64(10) << qint64(10) << ok << int(S::Unchanged) << false;
+    QTest::newRow("no lastmod after success") << qint64(0) << qint64(0) << qint64(20) << qint64(20) << qint64(0) << qint64(0) << ok << int(S::Unchanged) << false;
+    QTest::newRow("changed after success") << qint64(30) << qint64(0) << qint64(20) << qint64(20) << qint64(10) << qint64(10) << ok << int(S::Changed) << true;
+    QTest::newRow("date in the future, sent") << future << qint64(0) << qint64(20) << qint64(20) << future << future << ok << int(S::Unchanged) << false;
+    QTest::newRow("429 after retries") << qint64(10) << qint64(0) << qint64(20) << qint64(30) << qint64(10) << qint64(10) << forNow << int(S::Failed) << true;
+    QTest::newRow("422") << qint64(10) << qint64(0) << qint64(20) << qint64(30) << qint64(5) << qint64(10) << forGood << int(S::Failed) << false;
+    QTest::newRow("422 with a date in the future") << future << qint64(0) << qint64(20) << qint64(30) << qint64(5) << future << forGood << int(S::Failed) << false;
+    QTest::newRow("422, then changed") << qint64(40) << qint64(0) << qint64(20) << qint64(30) << qint64(5) << qint64(10) << forGood << int(S::Changed) << true;
+    QTest::newRow("422 on a new page, then changed") << qint64(40) << qint64(0) << qint64(0) << qint64(30) << qint64(0) << qint64(10) << forGood << int(S::New) << true;
+    QTest::newRow("gone, not announced") << qint64(10) << qint64(50) << qint64(20) << qint64(20) << qint64(10) << qint64(10) << ok << int(S::Gone) << true;
+    QTest::newRow("gone, announced") << qint64(10) << qint64(50) << qint64(60) << qint64(60) << qint64(10) << qint64(10) << ok << int(S::Gone) << false;
+    QTest::newRow("gone, announcement refused") << qint64(10) << qint64(50) << qint64(20) << qint64(60) << qint64(10) << qint64(10) << forGood << int(S::Failed) << false;
+    QTest::newRow("gone, announcement to retry") << qint64(10) << qint64(50) << qint64(20) << qint64(60) << qint64(10) << qint64(10) << forNow << int(S::Failed) << true;
 }
 
 void TestPageStore::states()
@@ -182,6 +187,8 @@ void TestPageStore::states()
     QFETCH(qint64, goneSince);
     QFETCH(qint64, lastSuccess);
     QFETCH(qint64, lastAttempt);
+    QFETCH(qint64, lastmodAtSuccess);
+    QFETCH(qint64, lastmodAtAttempt);
     QFETCH(int, outcome);
     QFETCH(int, state);
     QFETCH(bool, sent);
@@ -190,6 +197,8 @@ void TestPageStore::states()
     page.goneSinceMs = goneSince;
     page.lastSuccessMs = lastSuccess;
     page.lastAttemptMs = lastAttempt;
+    page.successLastmodMs = lastmodAtSuccess;
+    page.attemptLastmodMs = lastmodAtAttempt;
     page.lastOutcome = PageStore::Outcome(outcome);
     QCOMPARE(int(StateOf(page)), state);
     QCOMPARE(NeedsSending(page), sent);
