@@ -571,7 +571,8 @@ int submit(Arguments& args, const Home& home, const Output& output)
                                       { QStringLiteral("method"), methodName(job) },
                                       { QStringLiteral("url"), job.URL } };
                 if (!job.isGet()) {
-                    request.insert(QStringLiteral("contentType"), QStringLiteral("application/x-www-form-urlencoded"));
+                    request.insert(QStringLiteral("contentType"), job.Pages > 0 ? QStringLiteral("application/json; charset=utf-8")
+                                                                                : QStringLiteral("application/x-www-form-urlencoded"));
                     request.insert(QStringLiteral("body"), job.PostData);
                 }
                 output.json(request);
@@ -600,6 +601,10 @@ int submit(Arguments& args, const Home& home, const Output& output)
     }
     if (total == 0) {
         data.LoadSelectionSnapshot();
+        // Left out for a good reason only (nothing of the site changed): a run that
+        // rightly sends nothing has not failed.
+        if (!notSent.isEmpty() && !failedBeforeSending(run))
+            return kSuccess;
         if (!notSent.isEmpty())
             throw Failure { Tr::tr("None of the chosen services can be sent.") };
         throw Failure { Tr::tr("No service is chosen: tick services in Sendora, or use "

@@ -163,6 +163,7 @@ private Q_SLOTS:
     void laterIsExitThree();
     void badSiteChangesNothing();
     void noKeyNoRequest();
+    void automaticRunSendsChangedPages();
 };
 
 void TestCliPages::wholeRoad()
@@ -323,6 +324,42 @@ void TestCliPages::noKeyNoRequest()
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(QStringLiteral("Not sent: the host 127.0.0.1 has no IndexNow key.")), qPrintable(r.err));
     QCOMPARE(site.server.requestCount(), 0);
+}
+
+// The automatic submission of the ticked services: once the page store knows the site's
+// pages, the IndexNow row posts the changed ones as one batch instead of the address.
+void TestCliPages::automaticRunSendsChangedPages()
+{
+    Site site;
+    QCOMPARE(runCli(site.home({ "indexnow", "key", "127.0.0.1", "--set", kKey })).exitCode, 0);
+    const QList<QString> few { site.server.url("/p/0"), site.server.url("/p/1") };
+    site.serveSitemap(few, {});
+    CliResult r = runCli(site.home({ "pages", site.project }));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.out.count(u'\n'), 4); // the address, two sitemap pages, the feed's page
+
+    site.server.setReply("/indexnow", Reply::withStatus(202, "Accepted"));
+    r = runCli(site.home({ "submit", site.project }));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+    QList<QJsonObject> posts = site.posts();
+    QCOMPARE(posts.size(), 1);
+    QCOMPARE(urlList(posts.first()).size(), 4);
+    QCOMPARE(posts.first().value("key").toString(), kKey);
+    QVERIFY2(r.out.contains(QStringLiteral("OK\t202\tIndexNow (global endpoint)\tIndexNow: 4 pages, 202 accepted")), qPrintable(r.out));
+    QCOMPARE(site.report().last(), (QPair<int, QString> { 202, QStringLiteral("IndexNow: 4 pages, 202 accepted") }));
+
+    // Nothing changed: the row sends nothing, and that is no failure.
+    r = runCli(site.home({ "submit", site.project }));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+    QCOMPARE(site.posts().size(), 1);
+    QVERIFY2(r.err.contains(QStringLiteral("Not sent: no page of 127.0.0.1 has changed since it was last submitted.")), qPrintable(r.err));
+
+    // One page changed: that page alone.
+    site.serveSitemap(few, { site.server.url("/p/1") });
+    QCOMPARE(runCli(site.home({ "pages", site.project })).exitCode, 0);
+    r = runCli(site.home({ "submit", site.project }));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+    QCOMPARE(urlList(site.posts().last()), QStringList { site.server.url("/p/1") });
 }
 
 QTEST_GUILESS_MAIN(TestCliPages)

@@ -120,6 +120,9 @@ Q_SIGNALS:
     void OnPostComplete(TStatusberichtItem* WebResult);
     void OnPostThreadsChange(int ActiveCount, int Total);
     void OnStartThread(TStatusberichtItem* WebResult);
+    // A batch of pages was answered (before OnPostComplete): the HTTP status as received
+    // (0 for none), the engine's text and how it ends (an IndexNowBatch::Outcome).
+    void OnPageBatch(TStatusberichtItem* WebResult, int status, const QString& engineText, int outcome);
 
 private:
     // Takes the records the threads have made since the last call.
