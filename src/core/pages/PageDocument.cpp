@@ -17,6 +17,8 @@ struct Tr
     Q_DECLARE_TR_FUNCTIONS(PageDocument)
 };
 
+qint64 parseDateText(const QString& text);
+
 using PageDocument::Entry;
 using PageDocument::Kind;
 using PageDocument::Result;
@@ -361,6 +363,23 @@ qint64 parseDate(const QString& given)
     const QString text = given.trimmed();
     if (text.isEmpty())
         return 0;
+    // The pages of a sitemap mostly share a few dates.
+    thread_local QString lastText;
+    thread_local qint64 lastValue = 0;
+    if (text == lastText)
+        return lastValue;
+    const qint64 value = parseDateText(text);
+    lastText = text;
+    lastValue = value;
+    return value;
+}
+
+} // namespace PageDocument
+
+namespace {
+
+qint64 parseDateText(const QString& text)
+{
     if (text.size() == 10) {
         const QDate date = QDate::fromString(text, Qt::ISODate);
         return date.isValid() ? QDateTime(date, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch() : 0;
@@ -389,15 +408,39 @@ qint64 parseDate(const QString& given)
     return ms > 0 ? ms : 0;
 }
 
+} // namespace
+
+namespace PageDocument {
+
 bool isPageAddress(const QString& url)
 {
     if (url.isEmpty() || url.size() > kMaxUrlLength)
         return false;
-    if (!url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-        && !url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+    qsizetype authority = 0;
+    if (url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        authority = 8;
+    else if (url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive))
+        authority = 7;
+    else
         return false;
-    const QUrl parsed(url, QUrl::StrictMode);
-    return parsed.isValid() && !parsed.host().isEmpty();
+    // What an address may not hold unencoded (RFC 3986): blanks, controls and the
+    // characters that are never part of one. Checked by hand: a full parse of every
+    // address of a large sitemap costs more than the rest of the reading.
+    for (const QChar c : url) {
+        const char16_t u = c.unicode();
+        if (u <= 0x20 || u == 0x7f || u == u'<' || u == u'>' || u == u'"' || u == u'\\' || u == u'^'
+            || u == u'`' || u == u'{' || u == u'|' || u == u'}')
+            return false;
+    }
+    qsizetype end = authority;
+    while (end < url.size() && url.at(end) != u'/' && url.at(end) != u'?' && url.at(end) != u'#')
+        ++end;
+    if (end == authority)
+        return false;
+    const QStringView host = QStringView(url).mid(authority, end - authority);
+    if (host.contains(u'@') || host.startsWith(u':') || host.startsWith(u'.'))
+        return false;
+    return true;
 }
 
 } // namespace PageDocument

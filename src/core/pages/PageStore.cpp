@@ -64,6 +64,7 @@ struct Known
     QString source;
     qint64 lastmod;
     qint64 goneSince;
+    qint64 lastSeen;
     bool seen = false;
 };
 
@@ -226,7 +227,7 @@ bool PageStore::merge(const QString& host, const QList<Found>& found, const QSet
     {
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT url, id, origin, source, lastmod, gone_since FROM pages WHERE host = ?"));
+        q.prepare(QStringLiteral("SELECT url, id, origin, source, lastmod, gone_since, last_seen FROM pages WHERE host = ?"));
         q.addBindValue(host);
         if (!q.exec()) {
             m_error = q.lastError().text();
@@ -235,7 +236,7 @@ bool PageStore::merge(const QString& host, const QList<Found>& found, const QSet
         while (q.next())
             known.insert(q.value(0).toString(), Known { q.value(1).toLongLong(), q.value(2).toInt(),
                                                         q.value(3).toString(), q.value(4).toLongLong(),
-                                                        q.value(5).toLongLong() });
+                                                        q.value(5).toLongLong(), q.value(6).toLongLong() });
     }
     if (!m_db.transaction()) {
         m_error = m_db.lastError().text();
@@ -247,8 +248,21 @@ bool PageStore::merge(const QString& host, const QList<Found>& found, const QSet
     QSqlQuery update(m_db);
     update.prepare(QStringLiteral("UPDATE pages SET origin = ?, source = ?, lastmod = ?, last_seen = ?,"
                                   " gone_since = 0, content_changed = content_changed OR ? WHERE id = ?"));
-    QSqlQuery seen(m_db);
-    seen.prepare(QStringLiteral("UPDATE pages SET last_seen = ? WHERE id = ?"));
+    // Most pages of a reading are known and unchanged: they are stamped seen with one
+    // statement, and the few that were not found get their old stamp back below.
+    {
+        QSqlQuery all(m_db);
+        all.prepare(QStringLiteral("UPDATE pages SET last_seen = ? WHERE host = ?"));
+        all.addBindValue(nowMs);
+        all.addBindValue(host);
+        if (!all.exec()) {
+            m_error = all.lastError().text();
+            m_db.rollback();
+            return false;
+        }
+    }
+    QSqlQuery unseen(m_db);
+    unseen.prepare(QStringLiteral("UPDATE pages SET last_seen = ? WHERE id = ?"));
     QSqlQuery gone(m_db);
     gone.prepare(QStringLiteral("UPDATE pages SET gone_since = ? WHERE id = ?"));
     const auto failed = [this](QSqlQuery& q) {
@@ -269,7 +283,7 @@ bool PageStore::merge(const QString& host, const QList<Found>& found, const QSet
             if (!insert.exec())
                 return failed(insert);
             known.insert(f.url, Known { insert.lastInsertId().toLongLong(), int(f.origin), f.source,
-                                        f.lastmodMs, 0, true });
+                                        f.lastmodMs, 0, nowMs, true });
             ++local.added;
             continue;
         }
@@ -293,12 +307,15 @@ bool PageStore::merge(const QString& host, const QList<Found>& found, const QSet
             update.addBindValue(k.id);
             if (!update.exec())
                 return failed(update);
-        } else {
-            seen.addBindValue(nowMs);
-            seen.addBindValue(k.id);
-            if (!seen.exec())
-                return failed(seen);
         }
+    }
+    for (const Known& k : std::as_const(known)) {
+        if (k.seen)
+            continue;
+        unseen.addBindValue(k.lastSeen);
+        unseen.addBindValue(k.id);
+        if (!unseen.exec())
+            return failed(unseen);
     }
     if (!readSources.isEmpty()) {
         for (const Known& k : std::as_const(known)) {

@@ -126,10 +126,29 @@ SiteReader::Fetched SiteReader::fetch(const QString& url, const Options& options
     return fetched;
 }
 
+QString SiteReader::hostOf(const QString& url)
+{
+    // The host depends on the part between "://" and the path alone; a sitemap has one
+    // or two of them, so each is worked out once.
+    const qsizetype start = url.indexOf(QLatin1String("://"));
+    if (start < 0)
+        return IndexNowKeys::hostOf(url);
+    qsizetype end = start + 3;
+    while (end < url.size() && url.at(end) != u'/' && url.at(end) != u'?' && url.at(end) != u'#')
+        ++end;
+    const QString authority = url.left(end);
+    const auto it = m_hosts.constFind(authority);
+    if (it != m_hosts.constEnd())
+        return *it;
+    const QString host = IndexNowKeys::hostOf(authority);
+    m_hosts.insert(authority, host);
+    return host;
+}
+
 void SiteReader::takeAddress(const QString& url, PageStore::Origin origin, const QString& source,
                              qint64 lastmodMs, const QString& host, Result& result)
 {
-    if (IndexNowKeys::hostOf(url) != host) {
+    if (hostOf(url) != host) {
         ++result.skipped;
         if (result.skippedExamples.size() < kSkippedExamples && !result.skippedExamples.contains(url))
             result.skippedExamples.append(url);

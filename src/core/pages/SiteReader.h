@@ -82,7 +82,10 @@ private:
     void takeAddress(const QString& url, PageStore::Origin origin, const QString& source,
                      qint64 lastmodMs, const QString& host, Result& result);
 
+    QString hostOf(const QString& url);
+
     Fetch m_fetch;
+    QHash<QString, QString> m_hosts; // host of each scheme and authority seen
     std::function<void(const QString&)> m_progress;
     std::atomic<bool> m_cancelled { false };
     QSet<QString> m_read;

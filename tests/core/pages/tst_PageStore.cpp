@@ -105,6 +105,10 @@ void TestPageStore::lifeOfPages()
     QCOMPARE(int(StateOf(byUrl(pages, "/c"))), int(PageStore::State::Gone));
     QCOMPARE(int(StateOf(byUrl(pages, "/d"))), int(PageStore::State::New));
     QCOMPARE(byUrl(pages, "/c").goneSinceMs, qint64(8000));
+    QCOMPARE(byUrl(pages, "/c").lastSeenMs, qint64(5000));
+    QCOMPARE(byUrl(pages, "/b").lastSeenMs, qint64(8000));
+    QCOMPARE(byUrl(pages, "/b").firstSeenMs, qint64(5000));
+    QCOMPARE(byUrl(pages, "/d").firstSeenMs, qint64(8000));
     const QList<PageStore::Page> changed = PageSubmission::Choose(pages, PageSubmission::Choice::Changed);
     QCOMPARE(paths(changed), (QStringList { "/a", "/c", "/d" }));
     QCOMPARE(paths(PageSubmission::Choose(pages, PageSubmission::Choice::All)), (QStringList { "/a", "/b", "/c", "/d" }));
