@@ -657,6 +657,194 @@
     </message>
 </context>
 <context>
+    <name>PageDocument</name>
+    <message>
+        <source>%1 names more than %2 addresses, the most one sitemap may hold. Split it into several sitemaps and list them in a sitemap index.</source>
+        <translation>%1 nennt mehr als %2 Adressen, die meisten, die eine Sitemap haben darf. Teilen Sie sie in mehrere Sitemaps auf und führen Sie diese in einem Sitemap-Index auf.</translation>
+    </message>
+    <message>
+        <source>%1 is an HTML page, not a sitemap or feed.</source>
+        <translation>%1 ist eine HTML-Seite, keine Sitemap und kein Feed.</translation>
+    </message>
+    <message>
+        <source>%1 declares entities in its document type. Sitemaps and feeds need none, and they are not read.</source>
+        <translation>%1 erklärt Entitäten in seinem Dokumenttyp. Sitemaps und Feeds brauchen keine, und sie werden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 uses an entity that is not part of XML; it is not read.</source>
+        <translation>%1 verwendet eine Entität, die nicht zu XML gehört; es wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a sitemap nor an RSS or Atom feed (its root element is &lt;%2&gt;).</source>
+        <translation>%1 ist weder eine Sitemap noch ein RSS- oder Atom-Feed (sein Wurzelelement ist &lt;%2&gt;).</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed XML (line %2, column %3: %4).</source>
+        <translation>%1 ist kein wohlgeformtes XML (Zeile %2, Spalte %3: %4).</translation>
+    </message>
+    <message>
+        <source>%1 holds no XML element.</source>
+        <translation>%1 enthält kein XML-Element.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 is longer than %3 characters: this is no list of addresses.</source>
+        <translation>Zeile %1 von %2 ist länger als %3 Zeichen: Das ist keine Liste von Adressen.</translation>
+    </message>
+    <message>
+        <source>The compressed data cannot be unpacked.</source>
+        <translation>Die komprimierten Daten lassen sich nicht entpacken.</translation>
+    </message>
+    <message>
+        <source>The compressed data unpacks to more than %1 MB, the most a sitemap may have.</source>
+        <translation>Die komprimierten Daten ergeben entpackt mehr als %1 MB, das Höchste, was eine Sitemap haben darf.</translation>
+    </message>
+    <message>
+        <source>The compressed data is damaged or cut off.</source>
+        <translation>Die komprimierten Daten sind beschädigt oder abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, the most a sitemap may have.</source>
+        <translation>%1 ist größer als %2 MB, das Höchste, was eine Sitemap haben darf.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; sitemaps must be UTF-8.</source>
+        <translation>%1 ist kein UTF-8-Text; Sitemaps müssen UTF-8 sein.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a sitemap nor an RSS or Atom feed.</source>
+        <translation>%1 ist weder eine Sitemap noch ein RSS- oder Atom-Feed.</translation>
+    </message>
+</context>
+<context>
+    <name>PageSubmission</name>
+    <message>
+        <source>200 received</source>
+        <translation>200 empfangen</translation>
+    </message>
+    <message>
+        <source>202 accepted</source>
+        <translation>202 angenommen</translation>
+    </message>
+    <message>
+        <source>400 bad request</source>
+        <translation>400 fehlerhafte Anfrage</translation>
+    </message>
+    <message>
+        <source>403 key not valid</source>
+        <translation>403 Schlüssel ungültig</translation>
+    </message>
+    <message>
+        <source>422 not on the key&apos;s host or key not valid</source>
+        <translation>422 nicht auf dem Host des Schlüssels oder Schlüssel ungültig</translation>
+    </message>
+    <message>
+        <source>429 too many requests</source>
+        <translation>429 zu viele Anfragen</translation>
+    </message>
+    <message>
+        <source>%1 server error</source>
+        <translation>%1 Serverfehler</translation>
+    </message>
+    <message numerus="yes">
+        <source>IndexNow: %n pages, no reply (%1)</source>
+        <translation>
+            <numerusform>IndexNow: %n Seite, keine Antwort (%1)</numerusform>
+            <numerusform>IndexNow: %n Seiten, keine Antwort (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>IndexNow: %n pages, %1</source>
+        <translation>
+            <numerusform>IndexNow: %n Seite, %1</numerusform>
+            <numerusform>IndexNow: %n Seiten, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Several IndexNow services are ticked. The engines share every address one of them receives, so the pages go to %1 only; %2 would only use up your allowance.</source>
+        <translation>Mehrere IndexNow-Dienste sind angekreuzt. Die Suchmaschinen teilen jede Adresse, die eine von ihnen erhält, daher gehen die Seiten nur an %1; %2 würde nur Ihr Kontingent verbrauchen.</translation>
+    </message>
+    <message>
+        <source>The page store %1 cannot be written: %2</source>
+        <translation>Der Seitenspeicher %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pages found in %2 documents</source>
+        <translation>
+            <numerusform>%1: %n Seite in %2 Dokumenten gefunden</numerusform>
+            <numerusform>%1: %n Seiten in %2 Dokumenten gefunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New: %1, with a newer date: %2, gone: %3, back again: %4</source>
+        <translation>Neu: %1, mit neuerem Datum: %2, entfernt: %3, wieder da: %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n addresses of other hosts: %1</source>
+        <translation>
+            <numerusform>%n Adresse anderer Hosts übergangen: %1</numerusform>
+            <numerusform>%n Adressen anderer Hosts übergangen: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Passed over %n entries that are no page address.</source>
+        <translation>
+            <numerusform>%n Eintrag übergangen, der keine Seitenadresse ist.</numerusform>
+            <numerusform>%n Einträge übergangen, die keine Seitenadresse sind.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>entfernt</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unverändert</translation>
+    </message>
+</context>
+<context>
+    <name>PagesModel</name>
+    <message>
+        <source>no reply</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Found in</source>
+        <translation>Gefunden in</translation>
+    </message>
+    <message>
+        <source>Last modified</source>
+        <translation>Zuletzt geändert</translation>
+    </message>
+    <message>
+        <source>Last submitted</source>
+        <translation>Zuletzt gesendet</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+</context>
+<context>
     <name>ProgramFolder</name>
     <message>
         <source>The program folder %1 cannot be created.</source>
@@ -923,6 +1111,53 @@
         <translation>Der Host %1 hat bereits den Schlüssel %2. Ihn zu ersetzen macht die veröffentlichte Schlüsseldatei wertlos; geben Sie --force an, um ihn zu ersetzen.</translation>
     </message>
     <message>
+        <source>The page store %1 cannot be opened: %2</source>
+        <translation>Der Seitenspeicher %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The project has no web address to read pages of.</source>
+        <translation>Das Projekt hat keine Webadresse, deren Seiten gelesen werden könnten.</translation>
+    </message>
+    <message>
+        <source>--state takes new, changed, failed, gone or unchanged, not &quot;%1&quot;.</source>
+        <translation>--state nimmt new, changed, failed, gone oder unchanged, nicht &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Use only one of --changed-only, --all and --failed.</source>
+        <translation>Verwenden Sie nur eine der Optionen --changed-only, --all und --failed.</translation>
+    </message>
+    <message>
+        <source>The service database has no IndexNow service to send the pages to.</source>
+        <translation>Die Suchdienst-Datenbank hat keinen IndexNow-Dienst, an den die Seiten gesendet werden könnten.</translation>
+    </message>
+    <message>
+        <source>No page to send: nothing changed since the last submission.</source>
+        <translation>Keine Seite zu senden: Seit der letzten Anmeldung hat sich nichts geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n Seite</numerusform>
+            <numerusform>%n Seiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No reply; trying once more.</source>
+        <translation>Keine Antwort; noch ein Versuch.</translation>
+    </message>
+    <message>
+        <source>The engine answers %1; trying again in %2 s.</source>
+        <translation>Die Suchmaschine antwortet %1; neuer Versuch in %2 s.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pages sent, %3 failed.</source>
+        <translation>%1 von %2 Seiten gesendet, %3 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The page store %1 cannot be written: %2</source>
+        <translation>Der Seitenspeicher %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
         <source>Usage: sendora-cli [--home DIR [--init]] COMMAND ...
 
 Submits a website to search services without the window, for cron jobs and CI.
@@ -948,9 +1183,20 @@ Commands:
       scheme and port are those of the key file (https for a host name).
   indexnow verify HOST
       Fetches the key file of HOST and reports every rule it breaks.
+  pages PROJECT.sit [--sitemap URL|FILE]... [--list FILE|-] [--no-read]
+        [--state new,changed,failed,gone,unchanged] [--json]
+      Reads the pages of the project&apos;s site (its sitemaps from robots.txt or
+      /sitemap.xml unless named, indexes, gzip, RSS and Atom feeds, a list of
+      addresses, - for standard input) and lists them with their state.
+  submit-pages PROJECT.sit [--sitemap URL|FILE]... [--list FILE|-] [--no-read]
+        [--changed-only | --all | --failed] [--dry-run] [--json] [--quiet]
+      Reads the pages as above and sends the new, changed and gone ones
+      (--changed-only, the default), every page (--all) or the failed ones
+      (--failed) to the ticked IndexNow service, in batches of 10,000.
 
 Exit codes: 0 every job succeeded, 1 a submission or check failed (or the
-program folder is in use), 2 bad usage.
+program folder is in use), 2 bad usage, 3 submit-pages failed only for now
+(429 or a server error after the retries, or no reply): try again later.
 </source>
         <translation>Aufruf: sendora-cli [--home ORDNER [--init]] BEFEHL ...
 
@@ -977,10 +1223,34 @@ Befehle:
       sein: Ihr Schema und Port gelten für die Schlüsseldatei (https für einen Hostnamen).
   indexnow verify HOST
       Ruft die Schlüsseldatei von HOST ab und nennt jede Regel, die sie verletzt.
+  pages PROJEKT.sit [--sitemap URL|DATEI]... [--list DATEI|-] [--no-read]
+        [--state new,changed,failed,gone,unchanged] [--json]
+      Liest die Seiten der Website des Projekts (ihre Sitemaps aus robots.txt oder
+      /sitemap.xml, wenn keine genannt ist, Sitemap-Indizes, gzip, RSS- und Atom-Feeds,
+      eine Liste von Adressen, - für die Standardeingabe) und listet sie mit ihrem Zustand.
+  submit-pages PROJEKT.sit [--sitemap URL|DATEI]... [--list DATEI|-] [--no-read]
+        [--changed-only | --all | --failed] [--dry-run] [--json] [--quiet]
+      Liest die Seiten wie oben und sendet die neuen, geänderten und entfernten
+      (--changed-only, die Vorgabe), alle Seiten (--all) oder die fehlgeschlagenen
+      (--failed) an den angekreuzten IndexNow-Dienst, in Paketen zu 10.000.
 
 Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug fehl
-(oder der Programmordner ist belegt), 2 falscher Aufruf.
+(oder der Programmordner ist belegt), 2 falscher Aufruf, 3 submit-pages schlug nur
+vorläufig fehl (429 oder ein Serverfehler nach den Wiederholungen, oder keine Antwort):
+später noch einmal versuchen.
 </translation>
+    </message>
+    <message>
+        <source>Standard input cannot be read.</source>
+        <translation>Die Standardeingabe kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The list %1 does not exist.</source>
+        <translation>Die Liste %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The sitemap %1 is neither an address nor a file.</source>
+        <translation>Die Sitemap %1 ist weder eine Adresse noch eine Datei.</translation>
     </message>
 </context>
 <context>
@@ -1367,6 +1637,65 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     </message>
 </context>
 <context>
+    <name>SiteReader</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, the most a sitemap may have.</source>
+        <translation>%1 ist größer als %2 MB, das Höchste, was eine Sitemap haben darf.</translation>
+    </message>
+    <message>
+        <source>%1 could not be fetched: %2</source>
+        <translation>%1 konnte nicht abgerufen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 redirects to another host (%2); only pages of %3 are read.</source>
+        <translation>%1 leitet auf einen anderen Host um (%2); nur Seiten von %3 werden gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be fetched: the server answers %2 %3.</source>
+        <translation>%1 konnte nicht abgerufen werden: Der Server antwortet %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1 redirects more than %2 times.</source>
+        <translation>%1 leitet mehr als %2-mal um.</translation>
+    </message>
+    <message>
+        <source>The sitemap index %1 leads back to %2: the indexes form a loop.</source>
+        <translation>Der Sitemap-Index %1 führt zurück zu %2: Die Indizes bilden eine Schleife.</translation>
+    </message>
+    <message>
+        <source>%1 lies more than %2 sitemap indexes deep.</source>
+        <translation>%1 liegt mehr als %2 Sitemap-Indizes tief.</translation>
+    </message>
+    <message>
+        <source>The site names more than %1 sitemaps; reading stops.</source>
+        <translation>Die Website nennt mehr als %1 Sitemaps; das Lesen endet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The project has no web address to read pages of.</source>
+        <translation>Das Projekt hat keine Webadresse, deren Seiten gelesen werden könnten.</translation>
+    </message>
+    <message>
+        <source>No sitemap found: robots.txt names none and %1 does not exist.</source>
+        <translation>Keine Sitemap gefunden: robots.txt nennt keine, und %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>A sitemap index cannot come from standard input.</source>
+        <translation>Ein Sitemap-Index kann nicht von der Standardeingabe kommen.</translation>
+    </message>
+</context>
+<context>
     <name>SiteValidation</name>
     <message>
         <source>Do you wish to continue?</source>
@@ -1608,6 +1937,14 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <source>Not sent: IndexNow engines share every URL they receive with one another, so it goes to %1 only.</source>
         <comment>IDS_IndexNowEinmal</comment>
         <translation>Nicht gesendet: IndexNow-Suchmaschinen teilen jede empfangene URL miteinander, daher geht sie nur an %1.</translation>
+    </message>
+    <message>
+        <source>Not sent: no page of %1 has changed since it was last submitted.</source>
+        <translation>Nicht gesendet: Keine Seite von %1 hat sich seit der letzten Anmeldung geändert.</translation>
+    </message>
+    <message>
+        <source>The answer to the pages could not be written into the page store %1: %2</source>
+        <translation>Die Antwort zu den Seiten konnte nicht in den Seitenspeicher %1 geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -3057,6 +3394,10 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
         <comment>IDS_NeueVersionen</comment>
         <translation>Neue Versionen verfügbar! Möchten Sie den Update-Manager jetzt starten (empfohlen)?</translation>
     </message>
+    <message>
+        <source>&amp;Pages of the site</source>
+        <translation>&amp;Seiten der Website</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHistEdit</name>
@@ -3218,6 +3559,14 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     <message>
         <source>Fetches the published key file and checks it</source>
         <translation>Ruft die veröffentlichte Schlüsseldatei ab und prüft sie</translation>
+    </message>
+    <message>
+        <source>&amp;Pages of the site ...</source>
+        <translation>Seiten der &amp;Website ...</translation>
+    </message>
+    <message>
+        <source>The site&apos;s pages from its sitemaps, and what was sent about each</source>
+        <translation>Die Seiten der Website aus ihren Sitemaps und was zu jeder gesendet wurde</translation>
     </message>
 </context>
 <context>
@@ -4337,6 +4686,120 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
     <message>
         <source>&amp;URL to be read:</source>
         <translation>&amp;Einzulesende URL:</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPages</name>
+    <message>
+        <source>The page store %1 cannot be opened: %2</source>
+        <translation>Der Seitenspeicher %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 pages: %2 new, %3 changed, %4 failed, %5 gone, %6 unchanged</source>
+        <translation>%1 Seiten: %2 neu, %3 geändert, %4 fehlgeschlagen, %5 entfernt, %6 unverändert</translation>
+    </message>
+    <message>
+        <source>(the project has no web address)</source>
+        <translation>(das Projekt hat keine Webadresse)</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>Lese %1 ...</translation>
+    </message>
+    <message>
+        <source>Reading the sitemaps of %1 ...</source>
+        <translation>Lese die Sitemaps von %1 ...</translation>
+    </message>
+    <message>
+        <source>Nothing was read: %1</source>
+        <translation>Nichts wurde gelesen: %1</translation>
+    </message>
+    <message>
+        <source>The service database is not open: the IndexNow service to send to is not known.</source>
+        <translation>Die Suchdienst-Datenbank ist nicht geöffnet: Der IndexNow-Dienst, an den gesendet wird, ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>The service database has no IndexNow service to send the pages to.</source>
+        <translation>Die Suchdienst-Datenbank hat keinen IndexNow-Dienst, an den die Seiten gesendet werden könnten.</translation>
+    </message>
+    <message>
+        <source>No page failed.</source>
+        <translation>Keine Seite ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>No page to send: nothing changed since the last submission.</source>
+        <translation>Keine Seite zu senden: Seit der letzten Anmeldung hat sich nichts geändert.</translation>
+    </message>
+    <message>
+        <source>No reply; trying once more.</source>
+        <translation>Keine Antwort; noch ein Versuch.</translation>
+    </message>
+    <message>
+        <source>The engine answers %1; trying again in %2 s.</source>
+        <translation>Die Suchmaschine antwortet %1; neuer Versuch in %2 s.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sending %n pages to %1 ...</source>
+        <translation>
+            <numerusform>Sende %n Seite an %1 ...</numerusform>
+            <numerusform>Sende %n Seiten an %1 ...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>The page store cannot be written: %1</source>
+        <translation>Der Seitenspeicher kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Stopping ...</source>
+        <translation>Halte an ...</translation>
+    </message>
+    <message>
+        <source>Pages of the site</source>
+        <translation>Seiten der Website</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Website:</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>Alle Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;Read sitemaps</source>
+        <translation>Sitemaps &amp;lesen</translation>
+    </message>
+    <message>
+        <source>Reads the site&apos;s sitemaps (from robots.txt, else /sitemap.xml), sitemap indexes and feeds</source>
+        <translation>Liest die Sitemaps der Website (aus robots.txt, sonst /sitemap.xml), Sitemap-Indizes und Feeds</translation>
+    </message>
+    <message>
+        <source>&amp;Submit changed pages</source>
+        <translation>Geänderte Seiten &amp;senden</translation>
+    </message>
+    <message>
+        <source>Sends the new, changed and gone pages to the ticked IndexNow service</source>
+        <translation>Sendet die neuen, geänderten und entfernten Seiten an den angekreuzten IndexNow-Dienst</translation>
+    </message>
+    <message>
+        <source>Retry f&amp;ailed</source>
+        <translation>Fehlgeschlagene &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>An&amp;halten</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
     </message>
 </context>
 <context>

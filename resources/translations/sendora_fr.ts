@@ -657,6 +657,194 @@
     </message>
 </context>
 <context>
+    <name>PageDocument</name>
+    <message>
+        <source>%1 names more than %2 addresses, the most one sitemap may hold. Split it into several sitemaps and list them in a sitemap index.</source>
+        <translation>%1 cite plus de %2 adresses, le maximum qu’un sitemap peut contenir. Divisez-le en plusieurs sitemaps et listez-les dans un index de sitemaps.</translation>
+    </message>
+    <message>
+        <source>%1 is an HTML page, not a sitemap or feed.</source>
+        <translation>%1 est une page HTML, pas un sitemap ni un flux.</translation>
+    </message>
+    <message>
+        <source>%1 declares entities in its document type. Sitemaps and feeds need none, and they are not read.</source>
+        <translation>%1 déclare des entités dans son type de document. Les sitemaps et les flux n’en ont pas besoin, et elles ne sont pas lues.</translation>
+    </message>
+    <message>
+        <source>%1 uses an entity that is not part of XML; it is not read.</source>
+        <translation>%1 utilise une entité qui ne fait pas partie de XML ; il n’est pas lu.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a sitemap nor an RSS or Atom feed (its root element is &lt;%2&gt;).</source>
+        <translation>%1 n’est ni un sitemap ni un flux RSS ou Atom (son élément racine est &lt;%2&gt;).</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed XML (line %2, column %3: %4).</source>
+        <translation>%1 n’est pas du XML bien formé (ligne %2, colonne %3 : %4).</translation>
+    </message>
+    <message>
+        <source>%1 holds no XML element.</source>
+        <translation>%1 ne contient aucun élément XML.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 is longer than %3 characters: this is no list of addresses.</source>
+        <translation>La ligne %1 de %2 dépasse %3 caractères : ce n’est pas une liste d’adresses.</translation>
+    </message>
+    <message>
+        <source>The compressed data cannot be unpacked.</source>
+        <translation>Les données compressées ne peuvent pas être décompressées.</translation>
+    </message>
+    <message>
+        <source>The compressed data unpacks to more than %1 MB, the most a sitemap may have.</source>
+        <translation>Les données compressées font plus de %1 Mo une fois décompressées, le maximum pour un sitemap.</translation>
+    </message>
+    <message>
+        <source>The compressed data is damaged or cut off.</source>
+        <translation>Les données compressées sont endommagées ou tronquées.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, the most a sitemap may have.</source>
+        <translation>%1 dépasse %2 Mo, le maximum pour un sitemap.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; sitemaps must be UTF-8.</source>
+        <translation>%1 n’est pas du texte UTF-8 ; les sitemaps doivent être en UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a sitemap nor an RSS or Atom feed.</source>
+        <translation>%1 n’est ni un sitemap ni un flux RSS ou Atom.</translation>
+    </message>
+</context>
+<context>
+    <name>PageSubmission</name>
+    <message>
+        <source>200 received</source>
+        <translation>200 reçu</translation>
+    </message>
+    <message>
+        <source>202 accepted</source>
+        <translation>202 accepté</translation>
+    </message>
+    <message>
+        <source>400 bad request</source>
+        <translation>400 requête incorrecte</translation>
+    </message>
+    <message>
+        <source>403 key not valid</source>
+        <translation>403 clé non valide</translation>
+    </message>
+    <message>
+        <source>422 not on the key&apos;s host or key not valid</source>
+        <translation>422 pas sur l’hôte de la clé ou clé non valide</translation>
+    </message>
+    <message>
+        <source>429 too many requests</source>
+        <translation>429 trop de requêtes</translation>
+    </message>
+    <message>
+        <source>%1 server error</source>
+        <translation>%1 erreur du serveur</translation>
+    </message>
+    <message numerus="yes">
+        <source>IndexNow: %n pages, no reply (%1)</source>
+        <translation>
+            <numerusform>IndexNow : %n page, pas de réponse (%1)</numerusform>
+            <numerusform>IndexNow : %n pages, pas de réponse (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>IndexNow: %n pages, %1</source>
+        <translation>
+            <numerusform>IndexNow : %n page, %1</numerusform>
+            <numerusform>IndexNow : %n pages, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Several IndexNow services are ticked. The engines share every address one of them receives, so the pages go to %1 only; %2 would only use up your allowance.</source>
+        <translation>Plusieurs services IndexNow sont cochés. Les moteurs se partagent chaque adresse que l’un d’eux reçoit, les pages ne vont donc qu’à %1 ; %2 ne ferait qu’épuiser votre quota.</translation>
+    </message>
+    <message>
+        <source>The page store %1 cannot be written: %2</source>
+        <translation>Le magasin de pages %1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pages found in %2 documents</source>
+        <translation>
+            <numerusform>%1 : %n page trouvée dans %2 documents</numerusform>
+            <numerusform>%1 : %n pages trouvées dans %2 documents</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New: %1, with a newer date: %2, gone: %3, back again: %4</source>
+        <translation>Nouvelles : %1, avec une date plus récente : %2, disparues : %3, revenues : %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n addresses of other hosts: %1</source>
+        <translation>
+            <numerusform>%n adresse d’autres hôtes ignorée : %1</numerusform>
+            <numerusform>%n adresses d’autres hôtes ignorées : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Passed over %n entries that are no page address.</source>
+        <translation>
+            <numerusform>%n entrée ignorée qui n’est pas une adresse de page.</numerusform>
+            <numerusform>%n entrées ignorées qui ne sont pas des adresses de page.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nouvelle</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>modifiée</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échouée</translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>disparue</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>inchangée</translation>
+    </message>
+</context>
+<context>
+    <name>PagesModel</name>
+    <message>
+        <source>no reply</source>
+        <translation>pas de réponse</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Found in</source>
+        <translation>Trouvée dans</translation>
+    </message>
+    <message>
+        <source>Last modified</source>
+        <translation>Dernière modification</translation>
+    </message>
+    <message>
+        <source>Last submitted</source>
+        <translation>Dernier envoi</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+</context>
+<context>
     <name>ProgramFolder</name>
     <message>
         <source>The program folder %1 cannot be created.</source>
@@ -923,6 +1111,53 @@
         <translation>L’hôte %1 a déjà la clé %2. La remplacer rend inutile le fichier de clé publié ; ajoutez --force pour la remplacer.</translation>
     </message>
     <message>
+        <source>The page store %1 cannot be opened: %2</source>
+        <translation>Le magasin de pages %1 ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>The project has no web address to read pages of.</source>
+        <translation>Le projet n’a pas d’adresse web dont lire les pages.</translation>
+    </message>
+    <message>
+        <source>--state takes new, changed, failed, gone or unchanged, not &quot;%1&quot;.</source>
+        <translation>--state accepte new, changed, failed, gone ou unchanged, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>Use only one of --changed-only, --all and --failed.</source>
+        <translation>Utilisez une seule des options --changed-only, --all et --failed.</translation>
+    </message>
+    <message>
+        <source>The service database has no IndexNow service to send the pages to.</source>
+        <translation>La base des services n’a aucun service IndexNow auquel envoyer les pages.</translation>
+    </message>
+    <message>
+        <source>No page to send: nothing changed since the last submission.</source>
+        <translation>Aucune page à envoyer : rien n’a changé depuis la dernière soumission.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No reply; trying once more.</source>
+        <translation>Pas de réponse ; encore un essai.</translation>
+    </message>
+    <message>
+        <source>The engine answers %1; trying again in %2 s.</source>
+        <translation>Le moteur répond %1 ; nouvel essai dans %2 s.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pages sent, %3 failed.</source>
+        <translation>%1 pages sur %2 envoyées, %3 en échec.</translation>
+    </message>
+    <message>
+        <source>The page store %1 cannot be written: %2</source>
+        <translation>Le magasin de pages %1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
         <source>Usage: sendora-cli [--home DIR [--init]] COMMAND ...
 
 Submits a website to search services without the window, for cron jobs and CI.
@@ -948,9 +1183,20 @@ Commands:
       scheme and port are those of the key file (https for a host name).
   indexnow verify HOST
       Fetches the key file of HOST and reports every rule it breaks.
+  pages PROJECT.sit [--sitemap URL|FILE]... [--list FILE|-] [--no-read]
+        [--state new,changed,failed,gone,unchanged] [--json]
+      Reads the pages of the project&apos;s site (its sitemaps from robots.txt or
+      /sitemap.xml unless named, indexes, gzip, RSS and Atom feeds, a list of
+      addresses, - for standard input) and lists them with their state.
+  submit-pages PROJECT.sit [--sitemap URL|FILE]... [--list FILE|-] [--no-read]
+        [--changed-only | --all | --failed] [--dry-run] [--json] [--quiet]
+      Reads the pages as above and sends the new, changed and gone ones
+      (--changed-only, the default), every page (--all) or the failed ones
+      (--failed) to the ticked IndexNow service, in batches of 10,000.
 
 Exit codes: 0 every job succeeded, 1 a submission or check failed (or the
-program folder is in use), 2 bad usage.
+program folder is in use), 2 bad usage, 3 submit-pages failed only for now
+(429 or a server error after the retries, or no reply): try again later.
 </source>
         <translation>Utilisation : sendora-cli [--home DOSSIER [--init]] COMMANDE ...
 
@@ -977,10 +1223,34 @@ Commandes :
       schéma et son port sont ceux du fichier de clé (https pour un nom d’hôte).
   indexnow verify HÔTE
       Récupère le fichier de clé de HÔTE et signale chaque règle non respectée.
+  pages PROJET.sit [--sitemap URL|FICHIER]... [--list FICHIER|-] [--no-read]
+        [--state new,changed,failed,gone,unchanged] [--json]
+      Lit les pages du site du projet (ses sitemaps d’après robots.txt ou
+      /sitemap.xml sauf s’ils sont nommés, les index, gzip, les flux RSS et Atom,
+      une liste d’adresses, - pour l’entrée standard) et les liste avec leur état.
+  submit-pages PROJET.sit [--sitemap URL|FICHIER]... [--list FICHIER|-] [--no-read]
+        [--changed-only | --all | --failed] [--dry-run] [--json] [--quiet]
+      Lit les pages comme ci-dessus et envoie les nouvelles, les modifiées et les
+      disparues (--changed-only, par défaut), toutes les pages (--all) ou celles en
+      échec (--failed) au service IndexNow coché, par lots de 10 000.
 
 Codes de sortie : 0 toutes les soumissions ont réussi, 1 une soumission ou une
-vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise utilisation.
+vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise utilisation,
+3 submit-pages n’a échoué que pour l’instant (429 ou une erreur du serveur après les
+nouveaux essais, ou pas de réponse) : réessayez plus tard.
 </translation>
+    </message>
+    <message>
+        <source>Standard input cannot be read.</source>
+        <translation>L’entrée standard ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>The list %1 does not exist.</source>
+        <translation>La liste %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The sitemap %1 is neither an address nor a file.</source>
+        <translation>Le sitemap %1 n’est ni une adresse ni un fichier.</translation>
     </message>
 </context>
 <context>
@@ -1367,6 +1637,65 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     </message>
 </context>
 <context>
+    <name>SiteReader</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, the most a sitemap may have.</source>
+        <translation>%1 dépasse %2 Mo, le maximum pour un sitemap.</translation>
+    </message>
+    <message>
+        <source>%1 could not be fetched: %2</source>
+        <translation>%1 n’a pas pu être récupéré : %2</translation>
+    </message>
+    <message>
+        <source>%1 redirects to another host (%2); only pages of %3 are read.</source>
+        <translation>%1 redirige vers un autre hôte (%2) ; seules les pages de %3 sont lues.</translation>
+    </message>
+    <message>
+        <source>%1 could not be fetched: the server answers %2 %3.</source>
+        <translation>%1 n’a pas pu être récupéré : le serveur répond %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1 redirects more than %2 times.</source>
+        <translation>%1 redirige plus de %2 fois.</translation>
+    </message>
+    <message>
+        <source>The sitemap index %1 leads back to %2: the indexes form a loop.</source>
+        <translation>L’index de sitemaps %1 ramène à %2 : les index forment une boucle.</translation>
+    </message>
+    <message>
+        <source>%1 lies more than %2 sitemap indexes deep.</source>
+        <translation>%1 se trouve à plus de %2 niveaux d’index de sitemaps.</translation>
+    </message>
+    <message>
+        <source>The site names more than %1 sitemaps; reading stops.</source>
+        <translation>Le site cite plus de %1 sitemaps ; la lecture s’arrête.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The project has no web address to read pages of.</source>
+        <translation>Le projet n’a pas d’adresse web dont lire les pages.</translation>
+    </message>
+    <message>
+        <source>No sitemap found: robots.txt names none and %1 does not exist.</source>
+        <translation>Aucun sitemap trouvé : robots.txt n’en cite aucun et %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrée standard</translation>
+    </message>
+    <message>
+        <source>A sitemap index cannot come from standard input.</source>
+        <translation>Un index de sitemaps ne peut pas venir de l’entrée standard.</translation>
+    </message>
+</context>
+<context>
     <name>SiteValidation</name>
     <message>
         <source>Do you wish to continue?</source>
@@ -1608,6 +1937,14 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <source>Not sent: IndexNow engines share every URL they receive with one another, so it goes to %1 only.</source>
         <comment>IDS_IndexNowEinmal</comment>
         <translation>Non envoyé : les moteurs IndexNow partagent entre eux chaque URL reçue, elle n’est donc envoyée qu’à %1.</translation>
+    </message>
+    <message>
+        <source>Not sent: no page of %1 has changed since it was last submitted.</source>
+        <translation>Non envoyé : aucune page de %1 n’a changé depuis sa dernière soumission.</translation>
+    </message>
+    <message>
+        <source>The answer to the pages could not be written into the page store %1: %2</source>
+        <translation>La réponse concernant les pages n’a pas pu être écrite dans le magasin de pages %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -3057,6 +3394,10 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
         <comment>IDS_NeueVersionen</comment>
         <translation>Nouvelles versions disponibles ! Voulez-vous lancer le gestionnaire de mises à jour maintenant (recommandé) ?</translation>
     </message>
+    <message>
+        <source>&amp;Pages of the site</source>
+        <translation>&amp;Pages du site</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHistEdit</name>
@@ -3218,6 +3559,14 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     <message>
         <source>Fetches the published key file and checks it</source>
         <translation>Récupère le fichier de clé publié et le vérifie</translation>
+    </message>
+    <message>
+        <source>&amp;Pages of the site ...</source>
+        <translation>&amp;Pages du site ...</translation>
+    </message>
+    <message>
+        <source>The site&apos;s pages from its sitemaps, and what was sent about each</source>
+        <translation>Les pages du site d’après ses sitemaps, et ce qui a été envoyé pour chacune</translation>
     </message>
 </context>
 <context>
@@ -4337,6 +4686,120 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
     <message>
         <source>&amp;URL to be read:</source>
         <translation>&amp;URL à lire :</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPages</name>
+    <message>
+        <source>The page store %1 cannot be opened: %2</source>
+        <translation>Le magasin de pages %1 ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>%1 pages: %2 new, %3 changed, %4 failed, %5 gone, %6 unchanged</source>
+        <translation>%1 pages : %2 nouvelles, %3 modifiées, %4 échouées, %5 disparues, %6 inchangées</translation>
+    </message>
+    <message>
+        <source>(the project has no web address)</source>
+        <translation>(le projet n’a pas d’adresse web)</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>Lecture de %1 ...</translation>
+    </message>
+    <message>
+        <source>Reading the sitemaps of %1 ...</source>
+        <translation>Lecture des sitemaps de %1 ...</translation>
+    </message>
+    <message>
+        <source>Nothing was read: %1</source>
+        <translation>Rien n’a été lu : %1</translation>
+    </message>
+    <message>
+        <source>The service database is not open: the IndexNow service to send to is not known.</source>
+        <translation>La base des services n’est pas ouverte : le service IndexNow destinataire est inconnu.</translation>
+    </message>
+    <message>
+        <source>The service database has no IndexNow service to send the pages to.</source>
+        <translation>La base des services n’a aucun service IndexNow auquel envoyer les pages.</translation>
+    </message>
+    <message>
+        <source>No page failed.</source>
+        <translation>Aucune page n’a échoué.</translation>
+    </message>
+    <message>
+        <source>No page to send: nothing changed since the last submission.</source>
+        <translation>Aucune page à envoyer : rien n’a changé depuis la dernière soumission.</translation>
+    </message>
+    <message>
+        <source>No reply; trying once more.</source>
+        <translation>Pas de réponse ; encore un essai.</translation>
+    </message>
+    <message>
+        <source>The engine answers %1; trying again in %2 s.</source>
+        <translation>Le moteur répond %1 ; nouvel essai dans %2 s.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sending %n pages to %1 ...</source>
+        <translation>
+            <numerusform>Envoi de %n page à %1 ...</numerusform>
+            <numerusform>Envoi de %n pages à %1 ...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Arrêté.</translation>
+    </message>
+    <message>
+        <source>The page store cannot be written: %1</source>
+        <translation>Le magasin de pages ne peut pas être écrit : %1</translation>
+    </message>
+    <message>
+        <source>Stopping ...</source>
+        <translation>Arrêt en cours ...</translation>
+    </message>
+    <message>
+        <source>Pages of the site</source>
+        <translation>Pages du site</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Site :</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtre :</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>Toutes les pages</translation>
+    </message>
+    <message>
+        <source>&amp;Read sitemaps</source>
+        <translation>&amp;Lire les sitemaps</translation>
+    </message>
+    <message>
+        <source>Reads the site&apos;s sitemaps (from robots.txt, else /sitemap.xml), sitemap indexes and feeds</source>
+        <translation>Lit les sitemaps du site (d’après robots.txt, sinon /sitemap.xml), les index de sitemaps et les flux</translation>
+    </message>
+    <message>
+        <source>&amp;Submit changed pages</source>
+        <translation>&amp;Envoyer les pages modifiées</translation>
+    </message>
+    <message>
+        <source>Sends the new, changed and gone pages to the ticked IndexNow service</source>
+        <translation>Envoie les pages nouvelles, modifiées et disparues au service IndexNow coché</translation>
+    </message>
+    <message>
+        <source>Retry f&amp;ailed</source>
+        <translation>&amp;Réessayer les échecs</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>Arr&amp;êter</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Fer&amp;mer</translation>
     </message>
 </context>
 <context>

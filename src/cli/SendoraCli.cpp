@@ -772,18 +772,18 @@ SiteReader::Options readOptions(Arguments& args, const QString& siteUrl)
     if (list && *list == QLatin1String("-")) {
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly))
-            throw Failure { Tr::tr("Standard input cannot be read.") };
+            throw Failure { QCoreApplication::translate("SendoraCli", "Standard input cannot be read.") };
         // One byte more than a list may have tells that it has too much.
         options.listBytes = in.read(PageDocument::kMaxBytes + 1);
         options.hasListBytes = true;
     } else if (list) {
         if (!QFileInfo(*list).isFile())
-            throw UsageError { Tr::tr("The list %1 does not exist.").arg(*list) };
+            throw UsageError { QCoreApplication::translate("SendoraCli", "The list %1 does not exist.").arg(*list) };
         options.listFile = *list;
     }
     for (const QString& sitemap : std::as_const(options.sitemaps)) {
         if (!sitemap.contains(QLatin1String("://")) && !QFileInfo(sitemap).isFile())
-            throw UsageError { Tr::tr("The sitemap %1 is neither an address nor a file.").arg(sitemap) };
+            throw UsageError { QCoreApplication::translate("SendoraCli", "The sitemap %1 is neither an address nor a file.").arg(sitemap) };
     }
     return options;
 }
