@@ -767,13 +767,6 @@
         <source>The page store %1 cannot be written: %2</source>
         <translation>Der Seitenspeicher %1 kann nicht geschrieben werden: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %n pages found in %2 documents</source>
-        <translation>
-            <numerusform>%1: %n Seite in %2 Dokumenten gefunden</numerusform>
-            <numerusform>%1: %n Seiten in %2 Dokumenten gefunden</numerusform>
-        </translation>
-    </message>
     <message>
         <source>New: %1, with a newer date: %2, gone: %3, back again: %4</source>
         <translation>Neu: %1, mit neuerem Datum: %2, entfernt: %3, wieder da: %4</translation>
@@ -811,6 +804,13 @@
     <message>
         <source>unchanged</source>
         <translation>unverändert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pages found; documents read: %2</source>
+        <translation>
+            <numerusform>%1: %n Seite gefunden; gelesene Dokumente: %2</numerusform>
+            <numerusform>%1: %n Seiten gefunden; gelesene Dokumente: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4795,7 +4795,7 @@ später noch einmal versuchen.
     </message>
     <message>
         <source>St&amp;op</source>
-        <translation>An&amp;halten</translation>
+        <translation>&amp;Anhalten</translation>
     </message>
     <message>
         <source>&amp;Close</source>

@@ -767,13 +767,6 @@
         <source>The page store %1 cannot be written: %2</source>
         <translation>Le magasin de pages %1 ne peut pas être écrit : %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %n pages found in %2 documents</source>
-        <translation>
-            <numerusform>%1 : %n page trouvée dans %2 documents</numerusform>
-            <numerusform>%1 : %n pages trouvées dans %2 documents</numerusform>
-        </translation>
-    </message>
     <message>
         <source>New: %1, with a newer date: %2, gone: %3, back again: %4</source>
         <translation>Nouvelles : %1, avec une date plus récente : %2, disparues : %3, revenues : %4</translation>
@@ -811,6 +804,13 @@
     <message>
         <source>unchanged</source>
         <translation>inchangée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pages found; documents read: %2</source>
+        <translation>
+            <numerusform>%1 : %n page trouvée ; documents lus : %2</numerusform>
+            <numerusform>%1 : %n pages trouvées ; documents lus : %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -57,9 +57,21 @@ Sender::Sender(Perform perform, Sleep sleep)
     , m_sleep(std::move(sleep))
 {
     if (!m_perform) {
-        m_perform = [](const HttpClient::Request& request) {
+        m_perform = [this](const HttpClient::Request& request) {
             HttpClient client;
-            return client.perform(request);
+            {
+                const std::lock_guard lock(m_currentMutex);
+                if (m_cancelled.load()) {
+                    HttpClient::Result none;
+                    none.aborted = true;
+                    return none;
+                }
+                m_current = &client;
+            }
+            HttpClient::Result result = client.perform(request);
+            const std::lock_guard lock(m_currentMutex);
+            m_current = nullptr;
+            return result;
         };
     }
     if (!m_sleep) {
@@ -72,6 +84,14 @@ Sender::Sender(Perform perform, Sleep sleep)
             return !m_cancelled.load();
         };
     }
+}
+
+void Sender::cancel()
+{
+    m_cancelled.store(true);
+    const std::lock_guard lock(m_currentMutex);
+    if (m_current)
+        m_current->abort();
 }
 
 Reply Sender::send(const QString& endpoint, const QByteArray& body)

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 // Many changed pages of one host in as few IndexNow requests as the protocol allows: one
 // JSON POST of up to 10,000 addresses each, with retries for what may succeed later.
@@ -74,8 +75,8 @@ public:
 
     Reply send(const QString& endpoint, const QByteArray& body);
 
-    // From any thread: the running send ends after its current request.
-    void cancel() { m_cancelled.store(true); }
+    // From any thread: the request under way is aborted and no other follows.
+    void cancel();
     bool cancelled() const { return m_cancelled.load(); }
 
 private:
@@ -86,6 +87,8 @@ private:
     HttpClient::Proxy m_proxy;
     std::function<void(int, qint64)> m_retry;
     std::atomic<bool> m_cancelled { false };
+    std::mutex m_currentMutex;
+    HttpClient* m_current = nullptr; // the request under way, for cancel()
 };
 
 } // namespace IndexNowBatch

@@ -208,7 +208,7 @@ bool ReadInto(PageStore& store, SiteReader& reader, const SiteReader::Options& o
 QStringList SummaryLines(const ReadSummary& s)
 {
     QStringList lines;
-    lines.append(Tr::tr("%1: %n pages found in %2 documents", nullptr, s.pages)
+    lines.append(Tr::tr("%1: %n pages found; documents read: %2", nullptr, s.pages)
                      .arg(s.host)
                      .arg(s.documents.size()));
     lines.append(Tr::tr("New: %1, with a newer date: %2, gone: %3, back again: %4")

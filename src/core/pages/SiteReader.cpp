@@ -61,13 +61,33 @@ SiteReader::SiteReader(Fetch fetch)
             HttpClient client;
             // A sitemap larger than the protocol allows is not read to its end; the
             // same for a compressed one, which can only be larger unpacked.
-            client.setProgressCallback([&client, this](qint64 received, qint64) {
-                if (received > PageDocument::kMaxBytes || m_cancelled.load())
+            client.setProgressCallback([&client](qint64 received, qint64) {
+                if (received > PageDocument::kMaxBytes)
                     client.abort();
             });
-            return client.perform(request);
+            {
+                const std::lock_guard lock(m_currentMutex);
+                if (m_cancelled.load()) {
+                    HttpClient::Result none;
+                    none.aborted = true;
+                    return none;
+                }
+                m_current = &client;
+            }
+            HttpClient::Result result = client.perform(request);
+            const std::lock_guard lock(m_currentMutex);
+            m_current = nullptr;
+            return result;
         };
     }
+}
+
+void SiteReader::cancel()
+{
+    m_cancelled.store(true);
+    const std::lock_guard lock(m_currentMutex);
+    if (m_current)
+        m_current->abort();
 }
 
 SiteReader::Fetched SiteReader::fetch(const QString& url, const Options& options, const QString& host)

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 // Finds the pages of a site: its address, its sitemaps (named, else those robots.txt
 // lists, else /sitemap.xml), sitemap indexes, gzip-compressed sitemaps, RSS and Atom
@@ -65,8 +66,8 @@ public:
     {
         m_progress = std::move(callback);
     }
-    // From any thread: the reading ends at the next document and fails.
-    void cancel() { m_cancelled.store(true); }
+    // From any thread: the request under way is aborted, and the reading fails.
+    void cancel();
 
 private:
     struct Fetched
@@ -88,6 +89,8 @@ private:
     QHash<QString, QString> m_hosts; // host of each scheme and authority seen
     std::function<void(const QString&)> m_progress;
     std::atomic<bool> m_cancelled { false };
+    std::mutex m_currentMutex;
+    HttpClient* m_current = nullptr; // the request under way, for cancel()
     QSet<QString> m_read;
     QHash<QString, qsizetype> m_index;
     int m_documents = 0;

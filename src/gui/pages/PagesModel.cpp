@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QDateTime>
+#include <QUrl>
 
 PagesModel::PagesModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -58,12 +59,18 @@ QVariant PagesModel::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::ToolTipRole && index.column() == Result)
         return page.lastMessage;
+    if (role == Qt::ToolTipRole && (index.column() == Source || index.column() == Address))
+        return index.column() == Source ? page.source : page.url;
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
     case Address: return page.url;
     case State: return PageSubmission::StateText(state);
-    case Source: return page.source;
+    case Source: {
+        // The sitemap's own name says enough; the whole address is in the tool tip.
+        const QUrl url(page.source);
+        return url.isValid() && !url.path().isEmpty() && url.path() != QLatin1String("/") ? url.path() : page.source;
+    }
     case Lastmod: return dateText(page.lastmodMs);
     case LastSubmission: return dateText(page.lastAttemptMs);
     case Result:

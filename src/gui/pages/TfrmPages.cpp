@@ -63,6 +63,7 @@ TfrmPages::TfrmPages(TRegistryEintraege& settings, TSdProjectData* project, TDat
     m_cboFilter->setObjectName(QStringLiteral("cboFilter"));
     m_lblFilter->setBuddy(m_cboFilter);
     auto* top = new QHBoxLayout;
+    top->setSpacing(6);
     top->addWidget(m_lblHostCaption);
     top->addWidget(m_lblHost, 1);
     top->addWidget(m_lblFilter);
@@ -81,6 +82,7 @@ TfrmPages::TfrmPages(TRegistryEintraege& settings, TSdProjectData* project, TDat
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setSectionResizeMode(PagesModel::Address, QHeaderView::Stretch);
     m_table->setWordWrap(false);
     grid->addWidget(m_table, 1, 0);
@@ -158,7 +160,10 @@ void TfrmPages::reload()
     } else {
         m_model->setPages(store.pages(m_host));
     }
-    m_table->resizeColumnToContents(PagesModel::State);
+    for (const int column : { PagesModel::State, PagesModel::Lastmod, PagesModel::LastSubmission, PagesModel::Result })
+        m_table->resizeColumnToContents(column);
+    m_table->resizeColumnToContents(PagesModel::Source);
+    m_table->setColumnWidth(PagesModel::Source, std::min(m_table->columnWidth(PagesModel::Source), 160));
     updateState();
 }
 
@@ -379,6 +384,10 @@ void TfrmPages::retranslateUi()
     m_btnSubmit->setToolTip(tr("Sends the new, changed and gone pages to the ticked IndexNow service"));
     m_btnRetry->setText(tr("Retry f&ailed"));
     m_btnStop->setText(tr("St&op"));
+    for (QPushButton* b : { m_btnRead, m_btnSubmit, m_btnRetry, m_btnStop }) {
+        b->setMinimumWidth(0);
+        b->setMinimumWidth(std::max(90, b->sizeHint().width() + 16));
+    }
     btnAbbruch()->setText(tr("&Close"));
     m_model->setLocale(locale());
     m_model->retranslate();

@@ -2,6 +2,7 @@
 // 127.0.0.1, filtering, sending the changed pages to a local IndexNow endpoint, sending
 // the failed ones again, and stopping a reading that hangs.
 
+#include "core/app/TdmStorage.h"
 #include "core/pages/PageStore.h"
 #include "core/platform/HttpClient.h"
 #include "core/platform/ProgramFolder.h"
@@ -19,6 +20,8 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -104,8 +107,10 @@ private Q_SLOTS:
     void initTestCase() { HttpClient::globalInit(); }
     void readFilterSubmitRetry();
     void stopHangingRead();
+    void stopHangingSend();
     void withoutKeyNothingIsSent();
     void openedFromTheIndexNowWindow();
+    void pictures();
 };
 
 void TestPagesWindow::readFilterSubmitRetry()
@@ -187,12 +192,39 @@ void TestPagesWindow::stopHangingRead()
         QVERIFY(button(window, "btnStop")->isEnabled());
         button(window, "btnStop")->click();
     });
+    QElapsedTimer reading;
+    reading.start();
     button(window, "btnRead")->click();
+    // Far less than the minute the settings allow for silence.
+    QVERIFY(reading.elapsed() < 20000);
     QVERIFY(triedToClose);
     QVERIFY(stillOpen);
     QVERIFY(!window.isWorking());
     QVERIFY2(window.statusText().startsWith(QStringLiteral("Nothing was read: ")), qPrintable(window.statusText()));
     QCOMPARE(window.model().rowCount(), 0);
+}
+
+// An endpoint that never answers: Stop ends the send at once; the pages stay as they were.
+void TestPagesWindow::stopHangingSend()
+{
+    Site site;
+    ScriptedMessages messages;
+    Reply stall;
+    stall.stall = true;
+    site.server.setReply("/indexnow", stall);
+    TfrmPages window(site.settings, &site.project, &site.data, site.folder.path());
+    window.show();
+    button(window, "btnRead")->click();
+    QElapsedTimer sending;
+    QTimer::singleShot(300, &window, [&] { button(window, "btnStop")->click(); });
+    sending.start();
+    button(window, "btnSubmit")->click();
+    // Far less than the minute the settings allow for silence.
+    QVERIFY(sending.elapsed() < 20000);
+    QVERIFY2(window.statusText().contains(QStringLiteral("Stopped.")), qPrintable(window.statusText()));
+    QCOMPARE(site.project.Status().Count(), 0);
+    for (const PageStore::Page& p : window.model().pages())
+        QCOMPARE(int(StateOf(p)), int(PageStore::State::New));
 }
 
 void TestPagesWindow::withoutKeyNothingIsSent()
@@ -222,6 +254,41 @@ void TestPagesWindow::openedFromTheIndexNowWindow()
     QVERIFY(pages->isVisible());
     pages->click();
     QCOMPARE(opened, 1);
+}
+
+// The window with a read site and a refused batch, in each language, for the manual and
+// for a look (SENDORA_SHOT_DIR set by hand).
+void TestPagesWindow::pictures()
+{
+    const QString shots = qEnvironmentVariable("SENDORA_SHOT_DIR");
+    if (shots.isEmpty())
+        QSKIP("SENDORA_SHOT_DIR not set");
+    for (int language = 1; language <= 3; ++language) {
+        TdmStorage storage;
+        storage.setLanguage(language);
+        Site site;
+        QByteArray sitemap = "<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">";
+        for (const char* path : { "/", "/about", "/blog/", "/blog/sitemaps-done-right", "/blog/indexnow-in-2026",
+                                  "/shop/", "/shop/red-shoes", "/shop/blue-shoes", "/contact" })
+            sitemap += "<url><loc>" + site.server.url(QString::fromLatin1(path)).toUtf8() + "</loc><lastmod>2026-11-0"
+                + QByteArray::number(1 + qstrlen(path) % 9) + "</lastmod></url>";
+        site.server.setReply("/sitemap.xml", Reply::ok(sitemap + "</urlset>", "application/xml"));
+        ScriptedMessages messages;
+        TfrmPages window(site.settings, &site.project, &site.data, site.folder.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, 1000));
+        button(window, "btnRead")->click();
+        site.server.setReply("/indexnow", Reply::withStatus(202, "Accepted"));
+        button(window, "btnSubmit")->click();
+        // Later: two pages changed, one left the sitemap, the engine is busy.
+        sitemap.replace(QByteArray("/about</loc><lastmod>2026-11-0"), QByteArray("/about</loc><lastmod>2026-12-1"));
+        sitemap.replace(QByteArray("/shop/red-shoes</loc><lastmod>2026-11-0"), QByteArray("/shop/red-shoes</loc><lastmod>2026-12-1"));
+        sitemap.replace(site.server.url(QStringLiteral("/contact")).toUtf8(), site.server.url(QStringLiteral("/kontakt")).toUtf8());
+        site.server.setReply("/sitemap.xml", Reply::ok(sitemap + "</urlset>", "application/xml"));
+        button(window, "btnRead")->click();
+        QCoreApplication::processEvents();
+        window.grab().save(QDir(shots).filePath(QStringLiteral("TfrmPages_%1.png").arg(QStringList { "", "en", "de", "fr" }.at(language))));
+    }
 }
 
 QTEST_MAIN(TestPagesWindow)
