@@ -1158,6 +1158,22 @@
         <translation>Der Seitenspeicher %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
+        <source>Standard input cannot be read.</source>
+        <translation>Die Standardeingabe kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The list %1 does not exist.</source>
+        <translation>Die Liste %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The sitemap %1 is neither an address nor a file.</source>
+        <translation>Die Sitemap %1 ist weder eine Adresse noch eine Datei.</translation>
+    </message>
+    <message>
+        <source>Content checked: %1 pages, %2 not modified, %3 changed, %4 without an answer.</source>
+        <translation>Inhalt geprüft: %1 Seiten, %2 nicht geändert, %3 geändert, %4 ohne Antwort.</translation>
+    </message>
+    <message>
         <source>Usage: sendora-cli [--home DIR [--init]] COMMAND ...
 
 Submits a website to search services without the window, for cron jobs and CI.
@@ -1184,12 +1200,13 @@ Commands:
   indexnow verify HOST
       Fetches the key file of HOST and reports every rule it breaks.
   pages PROJECT.sit [--sitemap URL|FILE]... [--list FILE|-] [--no-read]
-        [--state new,changed,failed,gone,unchanged] [--json]
+        [--check-content] [--state new,changed,failed,gone,unchanged] [--json]
       Reads the pages of the project&apos;s site (its sitemaps from robots.txt or
       /sitemap.xml unless named, indexes, gzip, RSS and Atom feeds, a list of
       addresses, - for standard input) and lists them with their state.
+      --check-content asks the server of each page whether its content changed.
   submit-pages PROJECT.sit [--sitemap URL|FILE]... [--list FILE|-] [--no-read]
-        [--changed-only | --all | --failed] [--dry-run] [--json] [--quiet]
+        [--check-content] [--changed-only | --all | --failed] [--dry-run] [--json] [--quiet]
       Reads the pages as above and sends the new, changed and gone ones
       (--changed-only, the default), every page (--all) or the failed ones
       (--failed) to the ticked IndexNow service, in batches of 10,000.
@@ -1224,12 +1241,13 @@ Befehle:
   indexnow verify HOST
       Ruft die Schlüsseldatei von HOST ab und nennt jede Regel, die sie verletzt.
   pages PROJEKT.sit [--sitemap URL|DATEI]... [--list DATEI|-] [--no-read]
-        [--state new,changed,failed,gone,unchanged] [--json]
+        [--check-content] [--state new,changed,failed,gone,unchanged] [--json]
       Liest die Seiten der Website des Projekts (ihre Sitemaps aus robots.txt oder
       /sitemap.xml, wenn keine genannt ist, Sitemap-Indizes, gzip, RSS- und Atom-Feeds,
       eine Liste von Adressen, - für die Standardeingabe) und listet sie mit ihrem Zustand.
+      --check-content fragt den Server jeder Seite, ob sich ihr Inhalt geändert hat.
   submit-pages PROJEKT.sit [--sitemap URL|DATEI]... [--list DATEI|-] [--no-read]
-        [--changed-only | --all | --failed] [--dry-run] [--json] [--quiet]
+        [--check-content] [--changed-only | --all | --failed] [--dry-run] [--json] [--quiet]
       Liest die Seiten wie oben und sendet die neuen, geänderten und entfernten
       (--changed-only, die Vorgabe), alle Seiten (--all) oder die fehlgeschlagenen
       (--failed) an den angekreuzten IndexNow-Dienst, in Paketen zu 10.000.
@@ -1239,18 +1257,6 @@ Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug f
 vorläufig fehl (429 oder ein Serverfehler nach den Wiederholungen, oder keine Antwort):
 später noch einmal versuchen.
 </translation>
-    </message>
-    <message>
-        <source>Standard input cannot be read.</source>
-        <translation>Die Standardeingabe kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>The list %1 does not exist.</source>
-        <translation>Die Liste %1 gibt es nicht.</translation>
-    </message>
-    <message>
-        <source>The sitemap %1 is neither an address nor a file.</source>
-        <translation>Die Sitemap %1 ist weder eine Adresse noch eine Datei.</translation>
     </message>
 </context>
 <context>

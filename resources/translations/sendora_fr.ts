@@ -1158,6 +1158,22 @@
         <translation>Le magasin de pages %1 ne peut pas être écrit : %2</translation>
     </message>
     <message>
+        <source>Standard input cannot be read.</source>
+        <translation>L’entrée standard ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>The list %1 does not exist.</source>
+        <translation>La liste %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The sitemap %1 is neither an address nor a file.</source>
+        <translation>Le sitemap %1 n’est ni une adresse ni un fichier.</translation>
+    </message>
+    <message>
+        <source>Content checked: %1 pages, %2 not modified, %3 changed, %4 without an answer.</source>
+        <translation>Contenu vérifié : %1 pages, %2 non modifiées, %3 modifiées, %4 sans réponse.</translation>
+    </message>
+    <message>
         <source>Usage: sendora-cli [--home DIR [--init]] COMMAND ...
 
 Submits a website to search services without the window, for cron jobs and CI.
@@ -1184,12 +1200,13 @@ Commands:
   indexnow verify HOST
       Fetches the key file of HOST and reports every rule it breaks.
   pages PROJECT.sit [--sitemap URL|FILE]... [--list FILE|-] [--no-read]
-        [--state new,changed,failed,gone,unchanged] [--json]
+        [--check-content] [--state new,changed,failed,gone,unchanged] [--json]
       Reads the pages of the project&apos;s site (its sitemaps from robots.txt or
       /sitemap.xml unless named, indexes, gzip, RSS and Atom feeds, a list of
       addresses, - for standard input) and lists them with their state.
+      --check-content asks the server of each page whether its content changed.
   submit-pages PROJECT.sit [--sitemap URL|FILE]... [--list FILE|-] [--no-read]
-        [--changed-only | --all | --failed] [--dry-run] [--json] [--quiet]
+        [--check-content] [--changed-only | --all | --failed] [--dry-run] [--json] [--quiet]
       Reads the pages as above and sends the new, changed and gone ones
       (--changed-only, the default), every page (--all) or the failed ones
       (--failed) to the ticked IndexNow service, in batches of 10,000.
@@ -1224,12 +1241,13 @@ Commandes :
   indexnow verify HÔTE
       Récupère le fichier de clé de HÔTE et signale chaque règle non respectée.
   pages PROJET.sit [--sitemap URL|FICHIER]... [--list FICHIER|-] [--no-read]
-        [--state new,changed,failed,gone,unchanged] [--json]
+        [--check-content] [--state new,changed,failed,gone,unchanged] [--json]
       Lit les pages du site du projet (ses sitemaps d’après robots.txt ou
       /sitemap.xml sauf s’ils sont nommés, les index, gzip, les flux RSS et Atom,
       une liste d’adresses, - pour l’entrée standard) et les liste avec leur état.
+      --check-content demande au serveur de chaque page si son contenu a changé.
   submit-pages PROJET.sit [--sitemap URL|FICHIER]... [--list FICHIER|-] [--no-read]
-        [--changed-only | --all | --failed] [--dry-run] [--json] [--quiet]
+        [--check-content] [--changed-only | --all | --failed] [--dry-run] [--json] [--quiet]
       Lit les pages comme ci-dessus et envoie les nouvelles, les modifiées et les
       disparues (--changed-only, par défaut), toutes les pages (--all) ou celles en
       échec (--failed) au service IndexNow coché, par lots de 10 000.
@@ -1239,18 +1257,6 @@ vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise ut
 3 submit-pages n’a échoué que pour l’instant (429 ou une erreur du serveur après les
 nouveaux essais, ou pas de réponse) : réessayez plus tard.
 </translation>
-    </message>
-    <message>
-        <source>Standard input cannot be read.</source>
-        <translation>L’entrée standard ne peut pas être lue.</translation>
-    </message>
-    <message>
-        <source>The list %1 does not exist.</source>
-        <translation>La liste %1 n’existe pas.</translation>
-    </message>
-    <message>
-        <source>The sitemap %1 is neither an address nor a file.</source>
-        <translation>Le sitemap %1 n’est ni une adresse ni un fichier.</translation>
     </message>
 </context>
 <context>

@@ -841,12 +841,36 @@ QString readSite(Arguments& args, Session& session, PageStore& store, const QStr
                  bool json, bool quiet)
 {
     const bool noRead = args.flag(QStringLiteral("--no-read"));
+    const bool checkContent = args.flag(QStringLiteral("--check-content"));
     SiteReader::Options options = readOptions(args, siteUrl);
     const QString host = IndexNowKeys::hostOf(siteUrl);
     if (host.isEmpty())
         throw Failure { Tr::tr("The project has no web address to read pages of.") };
-    if (noRead)
+    const auto checkPages = [&] {
+        if (!checkContent)
+            return;
+        const PageSubmission::ContentCheck check = PageSubmission::CheckContent(
+            store, store.pages(host), HttpClient::Proxy::fromSettings(session.settings()),
+            UserAgent::of(session.settings()), std::max(1, session.settings().timeOut) * 1000);
+        if (quiet)
+            return;
+        if (json)
+            output.json(QJsonObject { { QStringLiteral("type"), QStringLiteral("contentCheck") },
+                                      { QStringLiteral("checked"), check.checked },
+                                      { QStringLiteral("notModified"), check.notModified },
+                                      { QStringLiteral("changed"), check.changed },
+                                      { QStringLiteral("failed"), check.failed } });
+        else
+            output.error(Tr::tr("Content checked: %1 pages, %2 not modified, %3 changed, %4 without an answer.")
+                             .arg(check.checked)
+                             .arg(check.notModified)
+                             .arg(check.changed)
+                             .arg(check.failed));
+    };
+    if (noRead) {
+        checkPages();
         return host;
+    }
     options.proxy = HttpClient::Proxy::fromSettings(session.settings());
     options.timeoutMs = std::max(1, session.settings().timeOut) * 1000;
     options.userAgent = UserAgent::of(session.settings());
@@ -857,6 +881,7 @@ QString readSite(Arguments& args, Session& session, PageStore& store, const QStr
         throw Failure { error };
     if (!quiet)
         printSummary(output, json, summary);
+    checkPages();
     return host;
 }
 
@@ -878,6 +903,7 @@ int pages(Arguments& args, const Home& home, const Output& output)
         probe.values(QStringLiteral("--sitemap"));
         probe.value(QStringLiteral("--list"));
         probe.flag(QStringLiteral("--no-read"));
+        probe.flag(QStringLiteral("--check-content"));
         return probe.positional(1).first();
     }();
     ProjectFile file(projectPath);
@@ -918,6 +944,7 @@ int submitPages(Arguments& args, const Home& home, const Output& output)
         probe.values(QStringLiteral("--sitemap"));
         probe.value(QStringLiteral("--list"));
         probe.flag(QStringLiteral("--no-read"));
+        probe.flag(QStringLiteral("--check-content"));
         return probe.positional(1).first();
     }();
     ProjectFile file(projectPath);
@@ -1123,12 +1150,13 @@ QString helpText()
         "  indexnow verify HOST\n"
         "      Fetches the key file of HOST and reports every rule it breaks.\n"
         "  pages PROJECT.sit [--sitemap URL|FILE]... [--list FILE|-] [--no-read]\n"
-        "        [--state new,changed,failed,gone,unchanged] [--json]\n"
+        "        [--check-content] [--state new,changed,failed,gone,unchanged] [--json]\n"
         "      Reads the pages of the project's site (its sitemaps from robots.txt or\n"
         "      /sitemap.xml unless named, indexes, gzip, RSS and Atom feeds, a list of\n"
         "      addresses, - for standard input) and lists them with their state.\n"
+        "      --check-content asks the server of each page whether its content changed.\n"
         "  submit-pages PROJECT.sit [--sitemap URL|FILE]... [--list FILE|-] [--no-read]\n"
-        "        [--changed-only | --all | --failed] [--dry-run] [--json] [--quiet]\n"
+        "        [--check-content] [--changed-only | --all | --failed] [--dry-run] [--json] [--quiet]\n"
         "      Reads the pages as above and sends the new, changed and gone ones\n"
         "      (--changed-only, the default), every page (--all) or the failed ones\n"
         "      (--failed) to the ticked IndexNow service, in batches of 10,000.\n"

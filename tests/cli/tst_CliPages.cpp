@@ -338,6 +338,15 @@ void TestCliPages::automaticRunSendsChangedPages()
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QCOMPARE(r.out.count(u'\n'), 4); // the address, two sitemap pages, the feed's page
 
+    // Asking each page's server: /p/0 answers, the others are not served.
+    site.server.setReply("/p/0", Reply::ok("<html>zero</html>"));
+    r = runCli(site.home({ "pages", site.project, "--no-read", "--check-content", "--json" }));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QJsonObject check = QJsonDocument::fromJson(r.out.split(u'\n').first().toUtf8()).object();
+    QCOMPARE(check.value("type").toString(), QStringLiteral("contentCheck"));
+    QCOMPARE(check.value("checked").toInt(), 4);
+    QCOMPARE(check.value("failed").toInt(), 3);
+
     site.server.setReply("/indexnow", Reply::withStatus(202, "Accepted"));
     r = runCli(site.home({ "submit", site.project }));
     QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));

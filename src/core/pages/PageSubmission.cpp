@@ -1,5 +1,7 @@
 #include "core/pages/PageSubmission.h"
 
+#include "core/pages/PageDocument.h"
+
 #include "core/platform/TDateTime.h"
 #include "core/services/ServiceSchema.h"
 #include "core/services/TDatenmodul.h"
@@ -9,6 +11,7 @@
 #include "core/submit/ResultCodes.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 
 namespace {
@@ -224,6 +227,55 @@ QStringList SummaryLines(const ReadSummary& s)
         lines.append(Tr::tr("Passed over %n entries that are no page address.", nullptr, s.invalid));
     lines.append(s.notes);
     return lines;
+}
+
+ContentCheck CheckContent(PageStore& store, const QList<PageStore::Page>& pages, const HttpClient::Proxy& proxy,
+                          const QByteArray& userAgent, int timeoutMs, const std::function<bool()>& cancelled,
+                          const std::function<void(int, int)>& progress)
+{
+    ContentCheck result;
+    const int total = int(pages.size());
+    int done = 0;
+    for (const PageStore::Page& page : pages) {
+        if (cancelled && cancelled())
+            break;
+        ++done;
+        if (page.goneSinceMs != 0)
+            continue;
+        HttpClient client;
+        client.setProgressCallback([&client](qint64 received, qint64) {
+            if (received > PageDocument::kMaxBytes)
+                client.abort();
+        });
+        HttpClient::Request request;
+        request.url = page.url;
+        request.proxy = proxy;
+        request.userAgent = userAgent;
+        request.connectTimeoutMs = timeoutMs;
+        request.idleTimeoutMs = timeoutMs;
+        if (!page.etag.isEmpty())
+            request.headers.append({ QByteArrayLiteral("If-None-Match"), page.etag.toUtf8() });
+        if (!page.lastModified.isEmpty())
+            request.headers.append({ QByteArrayLiteral("If-Modified-Since"), page.lastModified.toUtf8() });
+        const HttpClient::Result reply = client.perform(request);
+        ++result.checked;
+        if (reply.completed && reply.statusCode == 304) {
+            ++result.notModified;
+        } else if (reply.completed && reply.statusCode == 200 && !reply.aborted) {
+            const QString fingerprint
+                = QString::fromLatin1(QCryptographicHash::hash(reply.body, QCryptographicHash::Sha256).toHex());
+            if (!page.fingerprint.isEmpty() && fingerprint != page.fingerprint)
+                ++result.changed;
+            if (!store.recordContent(page.id, fingerprint, QString::fromUtf8(reply.header("ETag")),
+                                     QString::fromUtf8(reply.header("Last-Modified"))))
+                ++result.failed;
+        } else {
+            ++result.failed;
+        }
+        if (progress)
+            progress(done, total);
+    }
+    return result;
 }
 
 QString StateText(PageStore::State state)

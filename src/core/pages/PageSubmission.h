@@ -88,6 +88,23 @@ bool ReadInto(PageStore& store, SiteReader& reader, const SiteReader::Options& o
 // The lines that tell the user what a reading found.
 QStringList SummaryLines(const ReadSummary& summary);
 
+struct ContentCheck
+{
+    int checked = 0;
+    int notModified = 0; // 304: the server says nothing changed
+    int changed = 0; // a fingerprint other than the one known
+    int failed = 0; // no answer, or one other than 200 and 304
+};
+
+// Asks the server of each page whether its content changed since the last look: a
+// conditional GET with the ETag and Last-Modified it sent then; a page whose content
+// hash differs from the known one counts as changed. Gone pages are not asked. fetch
+// (for tests) replaces the real client; cancelled is looked at between pages.
+ContentCheck CheckContent(PageStore& store, const QList<PageStore::Page>& pages,
+                          const HttpClient::Proxy& proxy, const QByteArray& userAgent, int timeoutMs,
+                          const std::function<bool()>& cancelled = {},
+                          const std::function<void(int done, int total)>& progress = {});
+
 // The word of a state, as lists and filters show it.
 QString StateText(PageStore::State state);
 // The fixed English key of a state (for JSON).

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void timeoutRetriedOnce();
     void batchesAndRecords();
     void bodyOfABatch();
+    void contentChecks();
 };
 
 void TestPageRoad::readsTheWholeSite()
@@ -341,6 +342,51 @@ void TestPageRoad::bodyOfABatch()
     const QDateTime now(QDate(2024, 5, 1), QTime(8, 0), Qt::UTC);
     QCOMPARE(IndexNowBatch::RetryAfterMs("Wed, 01 May 2024 08:00:30 GMT", now), qint64(30000));
     QCOMPARE(IndexNowBatch::RetryAfterMs("soon", now), qint64(-1));
+}
+
+// Conditional GETs: the first look learns the fingerprint and validators, a 304 changes
+// nothing, new content marks the page changed; the validators go back to the server.
+void TestPageRoad::contentChecks()
+{
+    HttpTestServer server;
+    TestFolder folder;
+    PageStore store;
+    QVERIFY(store.open(folder.path()));
+    const QString host = QStringLiteral("127.0.0.1");
+    QVERIFY(store.merge(host, { { server.url("/a"), PageStore::Origin::Sitemap, QStringLiteral("s"), 0 },
+                                { server.url("/gone"), PageStore::Origin::Sitemap, QStringLiteral("s"), 0 } },
+                        {}, 1, nullptr));
+    QVERIFY(store.merge(host, { { server.url("/a"), PageStore::Origin::Sitemap, QStringLiteral("s"), 0 } },
+                        { QStringLiteral("s") }, 2, nullptr));
+    QList<PageStore::Page> pages = store.pages(host);
+    QVERIFY(store.recordSubmission({ pages.at(0).id }, { 3, QStringLiteral("e"), 200, QString(), PageStore::Outcome::Success }));
+
+    Reply first = Reply::ok("<html>one</html>");
+    first.headers.append(HttpTestServer::Header("ETag", "\"v1\""));
+    first.headers.append(HttpTestServer::Header("Last-Modified", "Wed, 01 May 2024 08:00:00 GMT"));
+    Reply second = Reply::withStatus(304, "Not Modified");
+    Reply third = Reply::ok("<html>two</html>");
+    third.headers.append(HttpTestServer::Header("ETag", "\"v2\""));
+    server.queueReplies("/a", { first, second, third });
+
+    PageSubmission::ContentCheck check = PageSubmission::CheckContent(store, store.pages(host), {}, UserAgent::honest(), 5000);
+    QCOMPARE(check.checked, 1); // the gone page is not asked
+    QCOMPARE(check.changed, 0);
+    QCOMPARE(int(StateOf(store.pages(host).at(0))), int(PageStore::State::Unchanged));
+    QCOMPARE(store.pages(host).at(0).etag, QStringLiteral("\"v1\""));
+
+    check = PageSubmission::CheckContent(store, store.pages(host), {}, UserAgent::honest(), 5000);
+    QCOMPARE(check.notModified, 1);
+    const HttpTestServer::Received asked = server.received().at(1);
+    QCOMPARE(asked.header("If-None-Match"), QByteArray("\"v1\""));
+    QCOMPARE(asked.header("If-Modified-Since"), QByteArray("Wed, 01 May 2024 08:00:00 GMT"));
+    QCOMPARE(int(StateOf(store.pages(host).at(0))), int(PageStore::State::Unchanged));
+
+    check = PageSubmission::CheckContent(store, store.pages(host), {}, UserAgent::honest(), 5000);
+    QCOMPARE(check.changed, 1);
+    pages = store.pages(host);
+    QCOMPARE(int(StateOf(pages.at(0))), int(PageStore::State::Changed));
+    QCOMPARE(PageSubmission::Choose(pages, PageSubmission::Choice::Changed).size(), 2); // and the gone page
 }
 
 QTEST_GUILESS_MAIN(TestPageRoad)
