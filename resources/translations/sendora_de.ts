@@ -4945,6 +4945,13 @@ später noch einmal versuchen.
         <comment>IDS_17</comment>
         <translation>Übertragung abgeschlossen!</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n pages</source>
+        <translation>
+            <numerusform>%1: %n Seite</numerusform>
+            <numerusform>%1: %n Seiten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmSplashMain</name>

@@ -4945,6 +4945,13 @@ nouveaux essais, ou pas de réponse) : réessayez plus tard.
         <comment>IDS_17</comment>
         <translation>Transfert terminé !</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n pages</source>
+        <translation>
+            <numerusform>%1 : %n page</numerusform>
+            <numerusform>%1 : %n pages</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmSplashMain</name>
