@@ -174,12 +174,15 @@ QList<PageStore::Page> PageStore::pages(const QString& host) const
         m_error = q.lastError().text();
         return result;
     }
+    // A site has a few sources for many pages: each text is kept once.
+    QHash<QString, QString> sources;
     while (q.next()) {
         Page p;
         p.id = q.value(0).toLongLong();
         p.url = q.value(1).toString();
         p.origin = Origin(q.value(2).toInt());
-        p.source = q.value(3).toString();
+        const QString source = q.value(3).toString();
+        p.source = *sources.insert(source, sources.value(source, source));
         p.lastmodMs = q.value(4).toLongLong();
         p.fingerprint = q.value(5).toString();
         p.etag = q.value(6).toString();
@@ -233,10 +236,15 @@ bool PageStore::merge(const QString& host, const QList<Found>& found, const QSet
             m_error = q.lastError().text();
             return false;
         }
-        while (q.next())
+        QHash<QString, QString> sources; // a few texts for many pages: each kept once
+        known.reserve(found.size());
+        while (q.next()) {
+            const QString source = q.value(3).toString();
             known.insert(q.value(0).toString(), Known { q.value(1).toLongLong(), q.value(2).toInt(),
-                                                        q.value(3).toString(), q.value(4).toLongLong(),
-                                                        q.value(5).toLongLong(), q.value(6).toLongLong() });
+                                                        *sources.insert(source, sources.value(source, source)),
+                                                        q.value(4).toLongLong(), q.value(5).toLongLong(),
+                                                        q.value(6).toLongLong() });
+        }
     }
     if (!m_db.transaction()) {
         m_error = m_db.lastError().text();
