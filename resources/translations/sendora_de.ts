@@ -6299,6 +6299,14 @@ später noch einmal versuchen.
         <comment>IDS_SchabloneFilter</comment>
         <translation>RTF-Dateien (*.RTF)|*.RTF|Textdateien (*.TXT)|*.TXT|Alle Dateien|*.*</translation>
     </message>
+    <message>
+        <source>Send as an old &amp;browser (only for services that refuse Sendora)</source>
+        <translation>Als alter &amp;Browser senden (nur für Dienste, die Sendora abweisen)</translation>
+    </message>
+    <message>
+        <source>Automatic requests normally say that Sendora sends them, with the address of its home page.</source>
+        <translation>Automatische Anfragen sagen sonst, dass Sendora sie sendet, mit der Adresse seiner Homepage.</translation>
+    </message>
 </context>
 <context>
     <name>tfrmselectdirectory</name>

@@ -6299,6 +6299,14 @@ nouveaux essais, ou pas de réponse) : réessayez plus tard.
         <comment>IDS_SchabloneFilter</comment>
         <translation>Fichiers RTF (*.RTF)|*.RTF|Fichiers texte (*.TXT)|*.TXT|Tous les fichiers|*.*</translation>
     </message>
+    <message>
+        <source>Send as an old &amp;browser (only for services that refuse Sendora)</source>
+        <translation>Se &amp;présenter comme un ancien navigateur (pour les services qui refusent Sendora)</translation>
+    </message>
+    <message>
+        <source>Automatic requests normally say that Sendora sends them, with the address of its home page.</source>
+        <translation>Les requêtes automatiques disent sinon que Sendora les envoie, avec l’adresse de sa page d’accueil.</translation>
+    </message>
 </context>
 <context>
     <name>tfrmselectdirectory</name>
