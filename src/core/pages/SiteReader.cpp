@@ -280,8 +280,13 @@ SiteReader::Result SiteReader::read(const Options& options)
         result.error = Tr::tr("The project has no web address to read pages of.");
         return result;
     }
-    const QString site = isAddress(options.siteUrl.trimmed()) ? options.siteUrl.trimmed()
-                                                              : QStringLiteral("https://") + options.siteUrl.trimmed();
+    QString site = isAddress(options.siteUrl.trimmed()) ? options.siteUrl.trimmed()
+                                                        : QStringLiteral("https://") + options.siteUrl.trimmed();
+    // "https://example.com" is the page a sitemap calls "https://example.com/".
+    if (QUrl url(site); url.isValid() && url.path().isEmpty()) {
+        url.setPath(QStringLiteral("/"));
+        site = url.toString(QUrl::FullyEncoded);
+    }
     takeAddress(site, PageStore::Origin::Address, site, 0, host, result);
     const QString root = siteRoot(options.siteUrl);
 

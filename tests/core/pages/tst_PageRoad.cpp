@@ -144,7 +144,7 @@ void TestPageRoad::noSitemapIsNoError()
     HttpTestServer server;
     SiteReader reader;
     SiteReader::Options options;
-    options.siteUrl = server.url("/");
+    options.siteUrl = server.url(QString()); // no path: the page is "/" all the same
     const SiteReader::Result r = reader.read(options);
     QVERIFY2(r.ok(), qPrintable(r.error));
     QCOMPARE(urlsOf(r.pages), QStringList { server.url("/") });
