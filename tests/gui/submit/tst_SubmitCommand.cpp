@@ -87,12 +87,10 @@ public:
                 QTimer::singleShot(0, window->startButton(), &QPushButton::click);
             } else if (window->state() == TfrmSendData::State::Running) {
                 exitWhileRunning |= window->exitButton()->isEnabled();
-                for (int slot = 1; slot <= TfrmSendData::kSlotCount; ++slot) {
-                    const QString text = window->slotService(slot);
-                    if (!text.isEmpty() && !slotTexts.contains(text))
-                        slotTexts.append(text);
-                }
+                noteSlots(window);
             } else if (window->state() == TfrmSendData::State::Completed) {
+                // A quick run may end between two looks: the slots still say what ran.
+                noteSlots(window);
                 QTimer::singleShot(0, window->exitButton(), &QPushButton::click);
             }
         }
@@ -100,6 +98,15 @@ public:
     }
 
 private:
+    void noteSlots(const TfrmSendData* window)
+    {
+        for (int slot = 1; slot <= TfrmSendData::kSlotCount; ++slot) {
+            const QString text = window->slotService(slot);
+            if (!text.isEmpty() && !slotTexts.contains(text))
+                slotTexts.append(text);
+        }
+    }
+
     QPointer<TfrmSendData> m_seen;
 };
 
