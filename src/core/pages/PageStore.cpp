@@ -160,15 +160,16 @@ bool PageStore::commit()
     return false;
 }
 
-QList<PageStore::Page> PageStore::pages(const QString& host) const
+QList<PageStore::Page> PageStore::pages(const QString& host, bool withTexts) const
 {
     QList<Page> result;
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "SELECT id, url, origin, source, lastmod, fingerprint, etag, last_modified, content_changed,"
-        " first_seen, last_seen, gone_since, last_success, last_attempt, last_status, last_outcome,"
-        " last_message, attempt_lastmod, success_lastmod FROM pages WHERE host = ? ORDER BY url"));
+    q.prepare(QStringLiteral("SELECT id, url, origin, lastmod, content_changed, first_seen, last_seen, gone_since,"
+                             " last_success, last_attempt, last_status, last_outcome, attempt_lastmod,"
+                             " success_lastmod%1 FROM pages WHERE host = ? ORDER BY url")
+                  .arg(withTexts ? QStringLiteral(", source, fingerprint, etag, last_modified, last_message")
+                                 : QString()));
     q.addBindValue(host);
     if (!q.exec()) {
         m_error = q.lastError().text();
@@ -181,23 +182,25 @@ QList<PageStore::Page> PageStore::pages(const QString& host) const
         p.id = q.value(0).toLongLong();
         p.url = q.value(1).toString();
         p.origin = Origin(q.value(2).toInt());
-        const QString source = q.value(3).toString();
-        p.source = *sources.insert(source, sources.value(source, source));
-        p.lastmodMs = q.value(4).toLongLong();
-        p.fingerprint = q.value(5).toString();
-        p.etag = q.value(6).toString();
-        p.lastModified = q.value(7).toString();
-        p.contentChanged = q.value(8).toInt() != 0;
-        p.firstSeenMs = q.value(9).toLongLong();
-        p.lastSeenMs = q.value(10).toLongLong();
-        p.goneSinceMs = q.value(11).toLongLong();
-        p.lastSuccessMs = q.value(12).toLongLong();
-        p.lastAttemptMs = q.value(13).toLongLong();
-        p.lastStatus = q.value(14).toInt();
-        p.lastOutcome = Outcome(q.value(15).toInt());
-        p.lastMessage = q.value(16).toString();
-        p.attemptLastmodMs = q.value(17).toLongLong();
-        p.successLastmodMs = q.value(18).toLongLong();
+        p.lastmodMs = q.value(3).toLongLong();
+        p.contentChanged = q.value(4).toInt() != 0;
+        p.firstSeenMs = q.value(5).toLongLong();
+        p.lastSeenMs = q.value(6).toLongLong();
+        p.goneSinceMs = q.value(7).toLongLong();
+        p.lastSuccessMs = q.value(8).toLongLong();
+        p.lastAttemptMs = q.value(9).toLongLong();
+        p.lastStatus = q.value(10).toInt();
+        p.lastOutcome = Outcome(q.value(11).toInt());
+        p.attemptLastmodMs = q.value(12).toLongLong();
+        p.successLastmodMs = q.value(13).toLongLong();
+        if (withTexts) {
+            const QString source = q.value(14).toString();
+            p.source = *sources.insert(source, sources.value(source, source));
+            p.fingerprint = q.value(15).toString();
+            p.etag = q.value(16).toString();
+            p.lastModified = q.value(17).toString();
+            p.lastMessage = q.value(18).toString();
+        }
         result.append(std::move(p));
     }
     return result;

@@ -85,8 +85,10 @@ public:
     QString errorString() const { return m_error; }
     QString path() const { return m_path; }
 
-    // The known pages of host, by address.
-    QList<Page> pages(const QString& host) const;
+    // The known pages of host, by address. Without texts, source, fingerprint, ETag,
+    // Last-Modified and the last message stay empty: enough to choose what to send, and
+    // quicker for a large site.
+    QList<Page> pages(const QString& host, bool withTexts = true) const;
     // Every submission of one page, oldest first.
     QList<Submission> history(qint64 pageId) const;
 

@@ -183,7 +183,7 @@ void SubmissionRun::preparePageBatch()
         const TProjektDetails& details = m_project.ProjektDetails();
         const HostDetails host = HostDetails::of(details, m_settings.indexNowKeys);
         const QString hostName = IndexNowKeys::hostOf(details.URL());
-        const QList<PageStore::Page> pages = store.pages(hostName);
+        const QList<PageStore::Page> pages = store.pages(hostName, false);
         const bool beyondAddress = std::any_of(pages.cbegin(), pages.cend(), [](const PageStore::Page& p) {
             return p.origin != PageStore::Origin::Address;
         });
