@@ -836,6 +836,65 @@
     </message>
 </context>
 <context>
+    <name>PageDocument</name>
+    <message>
+        <source>%1 names more than %2 addresses, the most one sitemap may hold. Split it into several sitemaps and list them in a sitemap index.</source>
+        <translation>%1 nennt mehr als %2 Adressen, die meisten, die eine Sitemap haben darf. Teilen Sie sie in mehrere Sitemaps auf und führen Sie diese in einem Sitemap-Index auf.</translation>
+    </message>
+    <message>
+        <source>%1 is an HTML page, not a sitemap or feed.</source>
+        <translation>%1 ist eine HTML-Seite, keine Sitemap und kein Feed.</translation>
+    </message>
+    <message>
+        <source>%1 declares entities in its document type. Sitemaps and feeds need none, and they are not read.</source>
+        <translation>%1 erklärt Entitäten in seinem Dokumenttyp. Sitemaps und Feeds brauchen keine, und sie werden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 uses an entity that is not part of XML; it is not read.</source>
+        <translation>%1 verwendet eine Entität, die nicht zu XML gehört; es wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a sitemap nor an RSS or Atom feed (its root element is &lt;%2&gt;).</source>
+        <translation>%1 ist weder eine Sitemap noch ein RSS- oder Atom-Feed (sein Wurzelelement ist &lt;%2&gt;).</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed XML (line %2, column %3: %4).</source>
+        <translation>%1 ist kein wohlgeformtes XML (Zeile %2, Spalte %3: %4).</translation>
+    </message>
+    <message>
+        <source>%1 holds no XML element.</source>
+        <translation>%1 enthält kein XML-Element.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 is longer than %3 characters: this is no list of addresses.</source>
+        <translation>Zeile %1 von %2 ist länger als %3 Zeichen: Das ist keine Liste von Adressen.</translation>
+    </message>
+    <message>
+        <source>The compressed data cannot be unpacked.</source>
+        <translation>Die komprimierten Daten lassen sich nicht entpacken.</translation>
+    </message>
+    <message>
+        <source>The compressed data unpacks to more than %1 MB, the most a sitemap may have.</source>
+        <translation>Die komprimierten Daten ergeben entpackt mehr als %1 MB, das Höchste, was eine Sitemap haben darf.</translation>
+    </message>
+    <message>
+        <source>The compressed data is damaged or cut off.</source>
+        <translation>Die komprimierten Daten sind beschädigt oder abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, the most a sitemap may have.</source>
+        <translation>%1 ist größer als %2 MB, das Höchste, was eine Sitemap haben darf.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; sitemaps must be UTF-8.</source>
+        <translation>%1 ist kein UTF-8-Text; Sitemaps müssen UTF-8 sein.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a sitemap nor an RSS or Atom feed.</source>
+        <translation>%1 ist weder eine Sitemap noch ein RSS- oder Atom-Feed.</translation>
+    </message>
+</context>
+<context>
     <name>PageForms</name>
     <message>
         <source>The page %1 did not load within %2 seconds.</source>
@@ -852,6 +911,135 @@
     <message>
         <source>The page&apos;s forms could not be read: %1</source>
         <translation>Die Formulare der Seite konnten nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PageSubmission</name>
+    <message>
+        <source>200 received</source>
+        <translation>200 empfangen</translation>
+    </message>
+    <message>
+        <source>202 accepted</source>
+        <translation>202 angenommen</translation>
+    </message>
+    <message>
+        <source>400 bad request</source>
+        <translation>400 fehlerhafte Anfrage</translation>
+    </message>
+    <message>
+        <source>403 key not valid</source>
+        <translation>403 Schlüssel ungültig</translation>
+    </message>
+    <message>
+        <source>422 not on the key&apos;s host or key not valid</source>
+        <translation>422 nicht auf dem Host des Schlüssels oder Schlüssel ungültig</translation>
+    </message>
+    <message>
+        <source>429 too many requests</source>
+        <translation>429 zu viele Anfragen</translation>
+    </message>
+    <message>
+        <source>%1 server error</source>
+        <translation>%1 Serverfehler</translation>
+    </message>
+    <message numerus="yes">
+        <source>IndexNow: %n pages, no reply (%1)</source>
+        <translation>
+            <numerusform>IndexNow: %n Seite, keine Antwort (%1)</numerusform>
+            <numerusform>IndexNow: %n Seiten, keine Antwort (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>IndexNow: %n pages, %1</source>
+        <translation>
+            <numerusform>IndexNow: %n Seite, %1</numerusform>
+            <numerusform>IndexNow: %n Seiten, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Several IndexNow services are ticked. The engines share every address one of them receives, so the pages go to %1 only; %2 would only use up your allowance.</source>
+        <translation>Mehrere IndexNow-Dienste sind angekreuzt. Die Suchmaschinen teilen jede Adresse, die eine von ihnen erhält, daher gehen die Seiten nur an %1; %2 würde nur Ihr Kontingent verbrauchen.</translation>
+    </message>
+    <message>
+        <source>The page store %1 cannot be written: %2</source>
+        <translation>Der Seitenspeicher %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>New: %1, with a newer date: %2, gone: %3, back again: %4</source>
+        <translation>Neu: %1, mit neuerem Datum: %2, entfernt: %3, wieder da: %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n addresses of other hosts: %1</source>
+        <translation>
+            <numerusform>%n Adresse anderer Hosts übergangen: %1</numerusform>
+            <numerusform>%n Adressen anderer Hosts übergangen: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Passed over %n entries that are no page address.</source>
+        <translation>
+            <numerusform>%n Eintrag übergangen, der keine Seitenadresse ist.</numerusform>
+            <numerusform>%n Einträge übergangen, die keine Seitenadresse sind.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>entfernt</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unverändert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pages found; documents read: %2</source>
+        <translation>
+            <numerusform>%1: %n Seite gefunden; gelesene Dokumente: %2</numerusform>
+            <numerusform>%1: %n Seiten gefunden; gelesene Dokumente: %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PagesModel</name>
+    <message>
+        <source>no reply</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Found in</source>
+        <translation>Gefunden in</translation>
+    </message>
+    <message>
+        <source>Last modified</source>
+        <translation>Zuletzt geändert</translation>
+    </message>
+    <message>
+        <source>Last submitted</source>
+        <translation>Zuletzt gesendet</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1341,101 @@
         <translation>Kein Formular der Seite ist ein Anmeldeformular: Es würde nichts ausgefüllt.</translation>
     </message>
     <message>
+        <source>The address must begin with http:// or https://: %1</source>
+        <translation>Die Adresse muss mit http:// oder https:// beginnen: %1</translation>
+    </message>
+    <message>
+        <source>Classic rating of %1</source>
+        <translation>Klassische Bewertung von %1</translation>
+    </message>
+    <message>
+        <source>No page was read.</source>
+        <translation>Es wurde keine Seite gelesen.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s checks</source>
+        <translation>Heutige Prüfungen</translation>
+    </message>
+    <message>
+        <source>
+Checking a page:
+  check URL [--json]
+      Fetches the page and prints its classic rating and today&apos;s checks
+      (fetching, indexability, snippet, sharing, structured data). The exit
+      code is 1 when a check failed.
+</source>
+        <translation>
+Eine Seite prüfen:
+  check URL [--json]
+      Ruft die Seite ab und gibt ihre klassische Bewertung und die heutigen
+      Prüfungen aus (Abruf, Indexierbarkeit, Snippet, Teilen, strukturierte
+      Daten). Der Exit-Code ist 1, wenn eine Prüfung nicht bestanden ist.
+</translation>
+    </message>
+    <message>
+        <source>The page store %1 cannot be opened: %2</source>
+        <translation>Der Seitenspeicher %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The project has no web address to read pages of.</source>
+        <translation>Das Projekt hat keine Webadresse, deren Seiten gelesen werden könnten.</translation>
+    </message>
+    <message>
+        <source>--state takes new, changed, failed, gone or unchanged, not &quot;%1&quot;.</source>
+        <translation>--state nimmt new, changed, failed, gone oder unchanged, nicht &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Use only one of --changed-only, --all and --failed.</source>
+        <translation>Verwenden Sie nur eine der Optionen --changed-only, --all und --failed.</translation>
+    </message>
+    <message>
+        <source>The service database has no IndexNow service to send the pages to.</source>
+        <translation>Die Suchdienst-Datenbank hat keinen IndexNow-Dienst, an den die Seiten gesendet werden könnten.</translation>
+    </message>
+    <message>
+        <source>No page to send: nothing changed since the last submission.</source>
+        <translation>Keine Seite zu senden: Seit der letzten Anmeldung hat sich nichts geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n Seite</numerusform>
+            <numerusform>%n Seiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No reply; trying once more.</source>
+        <translation>Keine Antwort; noch ein Versuch.</translation>
+    </message>
+    <message>
+        <source>The engine answers %1; trying again in %2 s.</source>
+        <translation>Die Suchmaschine antwortet %1; neuer Versuch in %2 s.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pages sent, %3 failed.</source>
+        <translation>%1 von %2 Seiten gesendet, %3 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The page store %1 cannot be written: %2</source>
+        <translation>Der Seitenspeicher %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Standard input cannot be read.</source>
+        <translation>Die Standardeingabe kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The list %1 does not exist.</source>
+        <translation>Die Liste %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The sitemap %1 is neither an address nor a file.</source>
+        <translation>Die Sitemap %1 ist weder eine Adresse noch eine Datei.</translation>
+    </message>
+    <message>
+        <source>Content checked: %1 pages, %2 not modified, %3 changed, %4 without an answer.</source>
+        <translation>Inhalt geprüft: %1 Seiten, %2 nicht geändert, %3 geändert, %4 ohne Antwort.</translation>
+    </message>
+    <message>
         <source>Usage: sendora-cli [--home DIR [--init]] COMMAND ...
 
 Submits a website to search services without the window, for cron jobs and CI.
@@ -1183,9 +1466,21 @@ Commands:
       shows its forms, the form taken as the submission form and the detail
       each field would get, with the reason; with --project also the value.
       Exit code 1 when no form is a submission form.
+  pages PROJECT.sit [--sitemap URL|FILE]... [--list FILE|-] [--no-read]
+        [--check-content] [--state new,changed,failed,gone,unchanged] [--json]
+      Reads the pages of the project&apos;s site (its sitemaps from robots.txt or
+      /sitemap.xml unless named, indexes, gzip, RSS and Atom feeds, a list of
+      addresses, - for standard input) and lists them with their state.
+      --check-content asks the server of each page whether its content changed.
+  submit-pages PROJECT.sit [--sitemap URL|FILE]... [--list FILE|-] [--no-read]
+        [--check-content] [--changed-only | --all | --failed] [--dry-run] [--json] [--quiet]
+      Reads the pages as above and sends the new, changed and gone ones
+      (--changed-only, the default), every page (--all) or the failed ones
+      (--failed) to the ticked IndexNow service, in batches of 10,000.
 
 Exit codes: 0 every job succeeded, 1 a submission or check failed (or the
-program folder is in use), 2 bad usage.
+program folder is in use), 2 bad usage, 3 submit-pages failed only for now
+(429 or a server error after the retries, or no reply): try again later.
 </source>
         <translation>Aufruf: sendora-cli [--home ORDNER [--init]] BEFEHL ...
 
@@ -1217,41 +1512,22 @@ Befehle:
       und zeigt ihre Formulare, das als Anmeldeformular gewählte und das Kenndatum,
       das jedes Feld bekäme, mit dem Grund; mit --project auch den Wert.
       Rückgabewert 1, wenn kein Formular ein Anmeldeformular ist.
+  pages PROJEKT.sit [--sitemap URL|DATEI]... [--list DATEI|-] [--no-read]
+        [--check-content] [--state new,changed,failed,gone,unchanged] [--json]
+      Liest die Seiten der Website des Projekts (ihre Sitemaps aus robots.txt oder
+      /sitemap.xml, wenn keine genannt ist, Sitemap-Indizes, gzip, RSS- und Atom-Feeds,
+      eine Liste von Adressen, - für die Standardeingabe) und listet sie mit ihrem Zustand.
+      --check-content fragt den Server jeder Seite, ob sich ihr Inhalt geändert hat.
+  submit-pages PROJEKT.sit [--sitemap URL|DATEI]... [--list DATEI|-] [--no-read]
+        [--check-content] [--changed-only | --all | --failed] [--dry-run] [--json] [--quiet]
+      Liest die Seiten wie oben und sendet die neuen, geänderten und entfernten
+      (--changed-only, die Vorgabe), alle Seiten (--all) oder die fehlgeschlagenen
+      (--failed) an den angekreuzten IndexNow-Dienst, in Paketen zu 10.000.
 
 Rückgabewerte: 0 jede Anmeldung gelang, 1 eine Anmeldung oder Prüfung schlug fehl
-(oder der Programmordner ist belegt), 2 falscher Aufruf.
-</translation>
-    </message>
-    <message>
-        <source>The address must begin with http:// or https://: %1</source>
-        <translation>Die Adresse muss mit http:// oder https:// beginnen: %1</translation>
-    </message>
-    <message>
-        <source>Classic rating of %1</source>
-        <translation>Klassische Bewertung von %1</translation>
-    </message>
-    <message>
-        <source>No page was read.</source>
-        <translation>Es wurde keine Seite gelesen.</translation>
-    </message>
-    <message>
-        <source>Today&apos;s checks</source>
-        <translation>Heutige Prüfungen</translation>
-    </message>
-    <message>
-        <source>
-Checking a page:
-  check URL [--json]
-      Fetches the page and prints its classic rating and today&apos;s checks
-      (fetching, indexability, snippet, sharing, structured data). The exit
-      code is 1 when a check failed.
-</source>
-        <translation>
-Eine Seite prüfen:
-  check URL [--json]
-      Ruft die Seite ab und gibt ihre klassische Bewertung und die heutigen
-      Prüfungen aus (Abruf, Indexierbarkeit, Snippet, Teilen, strukturierte
-      Daten). Der Exit-Code ist 1, wenn eine Prüfung nicht bestanden ist.
+(oder der Programmordner ist belegt), 2 falscher Aufruf, 3 submit-pages schlug nur
+vorläufig fehl (429 oder ein Serverfehler nach den Wiederholungen, oder keine Antwort):
+später noch einmal versuchen.
 </translation>
     </message>
 </context>
@@ -1639,6 +1915,65 @@ Eine Seite prüfen:
     </message>
 </context>
 <context>
+    <name>SiteReader</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, the most a sitemap may have.</source>
+        <translation>%1 ist größer als %2 MB, das Höchste, was eine Sitemap haben darf.</translation>
+    </message>
+    <message>
+        <source>%1 could not be fetched: %2</source>
+        <translation>%1 konnte nicht abgerufen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 redirects to another host (%2); only pages of %3 are read.</source>
+        <translation>%1 leitet auf einen anderen Host um (%2); nur Seiten von %3 werden gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be fetched: the server answers %2 %3.</source>
+        <translation>%1 konnte nicht abgerufen werden: Der Server antwortet %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1 redirects more than %2 times.</source>
+        <translation>%1 leitet mehr als %2-mal um.</translation>
+    </message>
+    <message>
+        <source>The sitemap index %1 leads back to %2: the indexes form a loop.</source>
+        <translation>Der Sitemap-Index %1 führt zurück zu %2: Die Indizes bilden eine Schleife.</translation>
+    </message>
+    <message>
+        <source>%1 lies more than %2 sitemap indexes deep.</source>
+        <translation>%1 liegt mehr als %2 Sitemap-Indizes tief.</translation>
+    </message>
+    <message>
+        <source>The site names more than %1 sitemaps; reading stops.</source>
+        <translation>Die Website nennt mehr als %1 Sitemaps; das Lesen endet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The project has no web address to read pages of.</source>
+        <translation>Das Projekt hat keine Webadresse, deren Seiten gelesen werden könnten.</translation>
+    </message>
+    <message>
+        <source>No sitemap found: robots.txt names none and %1 does not exist.</source>
+        <translation>Keine Sitemap gefunden: robots.txt nennt keine, und %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>A sitemap index cannot come from standard input.</source>
+        <translation>Ein Sitemap-Index kann nicht von der Standardeingabe kommen.</translation>
+    </message>
+</context>
+<context>
     <name>SiteValidation</name>
     <message>
         <source>Do you wish to continue?</source>
@@ -1881,6 +2216,14 @@ Eine Seite prüfen:
         <comment>IDS_IndexNowEinmal</comment>
         <translation>Nicht gesendet: IndexNow-Suchmaschinen teilen jede empfangene URL miteinander, daher geht sie nur an %1.</translation>
     </message>
+    <message>
+        <source>Not sent: no page of %1 has changed since it was last submitted.</source>
+        <translation>Nicht gesendet: Keine Seite von %1 hat sich seit der letzten Anmeldung geändert.</translation>
+    </message>
+    <message>
+        <source>The answer to the pages could not be written into the page store %1: %2</source>
+        <translation>Die Antwort zu den Seiten konnte nicht in den Seitenspeicher %1 geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>TDatenmodul</name>
@@ -1989,685 +2332,6 @@ Eine Seite prüfen:
     <message>
         <source>The input %1 is not assigned!</source>
         <translation>Das Eingabefeld %1 ist nicht zugewiesen!</translation>
-    </message>
-</context>
-<context>
-    <name>TodaysChecks</name>
-    <message>
-        <source>The sitemap declares a document type, which sitemaps must not.</source>
-        <translation>Die Sitemap erklärt einen Dokumenttyp, was Sitemaps nicht dürfen.</translation>
-    </message>
-    <message>
-        <source>The sitemap is not well-formed XML: %1 (line %2).</source>
-        <translation>Die Sitemap ist kein wohlgeformtes XML: %1 (Zeile %2).</translation>
-    </message>
-    <message>
-        <source>Redirects</source>
-        <translation>Weiterleitungen</translation>
-    </message>
-    <message>
-        <source>HTTPS</source>
-        <translation>HTTPS</translation>
-    </message>
-    <message>
-        <source>HSTS</source>
-        <translation>HSTS</translation>
-    </message>
-    <message>
-        <source>Response time</source>
-        <translation>Antwortzeit</translation>
-    </message>
-    <message>
-        <source>Page size</source>
-        <translation>Seitengröße</translation>
-    </message>
-    <message>
-        <source>Content type and character set</source>
-        <translation>Inhaltstyp und Zeichensatz</translation>
-    </message>
-    <message>
-        <source>Status of the page</source>
-        <translation>Status der Seite</translation>
-    </message>
-    <message>
-        <source>Robots meta tags</source>
-        <translation>Robots-Meta-Tags</translation>
-    </message>
-    <message>
-        <source>X-Robots-Tag header</source>
-        <translation>Header X-Robots-Tag</translation>
-    </message>
-    <message>
-        <source>robots.txt</source>
-        <translation>robots.txt</translation>
-    </message>
-    <message>
-        <source>Canonical link</source>
-        <translation>Canonical-Link</translation>
-    </message>
-    <message>
-        <source>Sitemap</source>
-        <translation>Sitemap</translation>
-    </message>
-    <message>
-        <source>Title width</source>
-        <translation>Titelbreite</translation>
-    </message>
-    <message>
-        <source>Description length</source>
-        <translation>Länge der Beschreibung</translation>
-    </message>
-    <message>
-        <source>H1 heading</source>
-        <translation>H1-Überschrift</translation>
-    </message>
-    <message>
-        <source>Language attribute</source>
-        <translation>Sprachattribut</translation>
-    </message>
-    <message>
-        <source>Language versions (hreflang)</source>
-        <translation>Sprachversionen (hreflang)</translation>
-    </message>
-    <message>
-        <source>Viewport</source>
-        <translation>Viewport</translation>
-    </message>
-    <message>
-        <source>og:title</source>
-        <translation>og:title</translation>
-    </message>
-    <message>
-        <source>og:description</source>
-        <translation>og:description</translation>
-    </message>
-    <message>
-        <source>og:image</source>
-        <translation>og:image</translation>
-    </message>
-    <message>
-        <source>og:url</source>
-        <translation>og:url</translation>
-    </message>
-    <message>
-        <source>twitter:card</source>
-        <translation>twitter:card</translation>
-    </message>
-    <message>
-        <source>JSON-LD</source>
-        <translation>JSON-LD</translation>
-    </message>
-    <message>
-        <source>Fetching</source>
-        <translation>Abruf</translation>
-    </message>
-    <message>
-        <source>Indexability</source>
-        <translation>Indexierbarkeit</translation>
-    </message>
-    <message>
-        <source>Snippet</source>
-        <translation>Snippet</translation>
-    </message>
-    <message>
-        <source>Sharing</source>
-        <translation>Teilen</translation>
-    </message>
-    <message>
-        <source>Structured data</source>
-        <translation>Strukturierte Daten</translation>
-    </message>
-    <message>
-        <source>Passed</source>
-        <translation>Bestanden</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Nicht bestanden</translation>
-    </message>
-    <message>
-        <source>The reply is larger than %1 KB.</source>
-        <translation>Die Antwort ist größer als %1 KB.</translation>
-    </message>
-    <message>
-        <source>The reply did not end within %1 seconds.</source>
-        <translation>Die Antwort war nach %1 Sekunden nicht zu Ende.</translation>
-    </message>
-    <message>
-        <source>The check was cancelled.</source>
-        <translation>Die Prüfung wurde abgebrochen.</translation>
-    </message>
-    <message>
-        <source>No reply came.</source>
-        <translation>Es kam keine Antwort.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>The redirects run in a loop: %1 → %2</source>
-        <translation>Die Weiterleitungen laufen im Kreis: %1 → %2</translation>
-    </message>
-    <message>
-        <source>Make every old address redirect straight to the final page.</source>
-        <translation>Leiten Sie jede alte Adresse direkt auf die endgültige Seite weiter.</translation>
-    </message>
-    <message>
-        <source>More than %1 redirects; engines give up earlier: %2</source>
-        <translation>Mehr als %1 Weiterleitungen; Suchmaschinen geben früher auf: %2</translation>
-    </message>
-    <message>
-        <source>A redirect points to an address that is no web address: %1</source>
-        <translation>Eine Weiterleitung zeigt auf eine Adresse, die keine Webadresse ist: %1</translation>
-    </message>
-    <message>
-        <source>The page could not be fetched: %1</source>
-        <translation>Die Seite konnte nicht abgerufen werden: %1</translation>
-    </message>
-    <message>
-        <source>Check the address and that the server answers.</source>
-        <translation>Prüfen Sie die Adresse und ob der Server antwortet.</translation>
-    </message>
-    <message>
-        <source>The address answers without a redirect.</source>
-        <translation>Die Adresse antwortet ohne Weiterleitung.</translation>
-    </message>
-    <message>
-        <source>One redirect: %1</source>
-        <translation>Eine Weiterleitung: %1</translation>
-    </message>
-    <message>
-        <source>A chain of %1 redirects: %2</source>
-        <translation>Eine Kette von %1 Weiterleitungen: %2</translation>
-    </message>
-    <message>
-        <source>The page is served over HTTPS: %1</source>
-        <translation>Die Seite wird über HTTPS ausgeliefert: %1</translation>
-    </message>
-    <message>
-        <source>The page ends on an unencrypted address: %1</source>
-        <translation>Die Seite endet auf einer unverschlüsselten Adresse: %1</translation>
-    </message>
-    <message>
-        <source>Serve the site over HTTPS and redirect every http address to it.</source>
-        <translation>Liefern Sie die Website über HTTPS aus und leiten Sie jede http-Adresse dorthin weiter.</translation>
-    </message>
-    <message>
-        <source>Without HTTPS there is no HSTS.</source>
-        <translation>Ohne HTTPS gibt es kein HSTS.</translation>
-    </message>
-    <message>
-        <source>After moving to HTTPS, send the Strict-Transport-Security header.</source>
-        <translation>Senden Sie nach dem Umstieg auf HTTPS den Header Strict-Transport-Security.</translation>
-    </message>
-    <message>
-        <source>The page sends no Strict-Transport-Security header.</source>
-        <translation>Die Seite sendet keinen Header Strict-Transport-Security.</translation>
-    </message>
-    <message>
-        <source>Send &quot;Strict-Transport-Security: max-age=31536000&quot; so that browsers never use http again.</source>
-        <translation>Senden Sie &quot;Strict-Transport-Security: max-age=31536000&quot;, damit Browser nie wieder http verwenden.</translation>
-    </message>
-    <message>
-        <source>HSTS: %1</source>
-        <translation>HSTS: %1</translation>
-    </message>
-    <message>
-        <source>The page did not end within %1 seconds; only what came until then was checked.</source>
-        <translation>Die Seite war nach %1 Sekunden nicht zu Ende; geprüft wurde nur, was bis dahin kam.</translation>
-    </message>
-    <message>
-        <source>Make the server send the whole page quickly.</source>
-        <translation>Sorgen Sie dafür, dass der Server die ganze Seite schnell sendet.</translation>
-    </message>
-    <message>
-        <source>The page came in %1 ms.</source>
-        <translation>Die Seite kam in %1 ms.</translation>
-    </message>
-    <message>
-        <source>The page took %1 ms.</source>
-        <translation>Die Seite brauchte %1 ms.</translation>
-    </message>
-    <message>
-        <source>Make the server answer within a second: caching, compression, a faster host.</source>
-        <translation>Der Server sollte innerhalb einer Sekunde antworten: Zwischenspeicher, Kompression, ein schnellerer Host.</translation>
-    </message>
-    <message>
-        <source>The page is larger than %1 KB; only its beginning was checked.</source>
-        <translation>Die Seite ist größer als %1 KB; nur ihr Anfang wurde geprüft.</translation>
-    </message>
-    <message>
-        <source>Keep the HTML of a page well below 1 MB.</source>
-        <translation>Halten Sie das HTML einer Seite deutlich unter 1 MB.</translation>
-    </message>
-    <message>
-        <source>The page&apos;s HTML is %1 KB.</source>
-        <translation>Das HTML der Seite hat %1 KB.</translation>
-    </message>
-    <message>
-        <source>The reply is no HTML page (%1).</source>
-        <translation>Die Antwort ist keine HTML-Seite (%1).</translation>
-    </message>
-    <message>
-        <source>binary data</source>
-        <translation>Binärdaten</translation>
-    </message>
-    <message>
-        <source>Give the address of an HTML page.</source>
-        <translation>Geben Sie die Adresse einer HTML-Seite an.</translation>
-    </message>
-    <message>
-        <source>The server names no content type.</source>
-        <translation>Der Server nennt keinen Inhaltstyp.</translation>
-    </message>
-    <message>
-        <source>Send &quot;Content-Type: text/html; charset=utf-8&quot;.</source>
-        <translation>Senden Sie &quot;Content-Type: text/html; charset=utf-8&quot;.</translation>
-    </message>
-    <message>
-        <source>%1, but no character set is named.</source>
-        <translation>%1, aber kein Zeichensatz genannt.</translation>
-    </message>
-    <message>
-        <source>%1, character set %2.</source>
-        <translation>%1, Zeichensatz %2.</translation>
-    </message>
-    <message>
-        <source>The page answers with status %1 %2.</source>
-        <translation>Die Seite antwortet mit Status %1 %2.</translation>
-    </message>
-    <message>
-        <source>A page meant for the index answers with status 200.</source>
-        <translation>Eine Seite für den Index antwortet mit Status 200.</translation>
-    </message>
-    <message>
-        <source>A robots meta tag forbids indexing: %1.</source>
-        <translation>Ein Robots-Meta-Tag verbietet die Indexierung: %1.</translation>
-    </message>
-    <message>
-        <source>Remove &quot;noindex&quot; from the meta tags of a page that should be found.</source>
-        <translation>Entfernen Sie &quot;noindex&quot; aus den Meta-Tags einer Seite, die gefunden werden soll.</translation>
-    </message>
-    <message>
-        <source>A robots meta tag tells engines not to follow the links: %1.</source>
-        <translation>Ein Robots-Meta-Tag sagt Suchmaschinen, den Links nicht zu folgen: %1.</translation>
-    </message>
-    <message>
-        <source>Remove &quot;nofollow&quot; unless the links must not count.</source>
-        <translation>Entfernen Sie &quot;nofollow&quot;, sofern die Links nicht ausdrücklich nicht zählen sollen.</translation>
-    </message>
-    <message>
-        <source>No robots meta tag forbids indexing.</source>
-        <translation>Kein Robots-Meta-Tag verbietet die Indexierung.</translation>
-    </message>
-    <message>
-        <source>The X-Robots-Tag header forbids indexing: %1.</source>
-        <translation>Der Header X-Robots-Tag verbietet die Indexierung: %1.</translation>
-    </message>
-    <message>
-        <source>Remove &quot;noindex&quot; from the server&apos;s X-Robots-Tag header.</source>
-        <translation>Entfernen Sie &quot;noindex&quot; aus dem Header X-Robots-Tag des Servers.</translation>
-    </message>
-    <message>
-        <source>The X-Robots-Tag header tells engines not to follow the links: %1.</source>
-        <translation>Der Header X-Robots-Tag sagt Suchmaschinen, den Links nicht zu folgen: %1.</translation>
-    </message>
-    <message>
-        <source>No X-Robots-Tag header forbids indexing.</source>
-        <translation>Kein Header X-Robots-Tag verbietet die Indexierung.</translation>
-    </message>
-    <message>
-        <source>robots.txt could not be read: %1</source>
-        <translation>robots.txt konnte nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>Make /robots.txt answer quickly, or answer 404 when there is none.</source>
-        <translation>Lassen Sie /robots.txt schnell antworten, oder mit 404, wenn es keine gibt.</translation>
-    </message>
-    <message>
-        <source>robots.txt answers with status %1; engines then stop crawling the site.</source>
-        <translation>robots.txt antwortet mit Status %1; Suchmaschinen hören dann auf, die Website zu durchsuchen.</translation>
-    </message>
-    <message>
-        <source>There is no robots.txt (status %1): everything may be crawled.</source>
-        <translation>Es gibt keine robots.txt (Status %1): Alles darf durchsucht werden.</translation>
-    </message>
-    <message>
-        <source>%1 (line %2: Disallow: %3)</source>
-        <translation>%1 (Zeile %2: Disallow: %3)</translation>
-    </message>
-    <message>
-        <source>The file is larger than %1 KB; engines ignore the rest, and so did this check.</source>
-        <translation>Die Datei ist größer als %1 KB; Suchmaschinen ignorieren den Rest, diese Prüfung auch.</translation>
-    </message>
-    <message>
-        <source>robots.txt forbids this page to %1.</source>
-        <translation>robots.txt verbietet diese Seite für %1.</translation>
-    </message>
-    <message>
-        <source>Change the Disallow rule in robots.txt, or add a longer Allow rule for this page.</source>
-        <translation>Ändern Sie die Disallow-Regel in robots.txt oder fügen Sie eine längere Allow-Regel für diese Seite hinzu.</translation>
-    </message>
-    <message>
-        <source>robots.txt allows this page to Googlebot, Bingbot and every other crawler.</source>
-        <translation>robots.txt erlaubt diese Seite für Googlebot, Bingbot und jeden anderen Crawler.</translation>
-    </message>
-    <message>
-        <source>Keep robots.txt below 500 KB.</source>
-        <translation>Halten Sie robots.txt unter 500 KB.</translation>
-    </message>
-    <message>
-        <source>The page names no canonical address.</source>
-        <translation>Die Seite nennt keine kanonische Adresse.</translation>
-    </message>
-    <message>
-        <source>Add &lt;link rel=&quot;canonical&quot; href=&quot;…&quot;&gt; with the page&apos;s own full address.</source>
-        <translation>Fügen Sie &lt;link rel=&quot;canonical&quot; href=&quot;…&quot;&gt; mit der eigenen vollständigen Adresse der Seite hinzu.</translation>
-    </message>
-    <message>
-        <source>The page names several canonical addresses; engines then ignore them all: %1</source>
-        <translation>Die Seite nennt mehrere kanonische Adressen; Suchmaschinen ignorieren dann alle: %1</translation>
-    </message>
-    <message>
-        <source>Keep one canonical link.</source>
-        <translation>Behalten Sie einen einzigen Canonical-Link.</translation>
-    </message>
-    <message>
-        <source>The canonical link points to this page, but with a relative address.</source>
-        <translation>Der Canonical-Link zeigt auf diese Seite, aber mit einer relativen Adresse.</translation>
-    </message>
-    <message>
-        <source>Write the canonical address in full, with https:// and the host.</source>
-        <translation>Schreiben Sie die kanonische Adresse vollständig, mit https:// und dem Host.</translation>
-    </message>
-    <message>
-        <source>The canonical link points to this page.</source>
-        <translation>Der Canonical-Link zeigt auf diese Seite.</translation>
-    </message>
-    <message>
-        <source>The canonical link points to another host: %1. Engines index that page instead.</source>
-        <translation>Der Canonical-Link zeigt auf einen anderen Host: %1. Suchmaschinen indexieren stattdessen jene Seite.</translation>
-    </message>
-    <message>
-        <source>Point the canonical link to this page unless the other page is the one to be found.</source>
-        <translation>Lassen Sie den Canonical-Link auf diese Seite zeigen, außer die andere Seite soll gefunden werden.</translation>
-    </message>
-    <message>
-        <source>The canonical link points to another page: %1. Engines index that page instead.</source>
-        <translation>Der Canonical-Link zeigt auf eine andere Seite: %1. Suchmaschinen indexieren stattdessen jene Seite.</translation>
-    </message>
-    <message>
-        <source>No sitemap could be read: %1</source>
-        <translation>Keine Sitemap konnte gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>Publish a sitemap and name it in robots.txt (&quot;Sitemap: https://…/sitemap.xml&quot;).</source>
-        <translation>Veröffentlichen Sie eine Sitemap und nennen Sie sie in robots.txt (&quot;Sitemap: https://…/sitemap.xml&quot;).</translation>
-    </message>
-    <message>
-        <source>The page is listed in the sitemap (%1).</source>
-        <translation>Die Seite steht in der Sitemap (%1).</translation>
-    </message>
-    <message>
-        <source>The page is not listed in the sitemap (%1).</source>
-        <translation>Die Seite steht nicht in der Sitemap (%1).</translation>
-    </message>
-    <message>
-        <source>List the page&apos;s final address in the sitemap.</source>
-        <translation>Nehmen Sie die endgültige Adresse der Seite in die Sitemap auf.</translation>
-    </message>
-    <message>
-        <source>The page has no title.</source>
-        <translation>Die Seite hat keinen Titel.</translation>
-    </message>
-    <message>
-        <source>Give the page a title that says what it offers.</source>
-        <translation>Geben Sie der Seite einen Titel, der sagt, was sie bietet.</translation>
-    </message>
-    <message>
-        <source>The title&apos;s width could not be measured: the font Liberation Sans is missing.</source>
-        <translation>Die Titelbreite konnte nicht gemessen werden: Die Schrift Liberation Sans fehlt.</translation>
-    </message>
-    <message>
-        <source>Install the package fonts-liberation2.</source>
-        <translation>Installieren Sie das Paket fonts-liberation2.</translation>
-    </message>
-    <message>
-        <source>The title is %1 px wide; result pages cut it at about %2 px: &quot;%3…&quot;</source>
-        <translation>Der Titel ist %1 px breit; Ergebnisseiten kürzen ihn bei etwa %2 px: &quot;%3…&quot;</translation>
-    </message>
-    <message>
-        <source>Shorten the title and put the important words first.</source>
-        <translation>Kürzen Sie den Titel und stellen Sie die wichtigen Wörter an den Anfang.</translation>
-    </message>
-    <message>
-        <source>The title is only %1 px wide.</source>
-        <translation>Der Titel ist nur %1 px breit.</translation>
-    </message>
-    <message>
-        <source>Use the room: about 50 to 60 characters describe a page well.</source>
-        <translation>Nutzen Sie den Platz: Etwa 50 bis 60 Zeichen beschreiben eine Seite gut.</translation>
-    </message>
-    <message>
-        <source>The title is %1 px wide and fits into the result line.</source>
-        <translation>Der Titel ist %1 px breit und passt in die Ergebniszeile.</translation>
-    </message>
-    <message>
-        <source>The page has no meta description.</source>
-        <translation>Die Seite hat keine Meta-Beschreibung.</translation>
-    </message>
-    <message>
-        <source>Write a description of 120 to 160 characters; engines often show it under the title.</source>
-        <translation>Schreiben Sie eine Beschreibung von 120 bis 160 Zeichen; Suchmaschinen zeigen sie oft unter dem Titel.</translation>
-    </message>
-    <message>
-        <source>The description has %1 characters; 120 to 160 fill the snippet.</source>
-        <translation>Die Beschreibung hat %1 Zeichen; 120 bis 160 füllen das Snippet.</translation>
-    </message>
-    <message>
-        <source>The description has %1 characters; engines cut it near 155.</source>
-        <translation>Die Beschreibung hat %1 Zeichen; Suchmaschinen kürzen bei etwa 155.</translation>
-    </message>
-    <message>
-        <source>The description has %1 characters.</source>
-        <translation>Die Beschreibung hat %1 Zeichen.</translation>
-    </message>
-    <message>
-        <source>The page has no H1 heading.</source>
-        <translation>Die Seite hat keine H1-Überschrift.</translation>
-    </message>
-    <message>
-        <source>Give the page one H1 heading that names its subject.</source>
-        <translation>Geben Sie der Seite eine H1-Überschrift, die ihr Thema nennt.</translation>
-    </message>
-    <message>
-        <source>The page has %1 H1 headings.</source>
-        <translation>Die Seite hat %1 H1-Überschriften.</translation>
-    </message>
-    <message>
-        <source>One H1 heading: &quot;%1&quot;</source>
-        <translation>Eine H1-Überschrift: &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>The html element has no lang attribute.</source>
-        <translation>Das html-Element hat kein lang-Attribut.</translation>
-    </message>
-    <message>
-        <source>Name the page&apos;s language: &lt;html lang=&quot;en&quot;&gt;.</source>
-        <translation>Nennen Sie die Sprache der Seite: &lt;html lang=&quot;de&quot;&gt;.</translation>
-    </message>
-    <message>
-        <source>The page&apos;s language is &quot;%1&quot;.</source>
-        <translation>Die Sprache der Seite ist &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>%1 does not answer (%2)</source>
-        <translation>%1 antwortet nicht (%2)</translation>
-    </message>
-    <message>
-        <source>%1 does not point back to this page</source>
-        <translation>%1 verweist nicht auf diese Seite zurück</translation>
-    </message>
-    <message>
-        <source>The page declares no language versions.</source>
-        <translation>Die Seite erklärt keine Sprachversionen.</translation>
-    </message>
-    <message>
-        <source>Of %1 language versions: %2.</source>
-        <translation>Von %1 Sprachversionen: %2.</translation>
-    </message>
-    <message>
-        <source>Every language version must answer and list all versions, this one included.</source>
-        <translation>Jede Sprachversion muss antworten und alle Versionen nennen, diese eingeschlossen.</translation>
-    </message>
-    <message>
-        <source>%1 language versions, each answering and pointing back.</source>
-        <translation>%1 Sprachversionen, jede antwortet und verweist zurück.</translation>
-    </message>
-    <message>
-        <source>The page has no viewport meta tag; phones show it shrunk.</source>
-        <translation>Die Seite hat kein Viewport-Meta-Tag; Telefone zeigen sie verkleinert.</translation>
-    </message>
-    <message>
-        <source>Add &lt;meta name=&quot;viewport&quot; content=&quot;width=device-width, initial-scale=1&quot;&gt;.</source>
-        <translation>Fügen Sie &lt;meta name=&quot;viewport&quot; content=&quot;width=device-width, initial-scale=1&quot;&gt; hinzu.</translation>
-    </message>
-    <message>
-        <source>Viewport: %1</source>
-        <translation>Viewport: %1</translation>
-    </message>
-    <message>
-        <source>%1 is missing.</source>
-        <translation>%1 fehlt.</translation>
-    </message>
-    <message>
-        <source>Add &lt;meta property=&quot;og:title&quot; content=&quot;…&quot;&gt; with the title to show when the page is shared.</source>
-        <translation>Fügen Sie &lt;meta property=&quot;og:title&quot; content=&quot;…&quot;&gt; mit dem Titel hinzu, der beim Teilen erscheinen soll.</translation>
-    </message>
-    <message>
-        <source>Add &lt;meta property=&quot;og:description&quot; content=&quot;…&quot;&gt; with one or two sentences.</source>
-        <translation>Fügen Sie &lt;meta property=&quot;og:description&quot; content=&quot;…&quot;&gt; mit ein oder zwei Sätzen hinzu.</translation>
-    </message>
-    <message>
-        <source>og:image is missing; shared links show no picture.</source>
-        <translation>og:image fehlt; geteilte Links zeigen kein Bild.</translation>
-    </message>
-    <message>
-        <source>Add &lt;meta property=&quot;og:image&quot; content=&quot;https://…&quot;&gt; with a picture of 1200 × 630 px.</source>
-        <translation>Fügen Sie &lt;meta property=&quot;og:image&quot; content=&quot;https://…&quot;&gt; mit einem Bild von 1200 × 630 px hinzu.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be fetched (%2).</source>
-        <translation>Das Bild %1 kann nicht abgerufen werden (%2).</translation>
-    </message>
-    <message>
-        <source>Make og:image a full address of a picture that answers with status 200.</source>
-        <translation>Geben Sie in og:image die vollständige Adresse eines Bildes an, das mit Status 200 antwortet.</translation>
-    </message>
-    <message>
-        <source>The picture %1 is larger than %2 KB.</source>
-        <translation>Das Bild %1 ist größer als %2 KB.</translation>
-    </message>
-    <message>
-        <source>Use a JPEG or PNG picture below 5 MB.</source>
-        <translation>Verwenden Sie ein JPEG- oder PNG-Bild unter 5 MB.</translation>
-    </message>
-    <message>
-        <source>%1 is no picture (%2).</source>
-        <translation>%1 ist kein Bild (%2).</translation>
-    </message>
-    <message>
-        <source>%1 × %2 px, %3 KB</source>
-        <translation>%1 × %2 px, %3 KB</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>The picture is small (%1); it may not be shown.</source>
-        <translation>Das Bild ist klein (%1); es wird womöglich nicht gezeigt.</translation>
-    </message>
-    <message>
-        <source>Use a picture of at least 1200 × 630 px.</source>
-        <translation>Verwenden Sie ein Bild von mindestens 1200 × 630 px.</translation>
-    </message>
-    <message>
-        <source>The picture answers: %1.</source>
-        <translation>Das Bild antwortet: %1.</translation>
-    </message>
-    <message>
-        <source>Add &lt;meta property=&quot;og:url&quot; content=&quot;…&quot;&gt; with the page&apos;s canonical address.</source>
-        <translation>Fügen Sie &lt;meta property=&quot;og:url&quot; content=&quot;…&quot;&gt; mit der kanonischen Adresse der Seite hinzu.</translation>
-    </message>
-    <message>
-        <source>twitter:card is missing.</source>
-        <translation>twitter:card fehlt.</translation>
-    </message>
-    <message>
-        <source>Add &lt;meta name=&quot;twitter:card&quot; content=&quot;summary_large_image&quot;&gt;.</source>
-        <translation>Fügen Sie &lt;meta name=&quot;twitter:card&quot; content=&quot;summary_large_image&quot;&gt; hinzu.</translation>
-    </message>
-    <message>
-        <source>twitter:card &quot;%1&quot; is no known card type.</source>
-        <translation>twitter:card &quot;%1&quot; ist kein bekannter Kartentyp.</translation>
-    </message>
-    <message>
-        <source>twitter:card: %1</source>
-        <translation>twitter:card: %1</translation>
-    </message>
-    <message>
-        <source>The page holds no JSON-LD block.</source>
-        <translation>Die Seite enthält keinen JSON-LD-Block.</translation>
-    </message>
-    <message>
-        <source>Describe the page with schema.org data in a &lt;script type=&quot;application/ld+json&quot;&gt; block.</source>
-        <translation>Beschreiben Sie die Seite mit schema.org-Daten in einem Block &lt;script type=&quot;application/ld+json&quot;&gt;.</translation>
-    </message>
-    <message>
-        <source>block %1 does not parse: %2 at character %3</source>
-        <translation>Block %1 lässt sich nicht lesen: %2 bei Zeichen %3</translation>
-    </message>
-    <message>
-        <source>no @type</source>
-        <translation>kein @type</translation>
-    </message>
-    <message>
-        <source>%1 JSON-LD blocks, %2; types: %3.</source>
-        <translation>%1 JSON-LD-Blöcke, %2; Typen: %3.</translation>
-    </message>
-    <message>
-        <source>Correct the JSON of the block; engines ignore a block that does not parse.</source>
-        <translation>Korrigieren Sie das JSON des Blocks; Suchmaschinen ignorieren einen Block, der sich nicht lesen lässt.</translation>
-    </message>
-    <message>
-        <source>%1 JSON-LD blocks without @type.</source>
-        <translation>%1 JSON-LD-Blöcke ohne @type.</translation>
-    </message>
-    <message>
-        <source>Give each block the schema.org @type it describes.</source>
-        <translation>Geben Sie jedem Block den schema.org-@type, den er beschreibt.</translation>
-    </message>
-    <message>
-        <source>%1 JSON-LD blocks; types: %2.</source>
-        <translation>%1 JSON-LD-Blöcke; Typen: %2.</translation>
-    </message>
-    <message>
-        <source>The address is no web address.</source>
-        <translation>Die Adresse ist keine Webadresse.</translation>
-    </message>
-    <message>
-        <source>The page nests its elements more than %1 levels deep; only the part before was read.</source>
-        <translation>Die Seite verschachtelt ihre Elemente mehr als %1 Ebenen tief; nur der Teil davor wurde gelesen.</translation>
-    </message>
-    <message>
-        <source>Close the elements of the page; browsers flatten a tree this deep.</source>
-        <translation>Schließen Sie die Elemente der Seite; Browser ebnen einen so tiefen Baum ein.</translation>
     </message>
 </context>
 <context>
@@ -4123,6 +3787,10 @@ Eine Seite prüfen:
         <comment>IDS_NeueVersionen</comment>
         <translation>Neue Versionen verfügbar! Möchten Sie den Update-Manager jetzt starten (empfohlen)?</translation>
     </message>
+    <message>
+        <source>&amp;Pages of the site</source>
+        <translation>&amp;Seiten der Website</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHistEdit</name>
@@ -4284,6 +3952,14 @@ Eine Seite prüfen:
     <message>
         <source>Fetches the published key file and checks it</source>
         <translation>Ruft die veröffentlichte Schlüsseldatei ab und prüft sie</translation>
+    </message>
+    <message>
+        <source>&amp;Pages of the site ...</source>
+        <translation>Seiten der &amp;Website ...</translation>
+    </message>
+    <message>
+        <source>The site&apos;s pages from its sitemaps, and what was sent about each</source>
+        <translation>Die Seiten der Website aus ihren Sitemaps und was zu jeder gesendet wurde</translation>
     </message>
 </context>
 <context>
@@ -5414,6 +5090,120 @@ Eine Seite prüfen:
     </message>
 </context>
 <context>
+    <name>TfrmPages</name>
+    <message>
+        <source>The page store %1 cannot be opened: %2</source>
+        <translation>Der Seitenspeicher %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 pages: %2 new, %3 changed, %4 failed, %5 gone, %6 unchanged</source>
+        <translation>%1 Seiten: %2 neu, %3 geändert, %4 fehlgeschlagen, %5 entfernt, %6 unverändert</translation>
+    </message>
+    <message>
+        <source>(the project has no web address)</source>
+        <translation>(das Projekt hat keine Webadresse)</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>Lese %1 ...</translation>
+    </message>
+    <message>
+        <source>Reading the sitemaps of %1 ...</source>
+        <translation>Lese die Sitemaps von %1 ...</translation>
+    </message>
+    <message>
+        <source>Nothing was read: %1</source>
+        <translation>Nichts wurde gelesen: %1</translation>
+    </message>
+    <message>
+        <source>The service database is not open: the IndexNow service to send to is not known.</source>
+        <translation>Die Suchdienst-Datenbank ist nicht geöffnet: Der IndexNow-Dienst, an den gesendet wird, ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>The service database has no IndexNow service to send the pages to.</source>
+        <translation>Die Suchdienst-Datenbank hat keinen IndexNow-Dienst, an den die Seiten gesendet werden könnten.</translation>
+    </message>
+    <message>
+        <source>No page failed.</source>
+        <translation>Keine Seite ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>No page to send: nothing changed since the last submission.</source>
+        <translation>Keine Seite zu senden: Seit der letzten Anmeldung hat sich nichts geändert.</translation>
+    </message>
+    <message>
+        <source>No reply; trying once more.</source>
+        <translation>Keine Antwort; noch ein Versuch.</translation>
+    </message>
+    <message>
+        <source>The engine answers %1; trying again in %2 s.</source>
+        <translation>Die Suchmaschine antwortet %1; neuer Versuch in %2 s.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sending %n pages to %1 ...</source>
+        <translation>
+            <numerusform>Sende %n Seite an %1 ...</numerusform>
+            <numerusform>Sende %n Seiten an %1 ...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>The page store cannot be written: %1</source>
+        <translation>Der Seitenspeicher kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Stopping ...</source>
+        <translation>Halte an ...</translation>
+    </message>
+    <message>
+        <source>Pages of the site</source>
+        <translation>Seiten der Website</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Website:</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>Alle Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;Read sitemaps</source>
+        <translation>Sitemaps &amp;lesen</translation>
+    </message>
+    <message>
+        <source>Reads the site&apos;s sitemaps (from robots.txt, else /sitemap.xml), sitemap indexes and feeds</source>
+        <translation>Liest die Sitemaps der Website (aus robots.txt, sonst /sitemap.xml), Sitemap-Indizes und Feeds</translation>
+    </message>
+    <message>
+        <source>&amp;Submit changed pages</source>
+        <translation>Geänderte Seiten &amp;senden</translation>
+    </message>
+    <message>
+        <source>Sends the new, changed and gone pages to the ticked IndexNow service</source>
+        <translation>Sendet die neuen, geänderten und entfernten Seiten an den angekreuzten IndexNow-Dienst</translation>
+    </message>
+    <message>
+        <source>Retry f&amp;ailed</source>
+        <translation>Fehlgeschlagene &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSdDialogfeld</name>
     <message>
         <source>&amp;OK</source>
@@ -5549,6 +5339,13 @@ Eine Seite prüfen:
         <source>Transfer completed!</source>
         <comment>IDS_17</comment>
         <translation>Übertragung abgeschlossen!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pages</source>
+        <translation>
+            <numerusform>%1: %n Seite</numerusform>
+            <numerusform>%1: %n Seiten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6678,6 +6475,685 @@ Eine Seite prüfen:
     </message>
 </context>
 <context>
+    <name>TodaysChecks</name>
+    <message>
+        <source>The sitemap declares a document type, which sitemaps must not.</source>
+        <translation>Die Sitemap erklärt einen Dokumenttyp, was Sitemaps nicht dürfen.</translation>
+    </message>
+    <message>
+        <source>The sitemap is not well-formed XML: %1 (line %2).</source>
+        <translation>Die Sitemap ist kein wohlgeformtes XML: %1 (Zeile %2).</translation>
+    </message>
+    <message>
+        <source>Redirects</source>
+        <translation>Weiterleitungen</translation>
+    </message>
+    <message>
+        <source>HTTPS</source>
+        <translation>HTTPS</translation>
+    </message>
+    <message>
+        <source>HSTS</source>
+        <translation>HSTS</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Antwortzeit</translation>
+    </message>
+    <message>
+        <source>Page size</source>
+        <translation>Seitengröße</translation>
+    </message>
+    <message>
+        <source>Content type and character set</source>
+        <translation>Inhaltstyp und Zeichensatz</translation>
+    </message>
+    <message>
+        <source>Status of the page</source>
+        <translation>Status der Seite</translation>
+    </message>
+    <message>
+        <source>Robots meta tags</source>
+        <translation>Robots-Meta-Tags</translation>
+    </message>
+    <message>
+        <source>X-Robots-Tag header</source>
+        <translation>Header X-Robots-Tag</translation>
+    </message>
+    <message>
+        <source>robots.txt</source>
+        <translation>robots.txt</translation>
+    </message>
+    <message>
+        <source>Canonical link</source>
+        <translation>Canonical-Link</translation>
+    </message>
+    <message>
+        <source>Sitemap</source>
+        <translation>Sitemap</translation>
+    </message>
+    <message>
+        <source>Title width</source>
+        <translation>Titelbreite</translation>
+    </message>
+    <message>
+        <source>Description length</source>
+        <translation>Länge der Beschreibung</translation>
+    </message>
+    <message>
+        <source>H1 heading</source>
+        <translation>H1-Überschrift</translation>
+    </message>
+    <message>
+        <source>Language attribute</source>
+        <translation>Sprachattribut</translation>
+    </message>
+    <message>
+        <source>Language versions (hreflang)</source>
+        <translation>Sprachversionen (hreflang)</translation>
+    </message>
+    <message>
+        <source>Viewport</source>
+        <translation>Viewport</translation>
+    </message>
+    <message>
+        <source>og:title</source>
+        <translation>og:title</translation>
+    </message>
+    <message>
+        <source>og:description</source>
+        <translation>og:description</translation>
+    </message>
+    <message>
+        <source>og:image</source>
+        <translation>og:image</translation>
+    </message>
+    <message>
+        <source>og:url</source>
+        <translation>og:url</translation>
+    </message>
+    <message>
+        <source>twitter:card</source>
+        <translation>twitter:card</translation>
+    </message>
+    <message>
+        <source>JSON-LD</source>
+        <translation>JSON-LD</translation>
+    </message>
+    <message>
+        <source>Fetching</source>
+        <translation>Abruf</translation>
+    </message>
+    <message>
+        <source>Indexability</source>
+        <translation>Indexierbarkeit</translation>
+    </message>
+    <message>
+        <source>Snippet</source>
+        <translation>Snippet</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Structured data</source>
+        <translation>Strukturierte Daten</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Nicht bestanden</translation>
+    </message>
+    <message>
+        <source>The reply is larger than %1 KB.</source>
+        <translation>Die Antwort ist größer als %1 KB.</translation>
+    </message>
+    <message>
+        <source>The reply did not end within %1 seconds.</source>
+        <translation>Die Antwort war nach %1 Sekunden nicht zu Ende.</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>Die Prüfung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>No reply came.</source>
+        <translation>Es kam keine Antwort.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The redirects run in a loop: %1 → %2</source>
+        <translation>Die Weiterleitungen laufen im Kreis: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Make every old address redirect straight to the final page.</source>
+        <translation>Leiten Sie jede alte Adresse direkt auf die endgültige Seite weiter.</translation>
+    </message>
+    <message>
+        <source>More than %1 redirects; engines give up earlier: %2</source>
+        <translation>Mehr als %1 Weiterleitungen; Suchmaschinen geben früher auf: %2</translation>
+    </message>
+    <message>
+        <source>A redirect points to an address that is no web address: %1</source>
+        <translation>Eine Weiterleitung zeigt auf eine Adresse, die keine Webadresse ist: %1</translation>
+    </message>
+    <message>
+        <source>The page could not be fetched: %1</source>
+        <translation>Die Seite konnte nicht abgerufen werden: %1</translation>
+    </message>
+    <message>
+        <source>Check the address and that the server answers.</source>
+        <translation>Prüfen Sie die Adresse und ob der Server antwortet.</translation>
+    </message>
+    <message>
+        <source>The address answers without a redirect.</source>
+        <translation>Die Adresse antwortet ohne Weiterleitung.</translation>
+    </message>
+    <message>
+        <source>One redirect: %1</source>
+        <translation>Eine Weiterleitung: %1</translation>
+    </message>
+    <message>
+        <source>A chain of %1 redirects: %2</source>
+        <translation>Eine Kette von %1 Weiterleitungen: %2</translation>
+    </message>
+    <message>
+        <source>The page is served over HTTPS: %1</source>
+        <translation>Die Seite wird über HTTPS ausgeliefert: %1</translation>
+    </message>
+    <message>
+        <source>The page ends on an unencrypted address: %1</source>
+        <translation>Die Seite endet auf einer unverschlüsselten Adresse: %1</translation>
+    </message>
+    <message>
+        <source>Serve the site over HTTPS and redirect every http address to it.</source>
+        <translation>Liefern Sie die Website über HTTPS aus und leiten Sie jede http-Adresse dorthin weiter.</translation>
+    </message>
+    <message>
+        <source>Without HTTPS there is no HSTS.</source>
+        <translation>Ohne HTTPS gibt es kein HSTS.</translation>
+    </message>
+    <message>
+        <source>After moving to HTTPS, send the Strict-Transport-Security header.</source>
+        <translation>Senden Sie nach dem Umstieg auf HTTPS den Header Strict-Transport-Security.</translation>
+    </message>
+    <message>
+        <source>The page sends no Strict-Transport-Security header.</source>
+        <translation>Die Seite sendet keinen Header Strict-Transport-Security.</translation>
+    </message>
+    <message>
+        <source>Send &quot;Strict-Transport-Security: max-age=31536000&quot; so that browsers never use http again.</source>
+        <translation>Senden Sie &quot;Strict-Transport-Security: max-age=31536000&quot;, damit Browser nie wieder http verwenden.</translation>
+    </message>
+    <message>
+        <source>HSTS: %1</source>
+        <translation>HSTS: %1</translation>
+    </message>
+    <message>
+        <source>The page did not end within %1 seconds; only what came until then was checked.</source>
+        <translation>Die Seite war nach %1 Sekunden nicht zu Ende; geprüft wurde nur, was bis dahin kam.</translation>
+    </message>
+    <message>
+        <source>Make the server send the whole page quickly.</source>
+        <translation>Sorgen Sie dafür, dass der Server die ganze Seite schnell sendet.</translation>
+    </message>
+    <message>
+        <source>The page came in %1 ms.</source>
+        <translation>Die Seite kam in %1 ms.</translation>
+    </message>
+    <message>
+        <source>The page took %1 ms.</source>
+        <translation>Die Seite brauchte %1 ms.</translation>
+    </message>
+    <message>
+        <source>Make the server answer within a second: caching, compression, a faster host.</source>
+        <translation>Der Server sollte innerhalb einer Sekunde antworten: Zwischenspeicher, Kompression, ein schnellerer Host.</translation>
+    </message>
+    <message>
+        <source>The page is larger than %1 KB; only its beginning was checked.</source>
+        <translation>Die Seite ist größer als %1 KB; nur ihr Anfang wurde geprüft.</translation>
+    </message>
+    <message>
+        <source>Keep the HTML of a page well below 1 MB.</source>
+        <translation>Halten Sie das HTML einer Seite deutlich unter 1 MB.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s HTML is %1 KB.</source>
+        <translation>Das HTML der Seite hat %1 KB.</translation>
+    </message>
+    <message>
+        <source>The reply is no HTML page (%1).</source>
+        <translation>Die Antwort ist keine HTML-Seite (%1).</translation>
+    </message>
+    <message>
+        <source>binary data</source>
+        <translation>Binärdaten</translation>
+    </message>
+    <message>
+        <source>Give the address of an HTML page.</source>
+        <translation>Geben Sie die Adresse einer HTML-Seite an.</translation>
+    </message>
+    <message>
+        <source>The server names no content type.</source>
+        <translation>Der Server nennt keinen Inhaltstyp.</translation>
+    </message>
+    <message>
+        <source>Send &quot;Content-Type: text/html; charset=utf-8&quot;.</source>
+        <translation>Senden Sie &quot;Content-Type: text/html; charset=utf-8&quot;.</translation>
+    </message>
+    <message>
+        <source>%1, but no character set is named.</source>
+        <translation>%1, aber kein Zeichensatz genannt.</translation>
+    </message>
+    <message>
+        <source>%1, character set %2.</source>
+        <translation>%1, Zeichensatz %2.</translation>
+    </message>
+    <message>
+        <source>The page answers with status %1 %2.</source>
+        <translation>Die Seite antwortet mit Status %1 %2.</translation>
+    </message>
+    <message>
+        <source>A page meant for the index answers with status 200.</source>
+        <translation>Eine Seite für den Index antwortet mit Status 200.</translation>
+    </message>
+    <message>
+        <source>A robots meta tag forbids indexing: %1.</source>
+        <translation>Ein Robots-Meta-Tag verbietet die Indexierung: %1.</translation>
+    </message>
+    <message>
+        <source>Remove &quot;noindex&quot; from the meta tags of a page that should be found.</source>
+        <translation>Entfernen Sie &quot;noindex&quot; aus den Meta-Tags einer Seite, die gefunden werden soll.</translation>
+    </message>
+    <message>
+        <source>A robots meta tag tells engines not to follow the links: %1.</source>
+        <translation>Ein Robots-Meta-Tag sagt Suchmaschinen, den Links nicht zu folgen: %1.</translation>
+    </message>
+    <message>
+        <source>Remove &quot;nofollow&quot; unless the links must not count.</source>
+        <translation>Entfernen Sie &quot;nofollow&quot;, sofern die Links nicht ausdrücklich nicht zählen sollen.</translation>
+    </message>
+    <message>
+        <source>No robots meta tag forbids indexing.</source>
+        <translation>Kein Robots-Meta-Tag verbietet die Indexierung.</translation>
+    </message>
+    <message>
+        <source>The X-Robots-Tag header forbids indexing: %1.</source>
+        <translation>Der Header X-Robots-Tag verbietet die Indexierung: %1.</translation>
+    </message>
+    <message>
+        <source>Remove &quot;noindex&quot; from the server&apos;s X-Robots-Tag header.</source>
+        <translation>Entfernen Sie &quot;noindex&quot; aus dem Header X-Robots-Tag des Servers.</translation>
+    </message>
+    <message>
+        <source>The X-Robots-Tag header tells engines not to follow the links: %1.</source>
+        <translation>Der Header X-Robots-Tag sagt Suchmaschinen, den Links nicht zu folgen: %1.</translation>
+    </message>
+    <message>
+        <source>No X-Robots-Tag header forbids indexing.</source>
+        <translation>Kein Header X-Robots-Tag verbietet die Indexierung.</translation>
+    </message>
+    <message>
+        <source>robots.txt could not be read: %1</source>
+        <translation>robots.txt konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Make /robots.txt answer quickly, or answer 404 when there is none.</source>
+        <translation>Lassen Sie /robots.txt schnell antworten, oder mit 404, wenn es keine gibt.</translation>
+    </message>
+    <message>
+        <source>robots.txt answers with status %1; engines then stop crawling the site.</source>
+        <translation>robots.txt antwortet mit Status %1; Suchmaschinen hören dann auf, die Website zu durchsuchen.</translation>
+    </message>
+    <message>
+        <source>There is no robots.txt (status %1): everything may be crawled.</source>
+        <translation>Es gibt keine robots.txt (Status %1): Alles darf durchsucht werden.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2: Disallow: %3)</source>
+        <translation>%1 (Zeile %2: Disallow: %3)</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 KB; engines ignore the rest, and so did this check.</source>
+        <translation>Die Datei ist größer als %1 KB; Suchmaschinen ignorieren den Rest, diese Prüfung auch.</translation>
+    </message>
+    <message>
+        <source>robots.txt forbids this page to %1.</source>
+        <translation>robots.txt verbietet diese Seite für %1.</translation>
+    </message>
+    <message>
+        <source>Change the Disallow rule in robots.txt, or add a longer Allow rule for this page.</source>
+        <translation>Ändern Sie die Disallow-Regel in robots.txt oder fügen Sie eine längere Allow-Regel für diese Seite hinzu.</translation>
+    </message>
+    <message>
+        <source>robots.txt allows this page to Googlebot, Bingbot and every other crawler.</source>
+        <translation>robots.txt erlaubt diese Seite für Googlebot, Bingbot und jeden anderen Crawler.</translation>
+    </message>
+    <message>
+        <source>Keep robots.txt below 500 KB.</source>
+        <translation>Halten Sie robots.txt unter 500 KB.</translation>
+    </message>
+    <message>
+        <source>The page names no canonical address.</source>
+        <translation>Die Seite nennt keine kanonische Adresse.</translation>
+    </message>
+    <message>
+        <source>Add &lt;link rel=&quot;canonical&quot; href=&quot;…&quot;&gt; with the page&apos;s own full address.</source>
+        <translation>Fügen Sie &lt;link rel=&quot;canonical&quot; href=&quot;…&quot;&gt; mit der eigenen vollständigen Adresse der Seite hinzu.</translation>
+    </message>
+    <message>
+        <source>The page names several canonical addresses; engines then ignore them all: %1</source>
+        <translation>Die Seite nennt mehrere kanonische Adressen; Suchmaschinen ignorieren dann alle: %1</translation>
+    </message>
+    <message>
+        <source>Keep one canonical link.</source>
+        <translation>Behalten Sie einen einzigen Canonical-Link.</translation>
+    </message>
+    <message>
+        <source>The canonical link points to this page, but with a relative address.</source>
+        <translation>Der Canonical-Link zeigt auf diese Seite, aber mit einer relativen Adresse.</translation>
+    </message>
+    <message>
+        <source>Write the canonical address in full, with https:// and the host.</source>
+        <translation>Schreiben Sie die kanonische Adresse vollständig, mit https:// und dem Host.</translation>
+    </message>
+    <message>
+        <source>The canonical link points to this page.</source>
+        <translation>Der Canonical-Link zeigt auf diese Seite.</translation>
+    </message>
+    <message>
+        <source>The canonical link points to another host: %1. Engines index that page instead.</source>
+        <translation>Der Canonical-Link zeigt auf einen anderen Host: %1. Suchmaschinen indexieren stattdessen jene Seite.</translation>
+    </message>
+    <message>
+        <source>Point the canonical link to this page unless the other page is the one to be found.</source>
+        <translation>Lassen Sie den Canonical-Link auf diese Seite zeigen, außer die andere Seite soll gefunden werden.</translation>
+    </message>
+    <message>
+        <source>The canonical link points to another page: %1. Engines index that page instead.</source>
+        <translation>Der Canonical-Link zeigt auf eine andere Seite: %1. Suchmaschinen indexieren stattdessen jene Seite.</translation>
+    </message>
+    <message>
+        <source>No sitemap could be read: %1</source>
+        <translation>Keine Sitemap konnte gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Publish a sitemap and name it in robots.txt (&quot;Sitemap: https://…/sitemap.xml&quot;).</source>
+        <translation>Veröffentlichen Sie eine Sitemap und nennen Sie sie in robots.txt (&quot;Sitemap: https://…/sitemap.xml&quot;).</translation>
+    </message>
+    <message>
+        <source>The page is listed in the sitemap (%1).</source>
+        <translation>Die Seite steht in der Sitemap (%1).</translation>
+    </message>
+    <message>
+        <source>The page is not listed in the sitemap (%1).</source>
+        <translation>Die Seite steht nicht in der Sitemap (%1).</translation>
+    </message>
+    <message>
+        <source>List the page&apos;s final address in the sitemap.</source>
+        <translation>Nehmen Sie die endgültige Adresse der Seite in die Sitemap auf.</translation>
+    </message>
+    <message>
+        <source>The page has no title.</source>
+        <translation>Die Seite hat keinen Titel.</translation>
+    </message>
+    <message>
+        <source>Give the page a title that says what it offers.</source>
+        <translation>Geben Sie der Seite einen Titel, der sagt, was sie bietet.</translation>
+    </message>
+    <message>
+        <source>The title&apos;s width could not be measured: the font Liberation Sans is missing.</source>
+        <translation>Die Titelbreite konnte nicht gemessen werden: Die Schrift Liberation Sans fehlt.</translation>
+    </message>
+    <message>
+        <source>Install the package fonts-liberation2.</source>
+        <translation>Installieren Sie das Paket fonts-liberation2.</translation>
+    </message>
+    <message>
+        <source>The title is %1 px wide; result pages cut it at about %2 px: &quot;%3…&quot;</source>
+        <translation>Der Titel ist %1 px breit; Ergebnisseiten kürzen ihn bei etwa %2 px: &quot;%3…&quot;</translation>
+    </message>
+    <message>
+        <source>Shorten the title and put the important words first.</source>
+        <translation>Kürzen Sie den Titel und stellen Sie die wichtigen Wörter an den Anfang.</translation>
+    </message>
+    <message>
+        <source>The title is only %1 px wide.</source>
+        <translation>Der Titel ist nur %1 px breit.</translation>
+    </message>
+    <message>
+        <source>Use the room: about 50 to 60 characters describe a page well.</source>
+        <translation>Nutzen Sie den Platz: Etwa 50 bis 60 Zeichen beschreiben eine Seite gut.</translation>
+    </message>
+    <message>
+        <source>The title is %1 px wide and fits into the result line.</source>
+        <translation>Der Titel ist %1 px breit und passt in die Ergebniszeile.</translation>
+    </message>
+    <message>
+        <source>The page has no meta description.</source>
+        <translation>Die Seite hat keine Meta-Beschreibung.</translation>
+    </message>
+    <message>
+        <source>Write a description of 120 to 160 characters; engines often show it under the title.</source>
+        <translation>Schreiben Sie eine Beschreibung von 120 bis 160 Zeichen; Suchmaschinen zeigen sie oft unter dem Titel.</translation>
+    </message>
+    <message>
+        <source>The description has %1 characters; 120 to 160 fill the snippet.</source>
+        <translation>Die Beschreibung hat %1 Zeichen; 120 bis 160 füllen das Snippet.</translation>
+    </message>
+    <message>
+        <source>The description has %1 characters; engines cut it near 155.</source>
+        <translation>Die Beschreibung hat %1 Zeichen; Suchmaschinen kürzen bei etwa 155.</translation>
+    </message>
+    <message>
+        <source>The description has %1 characters.</source>
+        <translation>Die Beschreibung hat %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The page has no H1 heading.</source>
+        <translation>Die Seite hat keine H1-Überschrift.</translation>
+    </message>
+    <message>
+        <source>Give the page one H1 heading that names its subject.</source>
+        <translation>Geben Sie der Seite eine H1-Überschrift, die ihr Thema nennt.</translation>
+    </message>
+    <message>
+        <source>The page has %1 H1 headings.</source>
+        <translation>Die Seite hat %1 H1-Überschriften.</translation>
+    </message>
+    <message>
+        <source>One H1 heading: &quot;%1&quot;</source>
+        <translation>Eine H1-Überschrift: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The html element has no lang attribute.</source>
+        <translation>Das html-Element hat kein lang-Attribut.</translation>
+    </message>
+    <message>
+        <source>Name the page&apos;s language: &lt;html lang=&quot;en&quot;&gt;.</source>
+        <translation>Nennen Sie die Sprache der Seite: &lt;html lang=&quot;de&quot;&gt;.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s language is &quot;%1&quot;.</source>
+        <translation>Die Sprache der Seite ist &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 does not answer (%2)</source>
+        <translation>%1 antwortet nicht (%2)</translation>
+    </message>
+    <message>
+        <source>%1 does not point back to this page</source>
+        <translation>%1 verweist nicht auf diese Seite zurück</translation>
+    </message>
+    <message>
+        <source>The page declares no language versions.</source>
+        <translation>Die Seite erklärt keine Sprachversionen.</translation>
+    </message>
+    <message>
+        <source>Of %1 language versions: %2.</source>
+        <translation>Von %1 Sprachversionen: %2.</translation>
+    </message>
+    <message>
+        <source>Every language version must answer and list all versions, this one included.</source>
+        <translation>Jede Sprachversion muss antworten und alle Versionen nennen, diese eingeschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 language versions, each answering and pointing back.</source>
+        <translation>%1 Sprachversionen, jede antwortet und verweist zurück.</translation>
+    </message>
+    <message>
+        <source>The page has no viewport meta tag; phones show it shrunk.</source>
+        <translation>Die Seite hat kein Viewport-Meta-Tag; Telefone zeigen sie verkleinert.</translation>
+    </message>
+    <message>
+        <source>Add &lt;meta name=&quot;viewport&quot; content=&quot;width=device-width, initial-scale=1&quot;&gt;.</source>
+        <translation>Fügen Sie &lt;meta name=&quot;viewport&quot; content=&quot;width=device-width, initial-scale=1&quot;&gt; hinzu.</translation>
+    </message>
+    <message>
+        <source>Viewport: %1</source>
+        <translation>Viewport: %1</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 fehlt.</translation>
+    </message>
+    <message>
+        <source>Add &lt;meta property=&quot;og:title&quot; content=&quot;…&quot;&gt; with the title to show when the page is shared.</source>
+        <translation>Fügen Sie &lt;meta property=&quot;og:title&quot; content=&quot;…&quot;&gt; mit dem Titel hinzu, der beim Teilen erscheinen soll.</translation>
+    </message>
+    <message>
+        <source>Add &lt;meta property=&quot;og:description&quot; content=&quot;…&quot;&gt; with one or two sentences.</source>
+        <translation>Fügen Sie &lt;meta property=&quot;og:description&quot; content=&quot;…&quot;&gt; mit ein oder zwei Sätzen hinzu.</translation>
+    </message>
+    <message>
+        <source>og:image is missing; shared links show no picture.</source>
+        <translation>og:image fehlt; geteilte Links zeigen kein Bild.</translation>
+    </message>
+    <message>
+        <source>Add &lt;meta property=&quot;og:image&quot; content=&quot;https://…&quot;&gt; with a picture of 1200 × 630 px.</source>
+        <translation>Fügen Sie &lt;meta property=&quot;og:image&quot; content=&quot;https://…&quot;&gt; mit einem Bild von 1200 × 630 px hinzu.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be fetched (%2).</source>
+        <translation>Das Bild %1 kann nicht abgerufen werden (%2).</translation>
+    </message>
+    <message>
+        <source>Make og:image a full address of a picture that answers with status 200.</source>
+        <translation>Geben Sie in og:image die vollständige Adresse eines Bildes an, das mit Status 200 antwortet.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is larger than %2 KB.</source>
+        <translation>Das Bild %1 ist größer als %2 KB.</translation>
+    </message>
+    <message>
+        <source>Use a JPEG or PNG picture below 5 MB.</source>
+        <translation>Verwenden Sie ein JPEG- oder PNG-Bild unter 5 MB.</translation>
+    </message>
+    <message>
+        <source>%1 is no picture (%2).</source>
+        <translation>%1 ist kein Bild (%2).</translation>
+    </message>
+    <message>
+        <source>%1 × %2 px, %3 KB</source>
+        <translation>%1 × %2 px, %3 KB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>The picture is small (%1); it may not be shown.</source>
+        <translation>Das Bild ist klein (%1); es wird womöglich nicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>Use a picture of at least 1200 × 630 px.</source>
+        <translation>Verwenden Sie ein Bild von mindestens 1200 × 630 px.</translation>
+    </message>
+    <message>
+        <source>The picture answers: %1.</source>
+        <translation>Das Bild antwortet: %1.</translation>
+    </message>
+    <message>
+        <source>Add &lt;meta property=&quot;og:url&quot; content=&quot;…&quot;&gt; with the page&apos;s canonical address.</source>
+        <translation>Fügen Sie &lt;meta property=&quot;og:url&quot; content=&quot;…&quot;&gt; mit der kanonischen Adresse der Seite hinzu.</translation>
+    </message>
+    <message>
+        <source>twitter:card is missing.</source>
+        <translation>twitter:card fehlt.</translation>
+    </message>
+    <message>
+        <source>Add &lt;meta name=&quot;twitter:card&quot; content=&quot;summary_large_image&quot;&gt;.</source>
+        <translation>Fügen Sie &lt;meta name=&quot;twitter:card&quot; content=&quot;summary_large_image&quot;&gt; hinzu.</translation>
+    </message>
+    <message>
+        <source>twitter:card &quot;%1&quot; is no known card type.</source>
+        <translation>twitter:card &quot;%1&quot; ist kein bekannter Kartentyp.</translation>
+    </message>
+    <message>
+        <source>twitter:card: %1</source>
+        <translation>twitter:card: %1</translation>
+    </message>
+    <message>
+        <source>The page holds no JSON-LD block.</source>
+        <translation>Die Seite enthält keinen JSON-LD-Block.</translation>
+    </message>
+    <message>
+        <source>Describe the page with schema.org data in a &lt;script type=&quot;application/ld+json&quot;&gt; block.</source>
+        <translation>Beschreiben Sie die Seite mit schema.org-Daten in einem Block &lt;script type=&quot;application/ld+json&quot;&gt;.</translation>
+    </message>
+    <message>
+        <source>block %1 does not parse: %2 at character %3</source>
+        <translation>Block %1 lässt sich nicht lesen: %2 bei Zeichen %3</translation>
+    </message>
+    <message>
+        <source>no @type</source>
+        <translation>kein @type</translation>
+    </message>
+    <message>
+        <source>%1 JSON-LD blocks, %2; types: %3.</source>
+        <translation>%1 JSON-LD-Blöcke, %2; Typen: %3.</translation>
+    </message>
+    <message>
+        <source>Correct the JSON of the block; engines ignore a block that does not parse.</source>
+        <translation>Korrigieren Sie das JSON des Blocks; Suchmaschinen ignorieren einen Block, der sich nicht lesen lässt.</translation>
+    </message>
+    <message>
+        <source>%1 JSON-LD blocks without @type.</source>
+        <translation>%1 JSON-LD-Blöcke ohne @type.</translation>
+    </message>
+    <message>
+        <source>Give each block the schema.org @type it describes.</source>
+        <translation>Geben Sie jedem Block den schema.org-@type, den er beschreibt.</translation>
+    </message>
+    <message>
+        <source>%1 JSON-LD blocks; types: %2.</source>
+        <translation>%1 JSON-LD-Blöcke; Typen: %2.</translation>
+    </message>
+    <message>
+        <source>The address is no web address.</source>
+        <translation>Die Adresse ist keine Webadresse.</translation>
+    </message>
+    <message>
+        <source>The page nests its elements more than %1 levels deep; only the part before was read.</source>
+        <translation>Die Seite verschachtelt ihre Elemente mehr als %1 Ebenen tief; nur der Teil davor wurde gelesen.</translation>
+    </message>
+    <message>
+        <source>Close the elements of the page; browsers flatten a tree this deep.</source>
+        <translation>Schließen Sie die Elemente der Seite; Browser ebnen einen so tiefen Baum ein.</translation>
+    </message>
+</context>
+<context>
     <name>TvtPostIt</name>
     <message>
         <source>Connection timed out (Error #10060)</source>
@@ -6951,6 +7427,14 @@ Eine Seite prüfen:
         <source>RTF files (*.RTF)|*.RTF|Text files (*.TXT)|*.TXT|All files|*.*</source>
         <comment>IDS_SchabloneFilter</comment>
         <translation>RTF-Dateien (*.RTF)|*.RTF|Textdateien (*.TXT)|*.TXT|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source>Send as an old &amp;browser (only for services that refuse Sendora)</source>
+        <translation>Als alter &amp;Browser senden (nur für Dienste, die Sendora abweisen)</translation>
+    </message>
+    <message>
+        <source>Automatic requests normally say that Sendora sends them, with the address of its home page.</source>
+        <translation>Automatische Anfragen sagen sonst, dass Sendora sie sendet, mit der Adresse seiner Homepage.</translation>
     </message>
 </context>
 <context>

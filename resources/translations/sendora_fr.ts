@@ -836,6 +836,65 @@
     </message>
 </context>
 <context>
+    <name>PageDocument</name>
+    <message>
+        <source>%1 names more than %2 addresses, the most one sitemap may hold. Split it into several sitemaps and list them in a sitemap index.</source>
+        <translation>%1 cite plus de %2 adresses, le maximum qu’un sitemap peut contenir. Divisez-le en plusieurs sitemaps et listez-les dans un index de sitemaps.</translation>
+    </message>
+    <message>
+        <source>%1 is an HTML page, not a sitemap or feed.</source>
+        <translation>%1 est une page HTML, pas un sitemap ni un flux.</translation>
+    </message>
+    <message>
+        <source>%1 declares entities in its document type. Sitemaps and feeds need none, and they are not read.</source>
+        <translation>%1 déclare des entités dans son type de document. Les sitemaps et les flux n’en ont pas besoin, et elles ne sont pas lues.</translation>
+    </message>
+    <message>
+        <source>%1 uses an entity that is not part of XML; it is not read.</source>
+        <translation>%1 utilise une entité qui ne fait pas partie de XML ; il n’est pas lu.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a sitemap nor an RSS or Atom feed (its root element is &lt;%2&gt;).</source>
+        <translation>%1 n’est ni un sitemap ni un flux RSS ou Atom (son élément racine est &lt;%2&gt;).</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed XML (line %2, column %3: %4).</source>
+        <translation>%1 n’est pas du XML bien formé (ligne %2, colonne %3 : %4).</translation>
+    </message>
+    <message>
+        <source>%1 holds no XML element.</source>
+        <translation>%1 ne contient aucun élément XML.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 is longer than %3 characters: this is no list of addresses.</source>
+        <translation>La ligne %1 de %2 dépasse %3 caractères : ce n’est pas une liste d’adresses.</translation>
+    </message>
+    <message>
+        <source>The compressed data cannot be unpacked.</source>
+        <translation>Les données compressées ne peuvent pas être décompressées.</translation>
+    </message>
+    <message>
+        <source>The compressed data unpacks to more than %1 MB, the most a sitemap may have.</source>
+        <translation>Les données compressées font plus de %1 Mo une fois décompressées, le maximum pour un sitemap.</translation>
+    </message>
+    <message>
+        <source>The compressed data is damaged or cut off.</source>
+        <translation>Les données compressées sont endommagées ou tronquées.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, the most a sitemap may have.</source>
+        <translation>%1 dépasse %2 Mo, le maximum pour un sitemap.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; sitemaps must be UTF-8.</source>
+        <translation>%1 n’est pas du texte UTF-8 ; les sitemaps doivent être en UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a sitemap nor an RSS or Atom feed.</source>
+        <translation>%1 n’est ni un sitemap ni un flux RSS ou Atom.</translation>
+    </message>
+</context>
+<context>
     <name>PageForms</name>
     <message>
         <source>The page %1 did not load within %2 seconds.</source>
@@ -852,6 +911,135 @@
     <message>
         <source>The page&apos;s forms could not be read: %1</source>
         <translation>Les formulaires de la page n’ont pas pu être lus : %1</translation>
+    </message>
+</context>
+<context>
+    <name>PageSubmission</name>
+    <message>
+        <source>200 received</source>
+        <translation>200 reçu</translation>
+    </message>
+    <message>
+        <source>202 accepted</source>
+        <translation>202 accepté</translation>
+    </message>
+    <message>
+        <source>400 bad request</source>
+        <translation>400 requête incorrecte</translation>
+    </message>
+    <message>
+        <source>403 key not valid</source>
+        <translation>403 clé non valide</translation>
+    </message>
+    <message>
+        <source>422 not on the key&apos;s host or key not valid</source>
+        <translation>422 pas sur l’hôte de la clé ou clé non valide</translation>
+    </message>
+    <message>
+        <source>429 too many requests</source>
+        <translation>429 trop de requêtes</translation>
+    </message>
+    <message>
+        <source>%1 server error</source>
+        <translation>%1 erreur du serveur</translation>
+    </message>
+    <message numerus="yes">
+        <source>IndexNow: %n pages, no reply (%1)</source>
+        <translation>
+            <numerusform>IndexNow : %n page, pas de réponse (%1)</numerusform>
+            <numerusform>IndexNow : %n pages, pas de réponse (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>IndexNow: %n pages, %1</source>
+        <translation>
+            <numerusform>IndexNow : %n page, %1</numerusform>
+            <numerusform>IndexNow : %n pages, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Several IndexNow services are ticked. The engines share every address one of them receives, so the pages go to %1 only; %2 would only use up your allowance.</source>
+        <translation>Plusieurs services IndexNow sont cochés. Les moteurs se partagent chaque adresse que l’un d’eux reçoit, les pages ne vont donc qu’à %1 ; %2 ne ferait qu’épuiser votre quota.</translation>
+    </message>
+    <message>
+        <source>The page store %1 cannot be written: %2</source>
+        <translation>Le magasin de pages %1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>New: %1, with a newer date: %2, gone: %3, back again: %4</source>
+        <translation>Nouvelles : %1, avec une date plus récente : %2, disparues : %3, revenues : %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n addresses of other hosts: %1</source>
+        <translation>
+            <numerusform>%n adresse d’autres hôtes ignorée : %1</numerusform>
+            <numerusform>%n adresses d’autres hôtes ignorées : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Passed over %n entries that are no page address.</source>
+        <translation>
+            <numerusform>%n entrée ignorée qui n’est pas une adresse de page.</numerusform>
+            <numerusform>%n entrées ignorées qui ne sont pas des adresses de page.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nouvelle</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>modifiée</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échouée</translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation>disparue</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>inchangée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pages found; documents read: %2</source>
+        <translation>
+            <numerusform>%1 : %n page trouvée ; documents lus : %2</numerusform>
+            <numerusform>%1 : %n pages trouvées ; documents lus : %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PagesModel</name>
+    <message>
+        <source>no reply</source>
+        <translation>pas de réponse</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Found in</source>
+        <translation>Trouvée dans</translation>
+    </message>
+    <message>
+        <source>Last modified</source>
+        <translation>Dernière modification</translation>
+    </message>
+    <message>
+        <source>Last submitted</source>
+        <translation>Dernier envoi</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1341,101 @@
         <translation>Aucun formulaire de la page n’est un formulaire d’inscription : rien ne serait rempli.</translation>
     </message>
     <message>
+        <source>The address must begin with http:// or https://: %1</source>
+        <translation>L&apos;adresse doit commencer par http:// ou https:// : %1</translation>
+    </message>
+    <message>
+        <source>Classic rating of %1</source>
+        <translation>Évaluation classique de %1</translation>
+    </message>
+    <message>
+        <source>No page was read.</source>
+        <translation>Aucune page n&apos;a été lue.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s checks</source>
+        <translation>Vérifications du jour</translation>
+    </message>
+    <message>
+        <source>
+Checking a page:
+  check URL [--json]
+      Fetches the page and prints its classic rating and today&apos;s checks
+      (fetching, indexability, snippet, sharing, structured data). The exit
+      code is 1 when a check failed.
+</source>
+        <translation>
+Vérifier une page :
+  check URL [--json]
+      Récupère la page et affiche son évaluation classique et les vérifications
+      du jour (récupération, indexabilité, extrait, partage, données
+      structurées). Le code de sortie est 1 quand une vérification a échoué.
+</translation>
+    </message>
+    <message>
+        <source>The page store %1 cannot be opened: %2</source>
+        <translation>Le magasin de pages %1 ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>The project has no web address to read pages of.</source>
+        <translation>Le projet n’a pas d’adresse web dont lire les pages.</translation>
+    </message>
+    <message>
+        <source>--state takes new, changed, failed, gone or unchanged, not &quot;%1&quot;.</source>
+        <translation>--state accepte new, changed, failed, gone ou unchanged, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>Use only one of --changed-only, --all and --failed.</source>
+        <translation>Utilisez une seule des options --changed-only, --all et --failed.</translation>
+    </message>
+    <message>
+        <source>The service database has no IndexNow service to send the pages to.</source>
+        <translation>La base des services n’a aucun service IndexNow auquel envoyer les pages.</translation>
+    </message>
+    <message>
+        <source>No page to send: nothing changed since the last submission.</source>
+        <translation>Aucune page à envoyer : rien n’a changé depuis la dernière soumission.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No reply; trying once more.</source>
+        <translation>Pas de réponse ; encore un essai.</translation>
+    </message>
+    <message>
+        <source>The engine answers %1; trying again in %2 s.</source>
+        <translation>Le moteur répond %1 ; nouvel essai dans %2 s.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pages sent, %3 failed.</source>
+        <translation>%1 pages sur %2 envoyées, %3 en échec.</translation>
+    </message>
+    <message>
+        <source>The page store %1 cannot be written: %2</source>
+        <translation>Le magasin de pages %1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>Standard input cannot be read.</source>
+        <translation>L’entrée standard ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>The list %1 does not exist.</source>
+        <translation>La liste %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The sitemap %1 is neither an address nor a file.</source>
+        <translation>Le sitemap %1 n’est ni une adresse ni un fichier.</translation>
+    </message>
+    <message>
+        <source>Content checked: %1 pages, %2 not modified, %3 changed, %4 without an answer.</source>
+        <translation>Contenu vérifié : %1 pages, %2 non modifiées, %3 modifiées, %4 sans réponse.</translation>
+    </message>
+    <message>
         <source>Usage: sendora-cli [--home DIR [--init]] COMMAND ...
 
 Submits a website to search services without the window, for cron jobs and CI.
@@ -1183,9 +1466,21 @@ Commands:
       shows its forms, the form taken as the submission form and the detail
       each field would get, with the reason; with --project also the value.
       Exit code 1 when no form is a submission form.
+  pages PROJECT.sit [--sitemap URL|FILE]... [--list FILE|-] [--no-read]
+        [--check-content] [--state new,changed,failed,gone,unchanged] [--json]
+      Reads the pages of the project&apos;s site (its sitemaps from robots.txt or
+      /sitemap.xml unless named, indexes, gzip, RSS and Atom feeds, a list of
+      addresses, - for standard input) and lists them with their state.
+      --check-content asks the server of each page whether its content changed.
+  submit-pages PROJECT.sit [--sitemap URL|FILE]... [--list FILE|-] [--no-read]
+        [--check-content] [--changed-only | --all | --failed] [--dry-run] [--json] [--quiet]
+      Reads the pages as above and sends the new, changed and gone ones
+      (--changed-only, the default), every page (--all) or the failed ones
+      (--failed) to the ticked IndexNow service, in batches of 10,000.
 
 Exit codes: 0 every job succeeded, 1 a submission or check failed (or the
-program folder is in use), 2 bad usage.
+program folder is in use), 2 bad usage, 3 submit-pages failed only for now
+(429 or a server error after the retries, or no reply): try again later.
 </source>
         <translation>Utilisation : sendora-cli [--home DOSSIER [--init]] COMMANDE ...
 
@@ -1217,41 +1512,22 @@ Commandes :
       et montre ses formulaires, celui retenu comme formulaire d’inscription et la
       donnée que recevrait chaque champ, avec la raison ; avec --project aussi la valeur.
       Code de sortie 1 quand aucun formulaire n’est un formulaire d’inscription.
+  pages PROJET.sit [--sitemap URL|FICHIER]... [--list FICHIER|-] [--no-read]
+        [--check-content] [--state new,changed,failed,gone,unchanged] [--json]
+      Lit les pages du site du projet (ses sitemaps d’après robots.txt ou
+      /sitemap.xml sauf s’ils sont nommés, les index, gzip, les flux RSS et Atom,
+      une liste d’adresses, - pour l’entrée standard) et les liste avec leur état.
+      --check-content demande au serveur de chaque page si son contenu a changé.
+  submit-pages PROJET.sit [--sitemap URL|FICHIER]... [--list FICHIER|-] [--no-read]
+        [--check-content] [--changed-only | --all | --failed] [--dry-run] [--json] [--quiet]
+      Lit les pages comme ci-dessus et envoie les nouvelles, les modifiées et les
+      disparues (--changed-only, par défaut), toutes les pages (--all) ou celles en
+      échec (--failed) au service IndexNow coché, par lots de 10 000.
 
 Codes de sortie : 0 toutes les soumissions ont réussi, 1 une soumission ou une
-vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise utilisation.
-</translation>
-    </message>
-    <message>
-        <source>The address must begin with http:// or https://: %1</source>
-        <translation>L&apos;adresse doit commencer par http:// ou https:// : %1</translation>
-    </message>
-    <message>
-        <source>Classic rating of %1</source>
-        <translation>Évaluation classique de %1</translation>
-    </message>
-    <message>
-        <source>No page was read.</source>
-        <translation>Aucune page n&apos;a été lue.</translation>
-    </message>
-    <message>
-        <source>Today&apos;s checks</source>
-        <translation>Vérifications du jour</translation>
-    </message>
-    <message>
-        <source>
-Checking a page:
-  check URL [--json]
-      Fetches the page and prints its classic rating and today&apos;s checks
-      (fetching, indexability, snippet, sharing, structured data). The exit
-      code is 1 when a check failed.
-</source>
-        <translation>
-Vérifier une page :
-  check URL [--json]
-      Récupère la page et affiche son évaluation classique et les vérifications
-      du jour (récupération, indexabilité, extrait, partage, données
-      structurées). Le code de sortie est 1 quand une vérification a échoué.
+vérification a échoué (ou le dossier du programme est occupé), 2 mauvaise utilisation,
+3 submit-pages n’a échoué que pour l’instant (429 ou une erreur du serveur après les
+nouveaux essais, ou pas de réponse) : réessayez plus tard.
 </translation>
     </message>
 </context>
@@ -1639,6 +1915,65 @@ Vérifier une page :
     </message>
 </context>
 <context>
+    <name>SiteReader</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, the most a sitemap may have.</source>
+        <translation>%1 dépasse %2 Mo, le maximum pour un sitemap.</translation>
+    </message>
+    <message>
+        <source>%1 could not be fetched: %2</source>
+        <translation>%1 n’a pas pu être récupéré : %2</translation>
+    </message>
+    <message>
+        <source>%1 redirects to another host (%2); only pages of %3 are read.</source>
+        <translation>%1 redirige vers un autre hôte (%2) ; seules les pages de %3 sont lues.</translation>
+    </message>
+    <message>
+        <source>%1 could not be fetched: the server answers %2 %3.</source>
+        <translation>%1 n’a pas pu être récupéré : le serveur répond %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1 redirects more than %2 times.</source>
+        <translation>%1 redirige plus de %2 fois.</translation>
+    </message>
+    <message>
+        <source>The sitemap index %1 leads back to %2: the indexes form a loop.</source>
+        <translation>L’index de sitemaps %1 ramène à %2 : les index forment une boucle.</translation>
+    </message>
+    <message>
+        <source>%1 lies more than %2 sitemap indexes deep.</source>
+        <translation>%1 se trouve à plus de %2 niveaux d’index de sitemaps.</translation>
+    </message>
+    <message>
+        <source>The site names more than %1 sitemaps; reading stops.</source>
+        <translation>Le site cite plus de %1 sitemaps ; la lecture s’arrête.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The project has no web address to read pages of.</source>
+        <translation>Le projet n’a pas d’adresse web dont lire les pages.</translation>
+    </message>
+    <message>
+        <source>No sitemap found: robots.txt names none and %1 does not exist.</source>
+        <translation>Aucun sitemap trouvé : robots.txt n’en cite aucun et %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrée standard</translation>
+    </message>
+    <message>
+        <source>A sitemap index cannot come from standard input.</source>
+        <translation>Un index de sitemaps ne peut pas venir de l’entrée standard.</translation>
+    </message>
+</context>
+<context>
     <name>SiteValidation</name>
     <message>
         <source>Do you wish to continue?</source>
@@ -1881,6 +2216,14 @@ Vérifier une page :
         <comment>IDS_IndexNowEinmal</comment>
         <translation>Non envoyé : les moteurs IndexNow partagent entre eux chaque URL reçue, elle n’est donc envoyée qu’à %1.</translation>
     </message>
+    <message>
+        <source>Not sent: no page of %1 has changed since it was last submitted.</source>
+        <translation>Non envoyé : aucune page de %1 n’a changé depuis sa dernière soumission.</translation>
+    </message>
+    <message>
+        <source>The answer to the pages could not be written into the page store %1: %2</source>
+        <translation>La réponse concernant les pages n’a pas pu être écrite dans le magasin de pages %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>TDatenmodul</name>
@@ -1989,685 +2332,6 @@ Vérifier une page :
     <message>
         <source>The input %1 is not assigned!</source>
         <translation>Le champ de saisie %1 n&apos;est pas attribué !</translation>
-    </message>
-</context>
-<context>
-    <name>TodaysChecks</name>
-    <message>
-        <source>The sitemap declares a document type, which sitemaps must not.</source>
-        <translation>Le sitemap déclare un type de document, ce que les sitemaps ne doivent pas faire.</translation>
-    </message>
-    <message>
-        <source>The sitemap is not well-formed XML: %1 (line %2).</source>
-        <translation>Le sitemap n&apos;est pas un XML bien formé : %1 (ligne %2).</translation>
-    </message>
-    <message>
-        <source>Redirects</source>
-        <translation>Redirections</translation>
-    </message>
-    <message>
-        <source>HTTPS</source>
-        <translation>HTTPS</translation>
-    </message>
-    <message>
-        <source>HSTS</source>
-        <translation>HSTS</translation>
-    </message>
-    <message>
-        <source>Response time</source>
-        <translation>Temps de réponse</translation>
-    </message>
-    <message>
-        <source>Page size</source>
-        <translation>Taille de la page</translation>
-    </message>
-    <message>
-        <source>Content type and character set</source>
-        <translation>Type de contenu et jeu de caractères</translation>
-    </message>
-    <message>
-        <source>Status of the page</source>
-        <translation>Statut de la page</translation>
-    </message>
-    <message>
-        <source>Robots meta tags</source>
-        <translation>Balises meta robots</translation>
-    </message>
-    <message>
-        <source>X-Robots-Tag header</source>
-        <translation>En-tête X-Robots-Tag</translation>
-    </message>
-    <message>
-        <source>robots.txt</source>
-        <translation>robots.txt</translation>
-    </message>
-    <message>
-        <source>Canonical link</source>
-        <translation>Lien canonique</translation>
-    </message>
-    <message>
-        <source>Sitemap</source>
-        <translation>Sitemap</translation>
-    </message>
-    <message>
-        <source>Title width</source>
-        <translation>Largeur du titre</translation>
-    </message>
-    <message>
-        <source>Description length</source>
-        <translation>Longueur de la description</translation>
-    </message>
-    <message>
-        <source>H1 heading</source>
-        <translation>Titre H1</translation>
-    </message>
-    <message>
-        <source>Language attribute</source>
-        <translation>Attribut de langue</translation>
-    </message>
-    <message>
-        <source>Language versions (hreflang)</source>
-        <translation>Versions linguistiques (hreflang)</translation>
-    </message>
-    <message>
-        <source>Viewport</source>
-        <translation>Viewport</translation>
-    </message>
-    <message>
-        <source>og:title</source>
-        <translation>og:title</translation>
-    </message>
-    <message>
-        <source>og:description</source>
-        <translation>og:description</translation>
-    </message>
-    <message>
-        <source>og:image</source>
-        <translation>og:image</translation>
-    </message>
-    <message>
-        <source>og:url</source>
-        <translation>og:url</translation>
-    </message>
-    <message>
-        <source>twitter:card</source>
-        <translation>twitter:card</translation>
-    </message>
-    <message>
-        <source>JSON-LD</source>
-        <translation>JSON-LD</translation>
-    </message>
-    <message>
-        <source>Fetching</source>
-        <translation>Récupération</translation>
-    </message>
-    <message>
-        <source>Indexability</source>
-        <translation>Indexabilité</translation>
-    </message>
-    <message>
-        <source>Snippet</source>
-        <translation>Extrait</translation>
-    </message>
-    <message>
-        <source>Sharing</source>
-        <translation>Partage</translation>
-    </message>
-    <message>
-        <source>Structured data</source>
-        <translation>Données structurées</translation>
-    </message>
-    <message>
-        <source>Passed</source>
-        <translation>Réussie</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Avertissement</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Échouée</translation>
-    </message>
-    <message>
-        <source>The reply is larger than %1 KB.</source>
-        <translation>La réponse dépasse %1 Ko.</translation>
-    </message>
-    <message>
-        <source>The reply did not end within %1 seconds.</source>
-        <translation>La réponse ne s&apos;est pas terminée en %1 secondes.</translation>
-    </message>
-    <message>
-        <source>The check was cancelled.</source>
-        <translation>La vérification a été annulée.</translation>
-    </message>
-    <message>
-        <source>No reply came.</source>
-        <translation>Aucune réponse n&apos;est arrivée.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
-    </message>
-    <message>
-        <source>The redirects run in a loop: %1 → %2</source>
-        <translation>Les redirections tournent en boucle : %1 → %2</translation>
-    </message>
-    <message>
-        <source>Make every old address redirect straight to the final page.</source>
-        <translation>Redirigez chaque ancienne adresse directement vers la page finale.</translation>
-    </message>
-    <message>
-        <source>More than %1 redirects; engines give up earlier: %2</source>
-        <translation>Plus de %1 redirections ; les moteurs abandonnent avant : %2</translation>
-    </message>
-    <message>
-        <source>A redirect points to an address that is no web address: %1</source>
-        <translation>Une redirection mène à une adresse qui n&apos;est pas une adresse web : %1</translation>
-    </message>
-    <message>
-        <source>The page could not be fetched: %1</source>
-        <translation>La page n&apos;a pas pu être récupérée : %1</translation>
-    </message>
-    <message>
-        <source>Check the address and that the server answers.</source>
-        <translation>Vérifiez l&apos;adresse et que le serveur répond.</translation>
-    </message>
-    <message>
-        <source>The address answers without a redirect.</source>
-        <translation>L&apos;adresse répond sans redirection.</translation>
-    </message>
-    <message>
-        <source>One redirect: %1</source>
-        <translation>Une redirection : %1</translation>
-    </message>
-    <message>
-        <source>A chain of %1 redirects: %2</source>
-        <translation>Une chaîne de %1 redirections : %2</translation>
-    </message>
-    <message>
-        <source>The page is served over HTTPS: %1</source>
-        <translation>La page est servie en HTTPS : %1</translation>
-    </message>
-    <message>
-        <source>The page ends on an unencrypted address: %1</source>
-        <translation>La page aboutit à une adresse non chiffrée : %1</translation>
-    </message>
-    <message>
-        <source>Serve the site over HTTPS and redirect every http address to it.</source>
-        <translation>Servez le site en HTTPS et redirigez chaque adresse http vers lui.</translation>
-    </message>
-    <message>
-        <source>Without HTTPS there is no HSTS.</source>
-        <translation>Sans HTTPS, il n&apos;y a pas de HSTS.</translation>
-    </message>
-    <message>
-        <source>After moving to HTTPS, send the Strict-Transport-Security header.</source>
-        <translation>Après le passage à HTTPS, envoyez l&apos;en-tête Strict-Transport-Security.</translation>
-    </message>
-    <message>
-        <source>The page sends no Strict-Transport-Security header.</source>
-        <translation>La page n&apos;envoie pas d&apos;en-tête Strict-Transport-Security.</translation>
-    </message>
-    <message>
-        <source>Send &quot;Strict-Transport-Security: max-age=31536000&quot; so that browsers never use http again.</source>
-        <translation>Envoyez « Strict-Transport-Security: max-age=31536000 » pour que les navigateurs n&apos;utilisent plus jamais http.</translation>
-    </message>
-    <message>
-        <source>HSTS: %1</source>
-        <translation>HSTS : %1</translation>
-    </message>
-    <message>
-        <source>The page did not end within %1 seconds; only what came until then was checked.</source>
-        <translation>La page ne s&apos;est pas terminée en %1 secondes ; seul ce qui était arrivé a été vérifié.</translation>
-    </message>
-    <message>
-        <source>Make the server send the whole page quickly.</source>
-        <translation>Faites en sorte que le serveur envoie rapidement toute la page.</translation>
-    </message>
-    <message>
-        <source>The page came in %1 ms.</source>
-        <translation>La page est arrivée en %1 ms.</translation>
-    </message>
-    <message>
-        <source>The page took %1 ms.</source>
-        <translation>La page a mis %1 ms.</translation>
-    </message>
-    <message>
-        <source>Make the server answer within a second: caching, compression, a faster host.</source>
-        <translation>Le serveur doit répondre en moins d&apos;une seconde : cache, compression, hébergement plus rapide.</translation>
-    </message>
-    <message>
-        <source>The page is larger than %1 KB; only its beginning was checked.</source>
-        <translation>La page dépasse %1 Ko ; seul son début a été vérifié.</translation>
-    </message>
-    <message>
-        <source>Keep the HTML of a page well below 1 MB.</source>
-        <translation>Gardez le HTML d&apos;une page bien en dessous de 1 Mo.</translation>
-    </message>
-    <message>
-        <source>The page&apos;s HTML is %1 KB.</source>
-        <translation>Le HTML de la page fait %1 Ko.</translation>
-    </message>
-    <message>
-        <source>The reply is no HTML page (%1).</source>
-        <translation>La réponse n&apos;est pas une page HTML (%1).</translation>
-    </message>
-    <message>
-        <source>binary data</source>
-        <translation>données binaires</translation>
-    </message>
-    <message>
-        <source>Give the address of an HTML page.</source>
-        <translation>Indiquez l&apos;adresse d&apos;une page HTML.</translation>
-    </message>
-    <message>
-        <source>The server names no content type.</source>
-        <translation>Le serveur n&apos;indique aucun type de contenu.</translation>
-    </message>
-    <message>
-        <source>Send &quot;Content-Type: text/html; charset=utf-8&quot;.</source>
-        <translation>Envoyez « Content-Type: text/html; charset=utf-8 ».</translation>
-    </message>
-    <message>
-        <source>%1, but no character set is named.</source>
-        <translation>%1, mais aucun jeu de caractères n&apos;est indiqué.</translation>
-    </message>
-    <message>
-        <source>%1, character set %2.</source>
-        <translation>%1, jeu de caractères %2.</translation>
-    </message>
-    <message>
-        <source>The page answers with status %1 %2.</source>
-        <translation>La page répond avec le statut %1 %2.</translation>
-    </message>
-    <message>
-        <source>A page meant for the index answers with status 200.</source>
-        <translation>Une page destinée à l&apos;index répond avec le statut 200.</translation>
-    </message>
-    <message>
-        <source>A robots meta tag forbids indexing: %1.</source>
-        <translation>Une balise meta robots interdit l&apos;indexation : %1.</translation>
-    </message>
-    <message>
-        <source>Remove &quot;noindex&quot; from the meta tags of a page that should be found.</source>
-        <translation>Retirez « noindex » des balises meta d&apos;une page qui doit être trouvée.</translation>
-    </message>
-    <message>
-        <source>A robots meta tag tells engines not to follow the links: %1.</source>
-        <translation>Une balise meta robots demande aux moteurs de ne pas suivre les liens : %1.</translation>
-    </message>
-    <message>
-        <source>Remove &quot;nofollow&quot; unless the links must not count.</source>
-        <translation>Retirez « nofollow », sauf si les liens ne doivent pas compter.</translation>
-    </message>
-    <message>
-        <source>No robots meta tag forbids indexing.</source>
-        <translation>Aucune balise meta robots n&apos;interdit l&apos;indexation.</translation>
-    </message>
-    <message>
-        <source>The X-Robots-Tag header forbids indexing: %1.</source>
-        <translation>L&apos;en-tête X-Robots-Tag interdit l&apos;indexation : %1.</translation>
-    </message>
-    <message>
-        <source>Remove &quot;noindex&quot; from the server&apos;s X-Robots-Tag header.</source>
-        <translation>Retirez « noindex » de l&apos;en-tête X-Robots-Tag du serveur.</translation>
-    </message>
-    <message>
-        <source>The X-Robots-Tag header tells engines not to follow the links: %1.</source>
-        <translation>L&apos;en-tête X-Robots-Tag demande aux moteurs de ne pas suivre les liens : %1.</translation>
-    </message>
-    <message>
-        <source>No X-Robots-Tag header forbids indexing.</source>
-        <translation>Aucun en-tête X-Robots-Tag n&apos;interdit l&apos;indexation.</translation>
-    </message>
-    <message>
-        <source>robots.txt could not be read: %1</source>
-        <translation>robots.txt n&apos;a pas pu être lu : %1</translation>
-    </message>
-    <message>
-        <source>Make /robots.txt answer quickly, or answer 404 when there is none.</source>
-        <translation>Faites répondre /robots.txt rapidement, ou par 404 s&apos;il n&apos;existe pas.</translation>
-    </message>
-    <message>
-        <source>robots.txt answers with status %1; engines then stop crawling the site.</source>
-        <translation>robots.txt répond avec le statut %1 ; les moteurs cessent alors d&apos;explorer le site.</translation>
-    </message>
-    <message>
-        <source>There is no robots.txt (status %1): everything may be crawled.</source>
-        <translation>Il n&apos;y a pas de robots.txt (statut %1) : tout peut être exploré.</translation>
-    </message>
-    <message>
-        <source>%1 (line %2: Disallow: %3)</source>
-        <translation>%1 (ligne %2 : Disallow: %3)</translation>
-    </message>
-    <message>
-        <source>The file is larger than %1 KB; engines ignore the rest, and so did this check.</source>
-        <translation>Le fichier dépasse %1 Ko ; les moteurs ignorent le reste, cette vérification aussi.</translation>
-    </message>
-    <message>
-        <source>robots.txt forbids this page to %1.</source>
-        <translation>robots.txt interdit cette page à %1.</translation>
-    </message>
-    <message>
-        <source>Change the Disallow rule in robots.txt, or add a longer Allow rule for this page.</source>
-        <translation>Modifiez la règle Disallow de robots.txt ou ajoutez une règle Allow plus longue pour cette page.</translation>
-    </message>
-    <message>
-        <source>robots.txt allows this page to Googlebot, Bingbot and every other crawler.</source>
-        <translation>robots.txt autorise cette page à Googlebot, Bingbot et à tout autre robot.</translation>
-    </message>
-    <message>
-        <source>Keep robots.txt below 500 KB.</source>
-        <translation>Gardez robots.txt sous 500 Ko.</translation>
-    </message>
-    <message>
-        <source>The page names no canonical address.</source>
-        <translation>La page n&apos;indique aucune adresse canonique.</translation>
-    </message>
-    <message>
-        <source>Add &lt;link rel=&quot;canonical&quot; href=&quot;…&quot;&gt; with the page&apos;s own full address.</source>
-        <translation>Ajoutez &lt;link rel=&quot;canonical&quot; href=&quot;…&quot;&gt; avec l&apos;adresse complète de la page elle-même.</translation>
-    </message>
-    <message>
-        <source>The page names several canonical addresses; engines then ignore them all: %1</source>
-        <translation>La page indique plusieurs adresses canoniques ; les moteurs les ignorent alors toutes : %1</translation>
-    </message>
-    <message>
-        <source>Keep one canonical link.</source>
-        <translation>Ne gardez qu&apos;un lien canonique.</translation>
-    </message>
-    <message>
-        <source>The canonical link points to this page, but with a relative address.</source>
-        <translation>Le lien canonique pointe vers cette page, mais avec une adresse relative.</translation>
-    </message>
-    <message>
-        <source>Write the canonical address in full, with https:// and the host.</source>
-        <translation>Écrivez l&apos;adresse canonique en entier, avec https:// et l&apos;hôte.</translation>
-    </message>
-    <message>
-        <source>The canonical link points to this page.</source>
-        <translation>Le lien canonique pointe vers cette page.</translation>
-    </message>
-    <message>
-        <source>The canonical link points to another host: %1. Engines index that page instead.</source>
-        <translation>Le lien canonique pointe vers un autre hôte : %1. Les moteurs indexent cette page-là à la place.</translation>
-    </message>
-    <message>
-        <source>Point the canonical link to this page unless the other page is the one to be found.</source>
-        <translation>Faites pointer le lien canonique vers cette page, sauf si c&apos;est l&apos;autre page qui doit être trouvée.</translation>
-    </message>
-    <message>
-        <source>The canonical link points to another page: %1. Engines index that page instead.</source>
-        <translation>Le lien canonique pointe vers une autre page : %1. Les moteurs indexent cette page-là à la place.</translation>
-    </message>
-    <message>
-        <source>No sitemap could be read: %1</source>
-        <translation>Aucun sitemap n&apos;a pu être lu : %1</translation>
-    </message>
-    <message>
-        <source>Publish a sitemap and name it in robots.txt (&quot;Sitemap: https://…/sitemap.xml&quot;).</source>
-        <translation>Publiez un sitemap et indiquez-le dans robots.txt (« Sitemap: https://…/sitemap.xml »).</translation>
-    </message>
-    <message>
-        <source>The page is listed in the sitemap (%1).</source>
-        <translation>La page figure dans le sitemap (%1).</translation>
-    </message>
-    <message>
-        <source>The page is not listed in the sitemap (%1).</source>
-        <translation>La page ne figure pas dans le sitemap (%1).</translation>
-    </message>
-    <message>
-        <source>List the page&apos;s final address in the sitemap.</source>
-        <translation>Inscrivez l&apos;adresse finale de la page dans le sitemap.</translation>
-    </message>
-    <message>
-        <source>The page has no title.</source>
-        <translation>La page n&apos;a pas de titre.</translation>
-    </message>
-    <message>
-        <source>Give the page a title that says what it offers.</source>
-        <translation>Donnez à la page un titre qui dit ce qu&apos;elle offre.</translation>
-    </message>
-    <message>
-        <source>The title&apos;s width could not be measured: the font Liberation Sans is missing.</source>
-        <translation>La largeur du titre n&apos;a pas pu être mesurée : la police Liberation Sans manque.</translation>
-    </message>
-    <message>
-        <source>Install the package fonts-liberation2.</source>
-        <translation>Installez le paquet fonts-liberation2.</translation>
-    </message>
-    <message>
-        <source>The title is %1 px wide; result pages cut it at about %2 px: &quot;%3…&quot;</source>
-        <translation>Le titre fait %1 px de large ; les pages de résultats le coupent vers %2 px : « %3… »</translation>
-    </message>
-    <message>
-        <source>Shorten the title and put the important words first.</source>
-        <translation>Raccourcissez le titre et placez les mots importants en premier.</translation>
-    </message>
-    <message>
-        <source>The title is only %1 px wide.</source>
-        <translation>Le titre ne fait que %1 px de large.</translation>
-    </message>
-    <message>
-        <source>Use the room: about 50 to 60 characters describe a page well.</source>
-        <translation>Profitez de la place : environ 50 à 60 caractères décrivent bien une page.</translation>
-    </message>
-    <message>
-        <source>The title is %1 px wide and fits into the result line.</source>
-        <translation>Le titre fait %1 px de large et tient dans la ligne de résultat.</translation>
-    </message>
-    <message>
-        <source>The page has no meta description.</source>
-        <translation>La page n&apos;a pas de meta description.</translation>
-    </message>
-    <message>
-        <source>Write a description of 120 to 160 characters; engines often show it under the title.</source>
-        <translation>Rédigez une description de 120 à 160 caractères ; les moteurs l&apos;affichent souvent sous le titre.</translation>
-    </message>
-    <message>
-        <source>The description has %1 characters; 120 to 160 fill the snippet.</source>
-        <translation>La description compte %1 caractères ; 120 à 160 remplissent l&apos;extrait.</translation>
-    </message>
-    <message>
-        <source>The description has %1 characters; engines cut it near 155.</source>
-        <translation>La description compte %1 caractères ; les moteurs la coupent vers 155.</translation>
-    </message>
-    <message>
-        <source>The description has %1 characters.</source>
-        <translation>La description compte %1 caractères.</translation>
-    </message>
-    <message>
-        <source>The page has no H1 heading.</source>
-        <translation>La page n&apos;a pas de titre H1.</translation>
-    </message>
-    <message>
-        <source>Give the page one H1 heading that names its subject.</source>
-        <translation>Donnez à la page un titre H1 qui nomme son sujet.</translation>
-    </message>
-    <message>
-        <source>The page has %1 H1 headings.</source>
-        <translation>La page a %1 titres H1.</translation>
-    </message>
-    <message>
-        <source>One H1 heading: &quot;%1&quot;</source>
-        <translation>Un titre H1 : « %1 »</translation>
-    </message>
-    <message>
-        <source>The html element has no lang attribute.</source>
-        <translation>L&apos;élément html n&apos;a pas d&apos;attribut lang.</translation>
-    </message>
-    <message>
-        <source>Name the page&apos;s language: &lt;html lang=&quot;en&quot;&gt;.</source>
-        <translation>Indiquez la langue de la page : &lt;html lang=&quot;fr&quot;&gt;.</translation>
-    </message>
-    <message>
-        <source>The page&apos;s language is &quot;%1&quot;.</source>
-        <translation>La langue de la page est « %1 ».</translation>
-    </message>
-    <message>
-        <source>%1 does not answer (%2)</source>
-        <translation>%1 ne répond pas (%2)</translation>
-    </message>
-    <message>
-        <source>%1 does not point back to this page</source>
-        <translation>%1 ne renvoie pas à cette page</translation>
-    </message>
-    <message>
-        <source>The page declares no language versions.</source>
-        <translation>La page ne déclare aucune version linguistique.</translation>
-    </message>
-    <message>
-        <source>Of %1 language versions: %2.</source>
-        <translation>Sur %1 versions linguistiques : %2.</translation>
-    </message>
-    <message>
-        <source>Every language version must answer and list all versions, this one included.</source>
-        <translation>Chaque version linguistique doit répondre et indiquer toutes les versions, celle-ci comprise.</translation>
-    </message>
-    <message>
-        <source>%1 language versions, each answering and pointing back.</source>
-        <translation>%1 versions linguistiques, chacune répond et renvoie à cette page.</translation>
-    </message>
-    <message>
-        <source>The page has no viewport meta tag; phones show it shrunk.</source>
-        <translation>La page n&apos;a pas de balise meta viewport ; les téléphones l&apos;affichent réduite.</translation>
-    </message>
-    <message>
-        <source>Add &lt;meta name=&quot;viewport&quot; content=&quot;width=device-width, initial-scale=1&quot;&gt;.</source>
-        <translation>Ajoutez &lt;meta name=&quot;viewport&quot; content=&quot;width=device-width, initial-scale=1&quot;&gt;.</translation>
-    </message>
-    <message>
-        <source>Viewport: %1</source>
-        <translation>Viewport : %1</translation>
-    </message>
-    <message>
-        <source>%1 is missing.</source>
-        <translation>%1 manque.</translation>
-    </message>
-    <message>
-        <source>Add &lt;meta property=&quot;og:title&quot; content=&quot;…&quot;&gt; with the title to show when the page is shared.</source>
-        <translation>Ajoutez &lt;meta property=&quot;og:title&quot; content=&quot;…&quot;&gt; avec le titre à afficher lorsque la page est partagée.</translation>
-    </message>
-    <message>
-        <source>Add &lt;meta property=&quot;og:description&quot; content=&quot;…&quot;&gt; with one or two sentences.</source>
-        <translation>Ajoutez &lt;meta property=&quot;og:description&quot; content=&quot;…&quot;&gt; avec une ou deux phrases.</translation>
-    </message>
-    <message>
-        <source>og:image is missing; shared links show no picture.</source>
-        <translation>og:image manque ; les liens partagés n&apos;affichent aucune image.</translation>
-    </message>
-    <message>
-        <source>Add &lt;meta property=&quot;og:image&quot; content=&quot;https://…&quot;&gt; with a picture of 1200 × 630 px.</source>
-        <translation>Ajoutez &lt;meta property=&quot;og:image&quot; content=&quot;https://…&quot;&gt; avec une image de 1200 × 630 px.</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be fetched (%2).</source>
-        <translation>L&apos;image %1 ne peut pas être récupérée (%2).</translation>
-    </message>
-    <message>
-        <source>Make og:image a full address of a picture that answers with status 200.</source>
-        <translation>Donnez dans og:image l&apos;adresse complète d&apos;une image qui répond avec le statut 200.</translation>
-    </message>
-    <message>
-        <source>The picture %1 is larger than %2 KB.</source>
-        <translation>L&apos;image %1 dépasse %2 Ko.</translation>
-    </message>
-    <message>
-        <source>Use a JPEG or PNG picture below 5 MB.</source>
-        <translation>Utilisez une image JPEG ou PNG de moins de 5 Mo.</translation>
-    </message>
-    <message>
-        <source>%1 is no picture (%2).</source>
-        <translation>%1 n&apos;est pas une image (%2).</translation>
-    </message>
-    <message>
-        <source>%1 × %2 px, %3 KB</source>
-        <translation>%1 × %2 px, %3 Ko</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 Ko</translation>
-    </message>
-    <message>
-        <source>The picture is small (%1); it may not be shown.</source>
-        <translation>L&apos;image est petite (%1) ; elle risque de ne pas être affichée.</translation>
-    </message>
-    <message>
-        <source>Use a picture of at least 1200 × 630 px.</source>
-        <translation>Utilisez une image d&apos;au moins 1200 × 630 px.</translation>
-    </message>
-    <message>
-        <source>The picture answers: %1.</source>
-        <translation>L&apos;image répond : %1.</translation>
-    </message>
-    <message>
-        <source>Add &lt;meta property=&quot;og:url&quot; content=&quot;…&quot;&gt; with the page&apos;s canonical address.</source>
-        <translation>Ajoutez &lt;meta property=&quot;og:url&quot; content=&quot;…&quot;&gt; avec l&apos;adresse canonique de la page.</translation>
-    </message>
-    <message>
-        <source>twitter:card is missing.</source>
-        <translation>twitter:card manque.</translation>
-    </message>
-    <message>
-        <source>Add &lt;meta name=&quot;twitter:card&quot; content=&quot;summary_large_image&quot;&gt;.</source>
-        <translation>Ajoutez &lt;meta name=&quot;twitter:card&quot; content=&quot;summary_large_image&quot;&gt;.</translation>
-    </message>
-    <message>
-        <source>twitter:card &quot;%1&quot; is no known card type.</source>
-        <translation>twitter:card « %1 » n&apos;est pas un type de carte connu.</translation>
-    </message>
-    <message>
-        <source>twitter:card: %1</source>
-        <translation>twitter:card : %1</translation>
-    </message>
-    <message>
-        <source>The page holds no JSON-LD block.</source>
-        <translation>La page ne contient aucun bloc JSON-LD.</translation>
-    </message>
-    <message>
-        <source>Describe the page with schema.org data in a &lt;script type=&quot;application/ld+json&quot;&gt; block.</source>
-        <translation>Décrivez la page avec des données schema.org dans un bloc &lt;script type=&quot;application/ld+json&quot;&gt;.</translation>
-    </message>
-    <message>
-        <source>block %1 does not parse: %2 at character %3</source>
-        <translation>le bloc %1 est illisible : %2 au caractère %3</translation>
-    </message>
-    <message>
-        <source>no @type</source>
-        <translation>aucun @type</translation>
-    </message>
-    <message>
-        <source>%1 JSON-LD blocks, %2; types: %3.</source>
-        <translation>%1 blocs JSON-LD, %2 ; types : %3.</translation>
-    </message>
-    <message>
-        <source>Correct the JSON of the block; engines ignore a block that does not parse.</source>
-        <translation>Corrigez le JSON du bloc ; les moteurs ignorent un bloc illisible.</translation>
-    </message>
-    <message>
-        <source>%1 JSON-LD blocks without @type.</source>
-        <translation>%1 blocs JSON-LD sans @type.</translation>
-    </message>
-    <message>
-        <source>Give each block the schema.org @type it describes.</source>
-        <translation>Donnez à chaque bloc le @type schema.org qu&apos;il décrit.</translation>
-    </message>
-    <message>
-        <source>%1 JSON-LD blocks; types: %2.</source>
-        <translation>%1 blocs JSON-LD ; types : %2.</translation>
-    </message>
-    <message>
-        <source>The address is no web address.</source>
-        <translation>L&apos;adresse n&apos;est pas une adresse web.</translation>
-    </message>
-    <message>
-        <source>The page nests its elements more than %1 levels deep; only the part before was read.</source>
-        <translation>La page imbrique ses éléments sur plus de %1 niveaux ; seule la partie précédente a été lue.</translation>
-    </message>
-    <message>
-        <source>Close the elements of the page; browsers flatten a tree this deep.</source>
-        <translation>Fermez les éléments de la page ; les navigateurs aplatissent un arbre aussi profond.</translation>
     </message>
 </context>
 <context>
@@ -4123,6 +3787,10 @@ Vérifier une page :
         <comment>IDS_NeueVersionen</comment>
         <translation>Nouvelles versions disponibles ! Voulez-vous lancer le gestionnaire de mises à jour maintenant (recommandé) ?</translation>
     </message>
+    <message>
+        <source>&amp;Pages of the site</source>
+        <translation>&amp;Pages du site</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHistEdit</name>
@@ -4284,6 +3952,14 @@ Vérifier une page :
     <message>
         <source>Fetches the published key file and checks it</source>
         <translation>Récupère le fichier de clé publié et le vérifie</translation>
+    </message>
+    <message>
+        <source>&amp;Pages of the site ...</source>
+        <translation>&amp;Pages du site ...</translation>
+    </message>
+    <message>
+        <source>The site&apos;s pages from its sitemaps, and what was sent about each</source>
+        <translation>Les pages du site d’après ses sitemaps, et ce qui a été envoyé pour chacune</translation>
     </message>
 </context>
 <context>
@@ -5414,6 +5090,120 @@ Vérifier une page :
     </message>
 </context>
 <context>
+    <name>TfrmPages</name>
+    <message>
+        <source>The page store %1 cannot be opened: %2</source>
+        <translation>Le magasin de pages %1 ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>%1 pages: %2 new, %3 changed, %4 failed, %5 gone, %6 unchanged</source>
+        <translation>%1 pages : %2 nouvelles, %3 modifiées, %4 échouées, %5 disparues, %6 inchangées</translation>
+    </message>
+    <message>
+        <source>(the project has no web address)</source>
+        <translation>(le projet n’a pas d’adresse web)</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>Lecture de %1 ...</translation>
+    </message>
+    <message>
+        <source>Reading the sitemaps of %1 ...</source>
+        <translation>Lecture des sitemaps de %1 ...</translation>
+    </message>
+    <message>
+        <source>Nothing was read: %1</source>
+        <translation>Rien n’a été lu : %1</translation>
+    </message>
+    <message>
+        <source>The service database is not open: the IndexNow service to send to is not known.</source>
+        <translation>La base des services n’est pas ouverte : le service IndexNow destinataire est inconnu.</translation>
+    </message>
+    <message>
+        <source>The service database has no IndexNow service to send the pages to.</source>
+        <translation>La base des services n’a aucun service IndexNow auquel envoyer les pages.</translation>
+    </message>
+    <message>
+        <source>No page failed.</source>
+        <translation>Aucune page n’a échoué.</translation>
+    </message>
+    <message>
+        <source>No page to send: nothing changed since the last submission.</source>
+        <translation>Aucune page à envoyer : rien n’a changé depuis la dernière soumission.</translation>
+    </message>
+    <message>
+        <source>No reply; trying once more.</source>
+        <translation>Pas de réponse ; encore un essai.</translation>
+    </message>
+    <message>
+        <source>The engine answers %1; trying again in %2 s.</source>
+        <translation>Le moteur répond %1 ; nouvel essai dans %2 s.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sending %n pages to %1 ...</source>
+        <translation>
+            <numerusform>Envoi de %n page à %1 ...</numerusform>
+            <numerusform>Envoi de %n pages à %1 ...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Arrêté.</translation>
+    </message>
+    <message>
+        <source>The page store cannot be written: %1</source>
+        <translation>Le magasin de pages ne peut pas être écrit : %1</translation>
+    </message>
+    <message>
+        <source>Stopping ...</source>
+        <translation>Arrêt en cours ...</translation>
+    </message>
+    <message>
+        <source>Pages of the site</source>
+        <translation>Pages du site</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Site :</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtre :</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>Toutes les pages</translation>
+    </message>
+    <message>
+        <source>&amp;Read sitemaps</source>
+        <translation>&amp;Lire les sitemaps</translation>
+    </message>
+    <message>
+        <source>Reads the site&apos;s sitemaps (from robots.txt, else /sitemap.xml), sitemap indexes and feeds</source>
+        <translation>Lit les sitemaps du site (d’après robots.txt, sinon /sitemap.xml), les index de sitemaps et les flux</translation>
+    </message>
+    <message>
+        <source>&amp;Submit changed pages</source>
+        <translation>&amp;Envoyer les pages modifiées</translation>
+    </message>
+    <message>
+        <source>Sends the new, changed and gone pages to the ticked IndexNow service</source>
+        <translation>Envoie les pages nouvelles, modifiées et disparues au service IndexNow coché</translation>
+    </message>
+    <message>
+        <source>Retry f&amp;ailed</source>
+        <translation>&amp;Réessayer les échecs</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>Arr&amp;êter</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Fer&amp;mer</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSdDialogfeld</name>
     <message>
         <source>&amp;OK</source>
@@ -5549,6 +5339,13 @@ Vérifier une page :
         <source>Transfer completed!</source>
         <comment>IDS_17</comment>
         <translation>Transfert terminé !</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pages</source>
+        <translation>
+            <numerusform>%1 : %n page</numerusform>
+            <numerusform>%1 : %n pages</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6678,6 +6475,685 @@ Vérifier une page :
     </message>
 </context>
 <context>
+    <name>TodaysChecks</name>
+    <message>
+        <source>The sitemap declares a document type, which sitemaps must not.</source>
+        <translation>Le sitemap déclare un type de document, ce que les sitemaps ne doivent pas faire.</translation>
+    </message>
+    <message>
+        <source>The sitemap is not well-formed XML: %1 (line %2).</source>
+        <translation>Le sitemap n&apos;est pas un XML bien formé : %1 (ligne %2).</translation>
+    </message>
+    <message>
+        <source>Redirects</source>
+        <translation>Redirections</translation>
+    </message>
+    <message>
+        <source>HTTPS</source>
+        <translation>HTTPS</translation>
+    </message>
+    <message>
+        <source>HSTS</source>
+        <translation>HSTS</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Temps de réponse</translation>
+    </message>
+    <message>
+        <source>Page size</source>
+        <translation>Taille de la page</translation>
+    </message>
+    <message>
+        <source>Content type and character set</source>
+        <translation>Type de contenu et jeu de caractères</translation>
+    </message>
+    <message>
+        <source>Status of the page</source>
+        <translation>Statut de la page</translation>
+    </message>
+    <message>
+        <source>Robots meta tags</source>
+        <translation>Balises meta robots</translation>
+    </message>
+    <message>
+        <source>X-Robots-Tag header</source>
+        <translation>En-tête X-Robots-Tag</translation>
+    </message>
+    <message>
+        <source>robots.txt</source>
+        <translation>robots.txt</translation>
+    </message>
+    <message>
+        <source>Canonical link</source>
+        <translation>Lien canonique</translation>
+    </message>
+    <message>
+        <source>Sitemap</source>
+        <translation>Sitemap</translation>
+    </message>
+    <message>
+        <source>Title width</source>
+        <translation>Largeur du titre</translation>
+    </message>
+    <message>
+        <source>Description length</source>
+        <translation>Longueur de la description</translation>
+    </message>
+    <message>
+        <source>H1 heading</source>
+        <translation>Titre H1</translation>
+    </message>
+    <message>
+        <source>Language attribute</source>
+        <translation>Attribut de langue</translation>
+    </message>
+    <message>
+        <source>Language versions (hreflang)</source>
+        <translation>Versions linguistiques (hreflang)</translation>
+    </message>
+    <message>
+        <source>Viewport</source>
+        <translation>Viewport</translation>
+    </message>
+    <message>
+        <source>og:title</source>
+        <translation>og:title</translation>
+    </message>
+    <message>
+        <source>og:description</source>
+        <translation>og:description</translation>
+    </message>
+    <message>
+        <source>og:image</source>
+        <translation>og:image</translation>
+    </message>
+    <message>
+        <source>og:url</source>
+        <translation>og:url</translation>
+    </message>
+    <message>
+        <source>twitter:card</source>
+        <translation>twitter:card</translation>
+    </message>
+    <message>
+        <source>JSON-LD</source>
+        <translation>JSON-LD</translation>
+    </message>
+    <message>
+        <source>Fetching</source>
+        <translation>Récupération</translation>
+    </message>
+    <message>
+        <source>Indexability</source>
+        <translation>Indexabilité</translation>
+    </message>
+    <message>
+        <source>Snippet</source>
+        <translation>Extrait</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Partage</translation>
+    </message>
+    <message>
+        <source>Structured data</source>
+        <translation>Données structurées</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Réussie</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échouée</translation>
+    </message>
+    <message>
+        <source>The reply is larger than %1 KB.</source>
+        <translation>La réponse dépasse %1 Ko.</translation>
+    </message>
+    <message>
+        <source>The reply did not end within %1 seconds.</source>
+        <translation>La réponse ne s&apos;est pas terminée en %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>La vérification a été annulée.</translation>
+    </message>
+    <message>
+        <source>No reply came.</source>
+        <translation>Aucune réponse n&apos;est arrivée.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>The redirects run in a loop: %1 → %2</source>
+        <translation>Les redirections tournent en boucle : %1 → %2</translation>
+    </message>
+    <message>
+        <source>Make every old address redirect straight to the final page.</source>
+        <translation>Redirigez chaque ancienne adresse directement vers la page finale.</translation>
+    </message>
+    <message>
+        <source>More than %1 redirects; engines give up earlier: %2</source>
+        <translation>Plus de %1 redirections ; les moteurs abandonnent avant : %2</translation>
+    </message>
+    <message>
+        <source>A redirect points to an address that is no web address: %1</source>
+        <translation>Une redirection mène à une adresse qui n&apos;est pas une adresse web : %1</translation>
+    </message>
+    <message>
+        <source>The page could not be fetched: %1</source>
+        <translation>La page n&apos;a pas pu être récupérée : %1</translation>
+    </message>
+    <message>
+        <source>Check the address and that the server answers.</source>
+        <translation>Vérifiez l&apos;adresse et que le serveur répond.</translation>
+    </message>
+    <message>
+        <source>The address answers without a redirect.</source>
+        <translation>L&apos;adresse répond sans redirection.</translation>
+    </message>
+    <message>
+        <source>One redirect: %1</source>
+        <translation>Une redirection : %1</translation>
+    </message>
+    <message>
+        <source>A chain of %1 redirects: %2</source>
+        <translation>Une chaîne de %1 redirections : %2</translation>
+    </message>
+    <message>
+        <source>The page is served over HTTPS: %1</source>
+        <translation>La page est servie en HTTPS : %1</translation>
+    </message>
+    <message>
+        <source>The page ends on an unencrypted address: %1</source>
+        <translation>La page aboutit à une adresse non chiffrée : %1</translation>
+    </message>
+    <message>
+        <source>Serve the site over HTTPS and redirect every http address to it.</source>
+        <translation>Servez le site en HTTPS et redirigez chaque adresse http vers lui.</translation>
+    </message>
+    <message>
+        <source>Without HTTPS there is no HSTS.</source>
+        <translation>Sans HTTPS, il n&apos;y a pas de HSTS.</translation>
+    </message>
+    <message>
+        <source>After moving to HTTPS, send the Strict-Transport-Security header.</source>
+        <translation>Après le passage à HTTPS, envoyez l&apos;en-tête Strict-Transport-Security.</translation>
+    </message>
+    <message>
+        <source>The page sends no Strict-Transport-Security header.</source>
+        <translation>La page n&apos;envoie pas d&apos;en-tête Strict-Transport-Security.</translation>
+    </message>
+    <message>
+        <source>Send &quot;Strict-Transport-Security: max-age=31536000&quot; so that browsers never use http again.</source>
+        <translation>Envoyez « Strict-Transport-Security: max-age=31536000 » pour que les navigateurs n&apos;utilisent plus jamais http.</translation>
+    </message>
+    <message>
+        <source>HSTS: %1</source>
+        <translation>HSTS : %1</translation>
+    </message>
+    <message>
+        <source>The page did not end within %1 seconds; only what came until then was checked.</source>
+        <translation>La page ne s&apos;est pas terminée en %1 secondes ; seul ce qui était arrivé a été vérifié.</translation>
+    </message>
+    <message>
+        <source>Make the server send the whole page quickly.</source>
+        <translation>Faites en sorte que le serveur envoie rapidement toute la page.</translation>
+    </message>
+    <message>
+        <source>The page came in %1 ms.</source>
+        <translation>La page est arrivée en %1 ms.</translation>
+    </message>
+    <message>
+        <source>The page took %1 ms.</source>
+        <translation>La page a mis %1 ms.</translation>
+    </message>
+    <message>
+        <source>Make the server answer within a second: caching, compression, a faster host.</source>
+        <translation>Le serveur doit répondre en moins d&apos;une seconde : cache, compression, hébergement plus rapide.</translation>
+    </message>
+    <message>
+        <source>The page is larger than %1 KB; only its beginning was checked.</source>
+        <translation>La page dépasse %1 Ko ; seul son début a été vérifié.</translation>
+    </message>
+    <message>
+        <source>Keep the HTML of a page well below 1 MB.</source>
+        <translation>Gardez le HTML d&apos;une page bien en dessous de 1 Mo.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s HTML is %1 KB.</source>
+        <translation>Le HTML de la page fait %1 Ko.</translation>
+    </message>
+    <message>
+        <source>The reply is no HTML page (%1).</source>
+        <translation>La réponse n&apos;est pas une page HTML (%1).</translation>
+    </message>
+    <message>
+        <source>binary data</source>
+        <translation>données binaires</translation>
+    </message>
+    <message>
+        <source>Give the address of an HTML page.</source>
+        <translation>Indiquez l&apos;adresse d&apos;une page HTML.</translation>
+    </message>
+    <message>
+        <source>The server names no content type.</source>
+        <translation>Le serveur n&apos;indique aucun type de contenu.</translation>
+    </message>
+    <message>
+        <source>Send &quot;Content-Type: text/html; charset=utf-8&quot;.</source>
+        <translation>Envoyez « Content-Type: text/html; charset=utf-8 ».</translation>
+    </message>
+    <message>
+        <source>%1, but no character set is named.</source>
+        <translation>%1, mais aucun jeu de caractères n&apos;est indiqué.</translation>
+    </message>
+    <message>
+        <source>%1, character set %2.</source>
+        <translation>%1, jeu de caractères %2.</translation>
+    </message>
+    <message>
+        <source>The page answers with status %1 %2.</source>
+        <translation>La page répond avec le statut %1 %2.</translation>
+    </message>
+    <message>
+        <source>A page meant for the index answers with status 200.</source>
+        <translation>Une page destinée à l&apos;index répond avec le statut 200.</translation>
+    </message>
+    <message>
+        <source>A robots meta tag forbids indexing: %1.</source>
+        <translation>Une balise meta robots interdit l&apos;indexation : %1.</translation>
+    </message>
+    <message>
+        <source>Remove &quot;noindex&quot; from the meta tags of a page that should be found.</source>
+        <translation>Retirez « noindex » des balises meta d&apos;une page qui doit être trouvée.</translation>
+    </message>
+    <message>
+        <source>A robots meta tag tells engines not to follow the links: %1.</source>
+        <translation>Une balise meta robots demande aux moteurs de ne pas suivre les liens : %1.</translation>
+    </message>
+    <message>
+        <source>Remove &quot;nofollow&quot; unless the links must not count.</source>
+        <translation>Retirez « nofollow », sauf si les liens ne doivent pas compter.</translation>
+    </message>
+    <message>
+        <source>No robots meta tag forbids indexing.</source>
+        <translation>Aucune balise meta robots n&apos;interdit l&apos;indexation.</translation>
+    </message>
+    <message>
+        <source>The X-Robots-Tag header forbids indexing: %1.</source>
+        <translation>L&apos;en-tête X-Robots-Tag interdit l&apos;indexation : %1.</translation>
+    </message>
+    <message>
+        <source>Remove &quot;noindex&quot; from the server&apos;s X-Robots-Tag header.</source>
+        <translation>Retirez « noindex » de l&apos;en-tête X-Robots-Tag du serveur.</translation>
+    </message>
+    <message>
+        <source>The X-Robots-Tag header tells engines not to follow the links: %1.</source>
+        <translation>L&apos;en-tête X-Robots-Tag demande aux moteurs de ne pas suivre les liens : %1.</translation>
+    </message>
+    <message>
+        <source>No X-Robots-Tag header forbids indexing.</source>
+        <translation>Aucun en-tête X-Robots-Tag n&apos;interdit l&apos;indexation.</translation>
+    </message>
+    <message>
+        <source>robots.txt could not be read: %1</source>
+        <translation>robots.txt n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>Make /robots.txt answer quickly, or answer 404 when there is none.</source>
+        <translation>Faites répondre /robots.txt rapidement, ou par 404 s&apos;il n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>robots.txt answers with status %1; engines then stop crawling the site.</source>
+        <translation>robots.txt répond avec le statut %1 ; les moteurs cessent alors d&apos;explorer le site.</translation>
+    </message>
+    <message>
+        <source>There is no robots.txt (status %1): everything may be crawled.</source>
+        <translation>Il n&apos;y a pas de robots.txt (statut %1) : tout peut être exploré.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2: Disallow: %3)</source>
+        <translation>%1 (ligne %2 : Disallow: %3)</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 KB; engines ignore the rest, and so did this check.</source>
+        <translation>Le fichier dépasse %1 Ko ; les moteurs ignorent le reste, cette vérification aussi.</translation>
+    </message>
+    <message>
+        <source>robots.txt forbids this page to %1.</source>
+        <translation>robots.txt interdit cette page à %1.</translation>
+    </message>
+    <message>
+        <source>Change the Disallow rule in robots.txt, or add a longer Allow rule for this page.</source>
+        <translation>Modifiez la règle Disallow de robots.txt ou ajoutez une règle Allow plus longue pour cette page.</translation>
+    </message>
+    <message>
+        <source>robots.txt allows this page to Googlebot, Bingbot and every other crawler.</source>
+        <translation>robots.txt autorise cette page à Googlebot, Bingbot et à tout autre robot.</translation>
+    </message>
+    <message>
+        <source>Keep robots.txt below 500 KB.</source>
+        <translation>Gardez robots.txt sous 500 Ko.</translation>
+    </message>
+    <message>
+        <source>The page names no canonical address.</source>
+        <translation>La page n&apos;indique aucune adresse canonique.</translation>
+    </message>
+    <message>
+        <source>Add &lt;link rel=&quot;canonical&quot; href=&quot;…&quot;&gt; with the page&apos;s own full address.</source>
+        <translation>Ajoutez &lt;link rel=&quot;canonical&quot; href=&quot;…&quot;&gt; avec l&apos;adresse complète de la page elle-même.</translation>
+    </message>
+    <message>
+        <source>The page names several canonical addresses; engines then ignore them all: %1</source>
+        <translation>La page indique plusieurs adresses canoniques ; les moteurs les ignorent alors toutes : %1</translation>
+    </message>
+    <message>
+        <source>Keep one canonical link.</source>
+        <translation>Ne gardez qu&apos;un lien canonique.</translation>
+    </message>
+    <message>
+        <source>The canonical link points to this page, but with a relative address.</source>
+        <translation>Le lien canonique pointe vers cette page, mais avec une adresse relative.</translation>
+    </message>
+    <message>
+        <source>Write the canonical address in full, with https:// and the host.</source>
+        <translation>Écrivez l&apos;adresse canonique en entier, avec https:// et l&apos;hôte.</translation>
+    </message>
+    <message>
+        <source>The canonical link points to this page.</source>
+        <translation>Le lien canonique pointe vers cette page.</translation>
+    </message>
+    <message>
+        <source>The canonical link points to another host: %1. Engines index that page instead.</source>
+        <translation>Le lien canonique pointe vers un autre hôte : %1. Les moteurs indexent cette page-là à la place.</translation>
+    </message>
+    <message>
+        <source>Point the canonical link to this page unless the other page is the one to be found.</source>
+        <translation>Faites pointer le lien canonique vers cette page, sauf si c&apos;est l&apos;autre page qui doit être trouvée.</translation>
+    </message>
+    <message>
+        <source>The canonical link points to another page: %1. Engines index that page instead.</source>
+        <translation>Le lien canonique pointe vers une autre page : %1. Les moteurs indexent cette page-là à la place.</translation>
+    </message>
+    <message>
+        <source>No sitemap could be read: %1</source>
+        <translation>Aucun sitemap n&apos;a pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>Publish a sitemap and name it in robots.txt (&quot;Sitemap: https://…/sitemap.xml&quot;).</source>
+        <translation>Publiez un sitemap et indiquez-le dans robots.txt (« Sitemap: https://…/sitemap.xml »).</translation>
+    </message>
+    <message>
+        <source>The page is listed in the sitemap (%1).</source>
+        <translation>La page figure dans le sitemap (%1).</translation>
+    </message>
+    <message>
+        <source>The page is not listed in the sitemap (%1).</source>
+        <translation>La page ne figure pas dans le sitemap (%1).</translation>
+    </message>
+    <message>
+        <source>List the page&apos;s final address in the sitemap.</source>
+        <translation>Inscrivez l&apos;adresse finale de la page dans le sitemap.</translation>
+    </message>
+    <message>
+        <source>The page has no title.</source>
+        <translation>La page n&apos;a pas de titre.</translation>
+    </message>
+    <message>
+        <source>Give the page a title that says what it offers.</source>
+        <translation>Donnez à la page un titre qui dit ce qu&apos;elle offre.</translation>
+    </message>
+    <message>
+        <source>The title&apos;s width could not be measured: the font Liberation Sans is missing.</source>
+        <translation>La largeur du titre n&apos;a pas pu être mesurée : la police Liberation Sans manque.</translation>
+    </message>
+    <message>
+        <source>Install the package fonts-liberation2.</source>
+        <translation>Installez le paquet fonts-liberation2.</translation>
+    </message>
+    <message>
+        <source>The title is %1 px wide; result pages cut it at about %2 px: &quot;%3…&quot;</source>
+        <translation>Le titre fait %1 px de large ; les pages de résultats le coupent vers %2 px : « %3… »</translation>
+    </message>
+    <message>
+        <source>Shorten the title and put the important words first.</source>
+        <translation>Raccourcissez le titre et placez les mots importants en premier.</translation>
+    </message>
+    <message>
+        <source>The title is only %1 px wide.</source>
+        <translation>Le titre ne fait que %1 px de large.</translation>
+    </message>
+    <message>
+        <source>Use the room: about 50 to 60 characters describe a page well.</source>
+        <translation>Profitez de la place : environ 50 à 60 caractères décrivent bien une page.</translation>
+    </message>
+    <message>
+        <source>The title is %1 px wide and fits into the result line.</source>
+        <translation>Le titre fait %1 px de large et tient dans la ligne de résultat.</translation>
+    </message>
+    <message>
+        <source>The page has no meta description.</source>
+        <translation>La page n&apos;a pas de meta description.</translation>
+    </message>
+    <message>
+        <source>Write a description of 120 to 160 characters; engines often show it under the title.</source>
+        <translation>Rédigez une description de 120 à 160 caractères ; les moteurs l&apos;affichent souvent sous le titre.</translation>
+    </message>
+    <message>
+        <source>The description has %1 characters; 120 to 160 fill the snippet.</source>
+        <translation>La description compte %1 caractères ; 120 à 160 remplissent l&apos;extrait.</translation>
+    </message>
+    <message>
+        <source>The description has %1 characters; engines cut it near 155.</source>
+        <translation>La description compte %1 caractères ; les moteurs la coupent vers 155.</translation>
+    </message>
+    <message>
+        <source>The description has %1 characters.</source>
+        <translation>La description compte %1 caractères.</translation>
+    </message>
+    <message>
+        <source>The page has no H1 heading.</source>
+        <translation>La page n&apos;a pas de titre H1.</translation>
+    </message>
+    <message>
+        <source>Give the page one H1 heading that names its subject.</source>
+        <translation>Donnez à la page un titre H1 qui nomme son sujet.</translation>
+    </message>
+    <message>
+        <source>The page has %1 H1 headings.</source>
+        <translation>La page a %1 titres H1.</translation>
+    </message>
+    <message>
+        <source>One H1 heading: &quot;%1&quot;</source>
+        <translation>Un titre H1 : « %1 »</translation>
+    </message>
+    <message>
+        <source>The html element has no lang attribute.</source>
+        <translation>L&apos;élément html n&apos;a pas d&apos;attribut lang.</translation>
+    </message>
+    <message>
+        <source>Name the page&apos;s language: &lt;html lang=&quot;en&quot;&gt;.</source>
+        <translation>Indiquez la langue de la page : &lt;html lang=&quot;fr&quot;&gt;.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s language is &quot;%1&quot;.</source>
+        <translation>La langue de la page est « %1 ».</translation>
+    </message>
+    <message>
+        <source>%1 does not answer (%2)</source>
+        <translation>%1 ne répond pas (%2)</translation>
+    </message>
+    <message>
+        <source>%1 does not point back to this page</source>
+        <translation>%1 ne renvoie pas à cette page</translation>
+    </message>
+    <message>
+        <source>The page declares no language versions.</source>
+        <translation>La page ne déclare aucune version linguistique.</translation>
+    </message>
+    <message>
+        <source>Of %1 language versions: %2.</source>
+        <translation>Sur %1 versions linguistiques : %2.</translation>
+    </message>
+    <message>
+        <source>Every language version must answer and list all versions, this one included.</source>
+        <translation>Chaque version linguistique doit répondre et indiquer toutes les versions, celle-ci comprise.</translation>
+    </message>
+    <message>
+        <source>%1 language versions, each answering and pointing back.</source>
+        <translation>%1 versions linguistiques, chacune répond et renvoie à cette page.</translation>
+    </message>
+    <message>
+        <source>The page has no viewport meta tag; phones show it shrunk.</source>
+        <translation>La page n&apos;a pas de balise meta viewport ; les téléphones l&apos;affichent réduite.</translation>
+    </message>
+    <message>
+        <source>Add &lt;meta name=&quot;viewport&quot; content=&quot;width=device-width, initial-scale=1&quot;&gt;.</source>
+        <translation>Ajoutez &lt;meta name=&quot;viewport&quot; content=&quot;width=device-width, initial-scale=1&quot;&gt;.</translation>
+    </message>
+    <message>
+        <source>Viewport: %1</source>
+        <translation>Viewport : %1</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 manque.</translation>
+    </message>
+    <message>
+        <source>Add &lt;meta property=&quot;og:title&quot; content=&quot;…&quot;&gt; with the title to show when the page is shared.</source>
+        <translation>Ajoutez &lt;meta property=&quot;og:title&quot; content=&quot;…&quot;&gt; avec le titre à afficher lorsque la page est partagée.</translation>
+    </message>
+    <message>
+        <source>Add &lt;meta property=&quot;og:description&quot; content=&quot;…&quot;&gt; with one or two sentences.</source>
+        <translation>Ajoutez &lt;meta property=&quot;og:description&quot; content=&quot;…&quot;&gt; avec une ou deux phrases.</translation>
+    </message>
+    <message>
+        <source>og:image is missing; shared links show no picture.</source>
+        <translation>og:image manque ; les liens partagés n&apos;affichent aucune image.</translation>
+    </message>
+    <message>
+        <source>Add &lt;meta property=&quot;og:image&quot; content=&quot;https://…&quot;&gt; with a picture of 1200 × 630 px.</source>
+        <translation>Ajoutez &lt;meta property=&quot;og:image&quot; content=&quot;https://…&quot;&gt; avec une image de 1200 × 630 px.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be fetched (%2).</source>
+        <translation>L&apos;image %1 ne peut pas être récupérée (%2).</translation>
+    </message>
+    <message>
+        <source>Make og:image a full address of a picture that answers with status 200.</source>
+        <translation>Donnez dans og:image l&apos;adresse complète d&apos;une image qui répond avec le statut 200.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is larger than %2 KB.</source>
+        <translation>L&apos;image %1 dépasse %2 Ko.</translation>
+    </message>
+    <message>
+        <source>Use a JPEG or PNG picture below 5 MB.</source>
+        <translation>Utilisez une image JPEG ou PNG de moins de 5 Mo.</translation>
+    </message>
+    <message>
+        <source>%1 is no picture (%2).</source>
+        <translation>%1 n&apos;est pas une image (%2).</translation>
+    </message>
+    <message>
+        <source>%1 × %2 px, %3 KB</source>
+        <translation>%1 × %2 px, %3 Ko</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>The picture is small (%1); it may not be shown.</source>
+        <translation>L&apos;image est petite (%1) ; elle risque de ne pas être affichée.</translation>
+    </message>
+    <message>
+        <source>Use a picture of at least 1200 × 630 px.</source>
+        <translation>Utilisez une image d&apos;au moins 1200 × 630 px.</translation>
+    </message>
+    <message>
+        <source>The picture answers: %1.</source>
+        <translation>L&apos;image répond : %1.</translation>
+    </message>
+    <message>
+        <source>Add &lt;meta property=&quot;og:url&quot; content=&quot;…&quot;&gt; with the page&apos;s canonical address.</source>
+        <translation>Ajoutez &lt;meta property=&quot;og:url&quot; content=&quot;…&quot;&gt; avec l&apos;adresse canonique de la page.</translation>
+    </message>
+    <message>
+        <source>twitter:card is missing.</source>
+        <translation>twitter:card manque.</translation>
+    </message>
+    <message>
+        <source>Add &lt;meta name=&quot;twitter:card&quot; content=&quot;summary_large_image&quot;&gt;.</source>
+        <translation>Ajoutez &lt;meta name=&quot;twitter:card&quot; content=&quot;summary_large_image&quot;&gt;.</translation>
+    </message>
+    <message>
+        <source>twitter:card &quot;%1&quot; is no known card type.</source>
+        <translation>twitter:card « %1 » n&apos;est pas un type de carte connu.</translation>
+    </message>
+    <message>
+        <source>twitter:card: %1</source>
+        <translation>twitter:card : %1</translation>
+    </message>
+    <message>
+        <source>The page holds no JSON-LD block.</source>
+        <translation>La page ne contient aucun bloc JSON-LD.</translation>
+    </message>
+    <message>
+        <source>Describe the page with schema.org data in a &lt;script type=&quot;application/ld+json&quot;&gt; block.</source>
+        <translation>Décrivez la page avec des données schema.org dans un bloc &lt;script type=&quot;application/ld+json&quot;&gt;.</translation>
+    </message>
+    <message>
+        <source>block %1 does not parse: %2 at character %3</source>
+        <translation>le bloc %1 est illisible : %2 au caractère %3</translation>
+    </message>
+    <message>
+        <source>no @type</source>
+        <translation>aucun @type</translation>
+    </message>
+    <message>
+        <source>%1 JSON-LD blocks, %2; types: %3.</source>
+        <translation>%1 blocs JSON-LD, %2 ; types : %3.</translation>
+    </message>
+    <message>
+        <source>Correct the JSON of the block; engines ignore a block that does not parse.</source>
+        <translation>Corrigez le JSON du bloc ; les moteurs ignorent un bloc illisible.</translation>
+    </message>
+    <message>
+        <source>%1 JSON-LD blocks without @type.</source>
+        <translation>%1 blocs JSON-LD sans @type.</translation>
+    </message>
+    <message>
+        <source>Give each block the schema.org @type it describes.</source>
+        <translation>Donnez à chaque bloc le @type schema.org qu&apos;il décrit.</translation>
+    </message>
+    <message>
+        <source>%1 JSON-LD blocks; types: %2.</source>
+        <translation>%1 blocs JSON-LD ; types : %2.</translation>
+    </message>
+    <message>
+        <source>The address is no web address.</source>
+        <translation>L&apos;adresse n&apos;est pas une adresse web.</translation>
+    </message>
+    <message>
+        <source>The page nests its elements more than %1 levels deep; only the part before was read.</source>
+        <translation>La page imbrique ses éléments sur plus de %1 niveaux ; seule la partie précédente a été lue.</translation>
+    </message>
+    <message>
+        <source>Close the elements of the page; browsers flatten a tree this deep.</source>
+        <translation>Fermez les éléments de la page ; les navigateurs aplatissent un arbre aussi profond.</translation>
+    </message>
+</context>
+<context>
     <name>TvtPostIt</name>
     <message>
         <source>Connection timed out (Error #10060)</source>
@@ -6951,6 +7427,14 @@ Vérifier une page :
         <source>RTF files (*.RTF)|*.RTF|Text files (*.TXT)|*.TXT|All files|*.*</source>
         <comment>IDS_SchabloneFilter</comment>
         <translation>Fichiers RTF (*.RTF)|*.RTF|Fichiers texte (*.TXT)|*.TXT|Tous les fichiers|*.*</translation>
+    </message>
+    <message>
+        <source>Send as an old &amp;browser (only for services that refuse Sendora)</source>
+        <translation>Se &amp;présenter comme un ancien navigateur (pour les services qui refusent Sendora)</translation>
+    </message>
+    <message>
+        <source>Automatic requests normally say that Sendora sends them, with the address of its home page.</source>
+        <translation>Les requêtes automatiques disent sinon que Sendora les envoie, avec l’adresse de sa page d’accueil.</translation>
     </message>
 </context>
 <context>

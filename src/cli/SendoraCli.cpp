@@ -8,6 +8,11 @@
 #include "core/evaluation/TodaysChecks.h"
 #include "core/manual/FormFill.h"
 #include "core/manual/FormRecognition.h"
+#include "core/pages/IndexNowBatch.h"
+#include "core/pages/PageDocument.h"
+#include "core/pages/PageStore.h"
+#include "core/pages/PageSubmission.h"
+#include "core/pages/SiteReader.h"
 #include "core/platform/IniFile.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Platform.h"
@@ -24,6 +29,7 @@
 #include "core/services/TDatenmodul.h"
 #include "core/settings/IndexNowKeys.h"
 #include "core/settings/TRegistryEintraege.h"
+#include "core/settings/UserAgent.h"
 #include "core/submit/IndexNow.h"
 #include "core/submit/ResultCodes.h"
 #include "core/submit/SubmissionRun.h"
@@ -186,6 +192,26 @@ public:
                 throw UsageError { Tr::tr("The option %1 is given twice.").arg(name) };
             found = v;
             --i;
+        }
+        return found;
+    }
+
+    // Every value of an option that may be given more than once, in order.
+    QStringList values(const QString& name)
+    {
+        QStringList found;
+        for (qsizetype i = 0; i < m_args.size(); ++i) {
+            if (m_args.at(i) == name) {
+                if (i + 1 >= m_args.size())
+                    throw UsageError { Tr::tr("The option %1 needs a value.").arg(name) };
+                found.append(m_args.at(i + 1));
+                m_args.remove(i, 2);
+                --i;
+            } else if (m_args.at(i).startsWith(name + u'=')) {
+                found.append(m_args.at(i).mid(name.size() + 1));
+                m_args.removeAt(i);
+                --i;
+            }
         }
         return found;
     }
@@ -551,7 +577,8 @@ int submit(Arguments& args, const Home& home, const Output& output)
                                       { QStringLiteral("method"), methodName(job) },
                                       { QStringLiteral("url"), job.URL } };
                 if (!job.isGet()) {
-                    request.insert(QStringLiteral("contentType"), QStringLiteral("application/x-www-form-urlencoded"));
+                    request.insert(QStringLiteral("contentType"), job.Pages > 0 ? QStringLiteral("application/json; charset=utf-8")
+                                                                                : QStringLiteral("application/x-www-form-urlencoded"));
                     request.insert(QStringLiteral("body"), job.PostData);
                 }
                 output.json(request);
@@ -580,6 +607,10 @@ int submit(Arguments& args, const Home& home, const Output& output)
     }
     if (total == 0) {
         data.LoadSelectionSnapshot();
+        // Left out for a good reason only (nothing of the site changed): a run that
+        // rightly sends nothing has not failed.
+        if (!notSent.isEmpty() && !failedBeforeSending(run))
+            return kSuccess;
         if (!notSent.isEmpty())
             throw Failure { Tr::tr("None of the chosen services can be sent.") };
         throw Failure { Tr::tr("No service is chosen: tick services in Sendora, or use "
@@ -945,6 +976,346 @@ int form(Arguments& args, const Output& output)
     return result.chosen < 0 ? kFailure : kSuccess;
 }
 
+// --- pages ------------------------------------------------------------------------------
+
+// The project file's first project, for the commands that only read it.
+struct ProjectFile
+{
+    TSdProjectContainer container;
+    TSdProjectData* project = nullptr;
+
+    explicit ProjectFile(const QString& path)
+    {
+        if (!QFileInfo(path).isFile())
+            throw UsageError { Tr::tr("The project file %1 does not exist.").arg(path) };
+        container.SetFilename(QFileInfo(path).absoluteFilePath());
+        try {
+            container.LoadProjects();
+        } catch (const SdError& e) {
+            throw Failure { Tr::tr("The project file %1 cannot be read: %2").arg(path, e.text()) };
+        }
+        if (container.ProjectCount() < 1)
+            throw Failure { Tr::tr("The project file %1 holds no project.").arg(path) };
+        project = container.Project(0);
+    }
+};
+
+// The sources the options name; the site's own sitemaps when they name none.
+SiteReader::Options readOptions(Arguments& args, const QString& siteUrl)
+{
+    SiteReader::Options options;
+    options.siteUrl = siteUrl;
+    options.sitemaps = args.values(QStringLiteral("--sitemap"));
+    const std::optional<QString> list = args.value(QStringLiteral("--list"));
+    if (list && *list == QLatin1String("-")) {
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly))
+            throw Failure { QCoreApplication::translate("SendoraCli", "Standard input cannot be read.") };
+        // One byte more than a list may have tells that it has too much.
+        options.listBytes = in.read(PageDocument::kMaxBytes + 1);
+        options.hasListBytes = true;
+    } else if (list) {
+        if (!QFileInfo(*list).isFile())
+            throw UsageError { QCoreApplication::translate("SendoraCli", "The list %1 does not exist.").arg(*list) };
+        options.listFile = *list;
+    }
+    for (const QString& sitemap : std::as_const(options.sitemaps)) {
+        if (!sitemap.contains(QLatin1String("://")) && !QFileInfo(sitemap).isFile())
+            throw UsageError { QCoreApplication::translate("SendoraCli", "The sitemap %1 is neither an address nor a file.").arg(sitemap) };
+    }
+    return options;
+}
+
+PageStore& openStore(PageStore& store, const Session& session)
+{
+    if (!store.open(session.folder().path()))
+        throw Failure { Tr::tr("The page store %1 cannot be opened: %2")
+                            .arg(QDir::toNativeSeparators(store.path()), store.errorString()) };
+    return store;
+}
+
+QString dateText(qint64 ms)
+{
+    return ms > 0 ? QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODate) : QString();
+}
+
+QJsonObject pageObject(const PageStore::Page& page)
+{
+    QJsonObject o { { QStringLiteral("type"), QStringLiteral("page") },
+                    { QStringLiteral("url"), page.url },
+                    { QStringLiteral("state"), PageSubmission::StateKey(StateOf(page)) },
+                    { QStringLiteral("source"), page.source },
+                    { QStringLiteral("lastmod"), page.lastmodMs > 0 ? QJsonValue(dateText(page.lastmodMs)) : QJsonValue() } };
+    if (page.lastAttemptMs > 0) {
+        o.insert(QStringLiteral("lastSubmission"), dateText(page.lastAttemptMs));
+        o.insert(QStringLiteral("lastStatus"), page.lastStatus);
+    }
+    if (page.goneSinceMs > 0)
+        o.insert(QStringLiteral("goneSince"), dateText(page.goneSinceMs));
+    return o;
+}
+
+void printSummary(const Output& output, bool json, const PageSubmission::ReadSummary& summary)
+{
+    if (json) {
+        output.json(QJsonObject { { QStringLiteral("type"), QStringLiteral("read") },
+                                  { QStringLiteral("host"), summary.host },
+                                  { QStringLiteral("documents"), QJsonArray::fromStringList(summary.documents) },
+                                  { QStringLiteral("pages"), summary.pages },
+                                  { QStringLiteral("new"), summary.counts.added },
+                                  { QStringLiteral("updated"), summary.counts.updated },
+                                  { QStringLiteral("gone"), summary.counts.gone },
+                                  { QStringLiteral("skipped"), summary.skipped },
+                                  { QStringLiteral("skippedExamples"), QJsonArray::fromStringList(summary.skippedExamples) },
+                                  { QStringLiteral("invalid"), summary.invalid } });
+        return;
+    }
+    for (const QString& line : PageSubmission::SummaryLines(summary))
+        output.error(line);
+}
+
+// Reads the sources into the store unless --no-read; the host of the project.
+QString readSite(Arguments& args, Session& session, PageStore& store, const QString& siteUrl, const Output& output,
+                 bool json, bool quiet)
+{
+    const bool noRead = args.flag(QStringLiteral("--no-read"));
+    const bool checkContent = args.flag(QStringLiteral("--check-content"));
+    SiteReader::Options options = readOptions(args, siteUrl);
+    const QString host = IndexNowKeys::hostOf(siteUrl);
+    if (host.isEmpty())
+        throw Failure { Tr::tr("The project has no web address to read pages of.") };
+    const auto checkPages = [&] {
+        if (!checkContent)
+            return;
+        const PageSubmission::ContentCheck check = PageSubmission::CheckContent(
+            store, store.pages(host), HttpClient::Proxy::fromSettings(session.settings()),
+            UserAgent::of(session.settings()), std::max(1, session.settings().timeOut) * 1000);
+        if (quiet)
+            return;
+        if (json)
+            output.json(QJsonObject { { QStringLiteral("type"), QStringLiteral("contentCheck") },
+                                      { QStringLiteral("checked"), check.checked },
+                                      { QStringLiteral("notModified"), check.notModified },
+                                      { QStringLiteral("changed"), check.changed },
+                                      { QStringLiteral("failed"), check.failed } });
+        else
+            output.error(Tr::tr("Content checked: %1 pages, %2 not modified, %3 changed, %4 without an answer.")
+                             .arg(check.checked)
+                             .arg(check.notModified)
+                             .arg(check.changed)
+                             .arg(check.failed));
+    };
+    if (noRead) {
+        checkPages();
+        return host;
+    }
+    options.proxy = HttpClient::Proxy::fromSettings(session.settings());
+    options.timeoutMs = std::max(1, session.settings().timeOut) * 1000;
+    options.userAgent = UserAgent::of(session.settings());
+    SiteReader reader;
+    PageSubmission::ReadSummary summary;
+    QString error;
+    if (!PageSubmission::ReadInto(store, reader, options, &summary, &error))
+        throw Failure { error };
+    if (!quiet)
+        printSummary(output, json, summary);
+    checkPages();
+    return host;
+}
+
+int pages(Arguments& args, const Home& home, const Output& output)
+{
+    const bool json = args.flag(QStringLiteral("--json"));
+    const std::optional<QString> stateFilter = args.value(QStringLiteral("--state"));
+    QSet<QString> wanted;
+    if (stateFilter) {
+        for (const QString& s : stateFilter->split(u',', Qt::SkipEmptyParts)) {
+            const QString key = s.trimmed().toLower();
+            if (!QStringList { "new", "changed", "failed", "gone", "unchanged" }.contains(key))
+                throw UsageError { Tr::tr("--state takes new, changed, failed, gone or unchanged, not \"%1\".").arg(s) };
+            wanted.insert(key);
+        }
+    }
+    const QString projectPath = [&] {
+        Arguments probe = args;
+        probe.values(QStringLiteral("--sitemap"));
+        probe.value(QStringLiteral("--list"));
+        probe.flag(QStringLiteral("--no-read"));
+        probe.flag(QStringLiteral("--check-content"));
+        return probe.positional(1).first();
+    }();
+    ProjectFile file(projectPath);
+    Session session(home, output);
+    PageStore store;
+    openStore(store, session);
+    const QString host = readSite(args, session, store, file.project->ProjektDetails().URL(), output, json, false);
+    for (const PageStore::Page& page : store.pages(host)) {
+        const PageStore::State state = StateOf(page);
+        if (!wanted.isEmpty() && !wanted.contains(PageSubmission::StateKey(state)))
+            continue;
+        if (json) {
+            output.json(pageObject(page));
+        } else {
+            output.line(QStringLiteral("%1\t%2\t%3\t%4")
+                            .arg(PageSubmission::StateText(state), page.url, dateText(page.lastmodMs),
+                                 page.lastAttemptMs > 0 ? QString::number(page.lastStatus) : QString()));
+        }
+    }
+    return kSuccess;
+}
+
+int submitPages(Arguments& args, const Home& home, const Output& output)
+{
+    const bool json = args.flag(QStringLiteral("--json"));
+    const bool quiet = args.flag(QStringLiteral("--quiet"));
+    const bool dryRun = args.flag(QStringLiteral("--dry-run"));
+    const bool all = args.flag(QStringLiteral("--all"));
+    const bool failed = args.flag(QStringLiteral("--failed"));
+    const bool changedOnly = args.flag(QStringLiteral("--changed-only"));
+    if (int(all) + int(failed) + int(changedOnly) > 1)
+        throw UsageError { Tr::tr("Use only one of --changed-only, --all and --failed.") };
+    const PageSubmission::Choice choice = all ? PageSubmission::Choice::All
+        : failed                            ? PageSubmission::Choice::Failed
+                                            : PageSubmission::Choice::Changed;
+    const QString projectPath = [&] {
+        Arguments probe = args;
+        probe.values(QStringLiteral("--sitemap"));
+        probe.value(QStringLiteral("--list"));
+        probe.flag(QStringLiteral("--no-read"));
+        probe.flag(QStringLiteral("--check-content"));
+        return probe.positional(1).first();
+    }();
+    ProjectFile file(projectPath);
+    Session session(home, output);
+    TSdProjectData& project = *file.project;
+    const QString siteUrl = project.ProjektDetails().URL();
+    const QString host = IndexNowKeys::hostOf(siteUrl);
+    const IndexNowKeys::Entry key = session.settings().indexNowKeys.entry(host);
+    if (!IndexNowKeys::isValidKey(key.key))
+        throw Failure { IndexNow::NoKeyText(host) };
+    QStringList alsoTicked;
+    const std::optional<PageSubmission::Endpoint> endpoint = PageSubmission::ChooseEndpoint(session.data(), &alsoTicked);
+    if (!endpoint)
+        throw Failure { Tr::tr("The service database has no IndexNow service to send the pages to.") };
+    if (!alsoTicked.isEmpty() && !quiet)
+        output.error(PageSubmission::SeveralTickedText(*endpoint, alsoTicked));
+
+    PageStore store;
+    openStore(store, session);
+    readSite(args, session, store, siteUrl, output, json, quiet);
+    args.positional(1);
+    const QList<PageStore::Page> chosen = PageSubmission::Choose(store.pages(host, false), choice);
+    if (chosen.isEmpty()) {
+        if (json)
+            output.json(QJsonObject { { QStringLiteral("type"), QStringLiteral("summary") },
+                                      { QStringLiteral("pages"), 0 } });
+        else if (!quiet)
+            output.line(Tr::tr("No page to send: nothing changed since the last submission."));
+        return kSuccess;
+    }
+    const PageSubmission::Key batchKey { host, key.key, key.keyLocation };
+    if (dryRun) {
+        for (const QStringList& part : IndexNowBatch::Split([&] {
+                 QStringList urls;
+                 for (const PageStore::Page& p : chosen)
+                     urls.append(p.url);
+                 return urls;
+             }())) {
+            const QByteArray body = IndexNowBatch::Body(host, key.key, key.keyLocation, part);
+            if (json) {
+                output.json(QJsonObject { { QStringLiteral("type"), QStringLiteral("request") },
+                                          { QStringLiteral("service"), endpoint->name },
+                                          { QStringLiteral("method"), QStringLiteral("POST") },
+                                          { QStringLiteral("url"), endpoint->url },
+                                          { QStringLiteral("pages"), int(part.size()) },
+                                          { QStringLiteral("contentType"), QStringLiteral("application/json; charset=utf-8") },
+                                          { QStringLiteral("body"), QString::fromUtf8(body) } });
+            } else {
+                output.line(QStringLiteral("# %1: %2").arg(endpoint->name).arg(Tr::tr("%n pages", nullptr, int(part.size()))));
+                output.line(QStringLiteral("POST ") + endpoint->url);
+                output.line(QString::fromUtf8(body));
+            }
+        }
+        return kSuccess;
+    }
+
+    IndexNowBatch::Sender sender;
+    sender.setUserAgent(UserAgent::of(session.settings()));
+    sender.setProxy(HttpClient::Proxy::fromSettings(session.settings()));
+    IndexNowBatch::Policy policy;
+    if (session.settings().timeOut > 0)
+        policy.timeoutMs = session.settings().timeOut * 1000;
+    sender.setPolicy(policy);
+    if (!quiet) {
+        sender.setRetryCallback([&output](int status, qint64 waitMs) {
+            output.error(status == 0 ? Tr::tr("No reply; trying once more.")
+                                     : Tr::tr("The engine answers %1; trying again in %2 s.")
+                                           .arg(status)
+                                           .arg((waitMs + 999) / 1000));
+        });
+    }
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &termination, [&sender] { sender.cancel(); });
+    QString storeError;
+    const QList<PageSubmission::Batch> batches
+        = PageSubmission::Send(store, sender, batchKey, *endpoint, chosen, &storeError);
+    int sent = 0;
+    int refused = 0;
+    bool permanent = false;
+    bool temporary = false;
+    for (const PageSubmission::Batch& batch : batches) {
+        PageSubmission::Report(project.Status(), *endpoint, batch);
+        const bool ok = batch.reply.outcome == IndexNowBatch::Outcome::Success;
+        (ok ? sent : refused) += batch.pages;
+        permanent = permanent || batch.reply.outcome == IndexNowBatch::Outcome::Permanent;
+        temporary = temporary || batch.reply.outcome == IndexNowBatch::Outcome::Temporary;
+        if (json) {
+            output.json(QJsonObject { { QStringLiteral("type"), QStringLiteral("batch") },
+                                      { QStringLiteral("service"), endpoint->name },
+                                      { QStringLiteral("pages"), batch.pages },
+                                      { QStringLiteral("status"), batch.reply.status },
+                                      { QStringLiteral("attempts"), batch.reply.attempts },
+                                      { QStringLiteral("ok"), ok },
+                                      { QStringLiteral("message"), batch.summary },
+                                      { QStringLiteral("engine"), batch.reply.engineText } });
+        } else if (!quiet || !ok) {
+            const QString line = QStringLiteral("%1\t%2\t%3\t%4")
+                                     .arg(ok ? Tr::tr("OK") : Tr::tr("FAILED"))
+                                     .arg(batch.reply.status)
+                                     .arg(endpoint->name, batch.summary);
+            if (ok)
+                output.line(line);
+            else
+                output.error(line + (batch.reply.engineText.isEmpty() ? QString() : QStringLiteral("\t") + batch.reply.engineText));
+        }
+    }
+    if (!batches.isEmpty()) {
+        project.SetGeaendert(true);
+        try {
+            file.container.SaveProjects();
+        } catch (const SdError& e) {
+            throw Failure { Tr::tr("The project file %1 cannot be written: %2").arg(projectPath, e.text()) };
+        }
+    }
+    const bool cancelled = sender.cancelled();
+    if (json) {
+        output.json(QJsonObject { { QStringLiteral("type"), QStringLiteral("summary") },
+                                  { QStringLiteral("pages"), int(chosen.size()) },
+                                  { QStringLiteral("sent"), sent },
+                                  { QStringLiteral("failed"), refused },
+                                  { QStringLiteral("cancelled"), cancelled } });
+    } else if (!quiet) {
+        output.line(Tr::tr("%1 of %2 pages sent, %3 failed.").arg(sent).arg(chosen.size()).arg(refused));
+    }
+    if (!storeError.isEmpty())
+        throw Failure { Tr::tr("The page store %1 cannot be written: %2").arg(store.path(), storeError) };
+    if (permanent || cancelled)
+        return kFailure;
+    if (temporary)
+        return kTemporaryFailure;
+    return kSuccess;
+}
+
 int dispatch(const QStringList& all, const Output& output)
 {
     // --home applies to every command and may stand anywhere.
@@ -959,6 +1330,14 @@ int dispatch(const QStringList& all, const Output& output)
     if (command == QLatin1String("submit")) {
         Arguments a(args);
         return submit(a, home, output);
+    }
+    if (command == QLatin1String("pages")) {
+        Arguments a(args);
+        return pages(a, home, output);
+    }
+    if (command == QLatin1String("submit-pages")) {
+        Arguments a(args);
+        return submitPages(a, home, output);
     }
     if (command == QLatin1String("services")) {
         Arguments a(args);
@@ -1042,9 +1421,21 @@ QString helpText()
         "      shows its forms, the form taken as the submission form and the detail\n"
         "      each field would get, with the reason; with --project also the value.\n"
         "      Exit code 1 when no form is a submission form.\n"
+        "  pages PROJECT.sit [--sitemap URL|FILE]... [--list FILE|-] [--no-read]\n"
+        "        [--check-content] [--state new,changed,failed,gone,unchanged] [--json]\n"
+        "      Reads the pages of the project's site (its sitemaps from robots.txt or\n"
+        "      /sitemap.xml unless named, indexes, gzip, RSS and Atom feeds, a list of\n"
+        "      addresses, - for standard input) and lists them with their state.\n"
+        "      --check-content asks the server of each page whether its content changed.\n"
+        "  submit-pages PROJECT.sit [--sitemap URL|FILE]... [--list FILE|-] [--no-read]\n"
+        "        [--check-content] [--changed-only | --all | --failed] [--dry-run] [--json] [--quiet]\n"
+        "      Reads the pages as above and sends the new, changed and gone ones\n"
+        "      (--changed-only, the default), every page (--all) or the failed ones\n"
+        "      (--failed) to the ticked IndexNow service, in batches of 10,000.\n"
         "\n"
         "Exit codes: 0 every job succeeded, 1 a submission or check failed (or the\n"
-        "program folder is in use), 2 bad usage.\n")
+        "program folder is in use), 2 bad usage, 3 submit-pages failed only for now\n"
+        "(429 or a server error after the retries, or no reply): try again later.\n")
         + Tr::tr("\n"
                  "Checking a page:\n"
                  "  check URL [--json]\n"

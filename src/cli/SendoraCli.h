@@ -18,6 +18,9 @@ namespace SendoraCli {
 inline constexpr int kSuccess = 0;
 inline constexpr int kFailure = 1; // a submission or a check failed, or the folder is busy
 inline constexpr int kBadUsage = 2;
+// submit-pages: nothing failed for good, but something may succeed later (429, 5xx,
+// no reply).
+inline constexpr int kTemporaryFailure = 3;
 
 // Runs the command line args (without the program name). QCoreApplication must exist;
 // out and err receive the output.

@@ -135,9 +135,21 @@ int HttpTestServer::requestCount() const
     return int(m_received.size());
 }
 
-HttpTestServer::Reply HttpTestServer::replyFor(const QByteArray& path) const
+void HttpTestServer::queueReplies(const QByteArray& path, const QList<Reply>& replies)
 {
     std::lock_guard lock(m_mutex);
+    m_queued[path].append(replies);
+}
+
+HttpTestServer::Reply HttpTestServer::replyFor(const QByteArray& path)
+{
+    std::lock_guard lock(m_mutex);
+    const qsizetype query = path.indexOf('?');
+    for (const QByteArray& key : { path, path.left(query < 0 ? path.size() : query) }) {
+        auto queued = m_queued.find(key);
+        if (queued != m_queued.end() && !queued->isEmpty())
+            return queued->takeFirst();
+    }
     auto it = m_replies.constFind(path);
     if (it == m_replies.cend()) {
         const qsizetype query = path.indexOf('?');

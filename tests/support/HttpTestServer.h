@@ -64,6 +64,8 @@ public:
     // The reply for a path (with or without query; the exact match wins). Paths
     // without a reply get 404.
     void setReply(const QByteArray& path, const Reply& reply);
+    // Replies for path used once each, in order, before the one setReply gave.
+    void queueReplies(const QByteArray& path, const QList<Reply>& replies);
 
     QList<Received> received() const;
     int requestCount() const;
@@ -75,7 +77,7 @@ private:
     void acceptLoop();
     void serve(int fd);
     bool sleepInterruptible(int ms) const;
-    Reply replyFor(const QByteArray& path) const;
+    Reply replyFor(const QByteArray& path);
 
     int m_listenFd = -1;
     int m_wakePipe[2] = { -1, -1 };
@@ -87,6 +89,7 @@ private:
 
     mutable std::mutex m_mutex;
     QHash<QByteArray, Reply> m_replies;
+    QHash<QByteArray, QList<Reply>> m_queued;
     QList<Received> m_received;
     std::vector<std::thread> m_connections;
 };

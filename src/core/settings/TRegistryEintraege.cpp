@@ -255,11 +255,13 @@ bool TRegistryEintraege::load()
         m_error = ini.errorString();
         resetToDefaults(1);
         indexNowKeys.clear();
+        browserIdentity = false;
         return false;
     }
     LoadVisitor reader(ini, m_folder);
     visit(reader);
     indexNowKeys.load(ini);
+    browserIdentity = ini.readBool(QString(kRequestsSection), QStringLiteral("BrowserIdentity"), false);
     return true;
 }
 
@@ -273,6 +275,12 @@ bool TRegistryEintraege::save()
     SaveVisitor writer(ini, m_folder);
     visit(writer);
     indexNowKeys.save(ini);
+    // Written only when chosen, so that the file of a user who never chose it stays as
+    // every earlier version wrote it.
+    if (browserIdentity)
+        ini.writeBool(QString(kRequestsSection), QStringLiteral("BrowserIdentity"), true);
+    else
+        ini.removeKey(QString(kRequestsSection), QStringLiteral("BrowserIdentity"));
     // A failed save keeps the values: resetting them would have the next successful
     // save write defaults over the user's file.
     if (!ini.save()) {

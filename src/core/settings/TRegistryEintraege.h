@@ -87,6 +87,11 @@ public:
     int rtfDirTyp = 0;
     int htmlDirTyp = 0;
     int uiSprache = 0;
+    // Automatic requests say they come from an old browser instead of from Sendora, for
+    // the few services that refuse anything else. Key "BrowserIdentity" of section
+    // "Requests"; kept, like the keys, outside the record's own section.
+    bool browserIdentity = false;
+    static constexpr QLatin1String kRequestsSection { "Requests" };
 
     // Section "IndexNow" of the same file. Not touched by resetToDefaults: forgetting the
     // keys would make the user publish new key files.

@@ -1,6 +1,7 @@
 #include "core/submit/IndexNow.h"
 
 #include "core/settings/IndexNowKeys.h"
+#include "core/settings/UserAgent.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -208,7 +209,7 @@ QList<Finding> VerifyKeyFile(const QString& host, const QString& key, const QStr
     request.proxy = proxy;
     request.connectTimeoutMs = timeoutMs;
     request.idleTimeoutMs = timeoutMs;
-    request.userAgent = "Sendora IndexNow key check";
+    request.userAgent = UserAgent::honest();
     const HttpClient::Result reply = client.perform(request);
     return coverage + CheckKeyFileReply(host, key, fileUrl, reply);
 }

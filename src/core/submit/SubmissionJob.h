@@ -26,6 +26,9 @@ struct TOneEngine
     bool Ref = false;
     QString ManuellURL; // at most kManuellURLLength characters
     bool IndexNow = false; // the request carries an IndexNow key: its replies are read as such
+    // A batch of the site's pages: PostData is the JSON body naming them.
+    int Pages = 0;
+    QList<qint64> PageIds; // in the page store
 
     bool isGet() const;
 

@@ -1,5 +1,8 @@
 #include "core/submit/SubmissionRun.h"
 
+#include "core/pages/IndexNowBatch.h"
+#include "core/pages/PageStore.h"
+#include "core/pages/PageSubmission.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Platform.h"
 #include "core/platform/SdError.h"
@@ -8,8 +11,11 @@
 #include "core/project/TStatusbericht.h"
 #include "core/report/RunReport.h"
 #include "core/services/TDatenmodul.h"
+#include "core/settings/IndexNowKeys.h"
 #include "core/settings/TRegistryEintraege.h"
+#include "core/services/ServiceSchema.h"
 #include "core/platform/TDateTime.h"
+#include "core/settings/UserAgent.h"
 #include "core/submit/IndexNow.h"
 #include "core/submit/ResultCodes.h"
 #include "core/submit/ResultRecording.h"
@@ -17,6 +23,9 @@
 #include "core/submit/TvtPostIt.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QPointer>
 
@@ -59,6 +68,10 @@ SubmissionRun::SubmissionRun(TSdProjectData& project, TDatenmodul& data,
             [this](TStatusberichtItem* result) { record(*result); });
     connect(m_poster, &TvtPostIt::OnPostThreadsChange, this,
             [this](int active, int) { threadsChanged(active); });
+    connect(m_poster, &TvtPostIt::OnPageBatch, this,
+            [this](TStatusberichtItem* result, int status, const QString& text, int outcome) {
+                recordPageBatch(*result, status, text, outcome);
+            });
 }
 
 SubmissionRun::~SubmissionRun()
@@ -85,6 +98,7 @@ void SubmissionRun::ConfigurePoster(TvtPostIt& poster, const TRegistryEintraege&
     if (settings.globAnzThreads >= 1 && settings.globAnzThreads <= TvtPostIt::kMaxThreadsLimit)
         poster.SetMaxThreads(settings.globAnzThreads);
     poster.SetTimeOut(settings.timeOut);
+    poster.SetUserAgent(UserAgent::of(settings));
     poster.SetStorageDirectory(settings.stammHTML);
     poster.SetDirType(settings.htmlDirTyp);
     poster.SetSaveReplyPages(true);
@@ -144,9 +158,84 @@ int SubmissionRun::Prepare(Snapshot snapshot)
     }
     services = std::move(once);
     BuildJobList(m_jobs, TKenndatenDetails { &details }, services, m_settings.indexNowKeys);
+    preparePageBatch();
     m_succeeded = QList<bool>(m_jobs.size(), false);
     m_entryOfJob = QList<const TStatusberichtItem*>(m_jobs.size(), nullptr);
     return int(m_jobs.size());
+}
+
+// A site whose pages the page store knows beyond its address gets them, not its address
+// alone: the IndexNow job becomes one POST naming the changed pages. With nothing
+// changed the job is dropped: sending the same address every run is what engines call
+// spam.
+void SubmissionRun::preparePageBatch()
+{
+    const QString storePath = QDir(m_programFolder).filePath(QStringLiteral("DATEN/") + PageStore::fileName());
+    if (!QFileInfo::exists(storePath))
+        return;
+    for (qsizetype i = 0; i < m_jobs.size(); ++i) {
+        TOneEngine& job = m_jobs[i];
+        if (!job.IndexNow)
+            continue;
+        PageStore store;
+        if (!store.openFile(storePath))
+            return; // the address alone, as before
+        const TProjektDetails& details = m_project.ProjektDetails();
+        const HostDetails host = HostDetails::of(details, m_settings.indexNowKeys);
+        const QString hostName = IndexNowKeys::hostOf(details.URL());
+        const QList<PageStore::Page> pages = store.pages(hostName, false);
+        const bool beyondAddress = std::any_of(pages.cbegin(), pages.cend(), [](const PageStore::Page& p) {
+            return p.origin != PageStore::Origin::Address;
+        });
+        const TServiceRecord* service = m_data.recordByNr(job.EngineNr);
+        if (!beyondAddress || !service)
+            return;
+        QList<PageStore::Page> chosen = PageSubmission::Choose(pages, PageSubmission::Choice::Changed);
+        if (chosen.isEmpty()) {
+            m_unsendable.append({ job.Name, job.EngineNr,
+                                  Tr::tr("Not sent: no page of %1 has changed since it was last "
+                                         "submitted.")
+                                      .arg(hostName),
+                                  false });
+            m_jobs.removeAt(i);
+            return;
+        }
+        // One batch a run; the rest stay changed for the next one.
+        chosen = chosen.mid(0, IndexNowBatch::kMaxUrls);
+        QStringList urls;
+        for (const PageStore::Page& page : std::as_const(chosen)) {
+            urls.append(page.url);
+            job.PageIds.append(page.id);
+        }
+        job.URL = service->text(ServiceField::Action);
+        job.PostData = QString::fromUtf8(
+            IndexNowBatch::Body(hostName, host.indexNowKey, host.indexNowKeyLocation, urls));
+        job.Pages = int(urls.size());
+        return;
+    }
+}
+
+void SubmissionRun::recordPageBatch(const TStatusberichtItem& result, int status, const QString& text,
+                                    int outcome)
+{
+    const int job = JobOf(&result);
+    if (job < 0 || m_jobs.at(job).PageIds.isEmpty())
+        return;
+    if (outcome == int(IndexNowBatch::Outcome::Cancelled) && status == 0)
+        return; // never answered: the pages stay as they were
+    PageStore store;
+    PageStore::Submission submission;
+    submission.timeMs = QDateTime::currentMSecsSinceEpoch();
+    submission.endpoint = m_jobs.at(job).URL;
+    submission.status = status;
+    submission.message = text;
+    submission.outcome = outcome == int(IndexNowBatch::Outcome::Success) ? PageStore::Outcome::Success
+        : outcome == int(IndexNowBatch::Outcome::Permanent)              ? PageStore::Outcome::Permanent
+                                                                         : PageStore::Outcome::Temporary;
+    if (!store.open(m_programFolder) || !store.recordSubmission(m_jobs.at(job).PageIds, submission))
+        Platform::messages().error(Tr::tr("The answer to the pages could not be written into the page "
+                                          "store %1: %2")
+                                       .arg(QDir::toNativeSeparators(store.path()), store.errorString()));
 }
 
 QString SubmissionRun::UnsendableText() const

@@ -110,6 +110,8 @@ Q_SIGNALS:
 
 private:
     void threadsChanged(int active);
+    void preparePageBatch();
+    void recordPageBatch(const TStatusberichtItem& result, int status, const QString& text, int outcome);
     void record(const TStatusberichtItem& result);
 
     TSdProjectData& m_project;

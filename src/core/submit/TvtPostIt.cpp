@@ -1,5 +1,8 @@
 #include "core/submit/TvtPostIt.h"
 
+#include "core/pages/IndexNowBatch.h"
+#include "core/pages/PageSubmission.h"
+#include "core/settings/UserAgent.h"
 #include "core/submit/IndexNow.h"
 
 #include "core/platform/HttpClient.h"
@@ -38,10 +41,12 @@
 
 namespace {
 
-const QByteArray kUserAgent = QByteArrayLiteral("Mozilla/4.0 (compatible; MSIE 5.0; Windows98)");
 const QByteArray kAccept =
     QByteArrayLiteral("image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
 const QByteArray kFormContentType = QByteArrayLiteral("application/x-www-form-urlencoded");
+const QByteArray kJsonContentType = QByteArrayLiteral("application/json; charset=utf-8");
+// How much of an engine's answer to a batch of pages is kept for the page history.
+constexpr qsizetype kKeptBody = 4096;
 // Linux limit of one file name, in bytes.
 constexpr qsizetype kMaxFileNameBytes = 255;
 constexpr int kMaxReplyFileCounter = 99999;
@@ -100,6 +105,7 @@ struct Record
 struct RunSettings
 {
     HttpClient::Proxy proxy;
+    QByteArray userAgent;
     int timeOutMs = 0;
     bool saveReplyPages = true;
     bool watchStarts = false;
@@ -412,6 +418,7 @@ private:
         Clock::time_point lastActivity = Clock::now();
         std::shared_ptr<ReplyFile> file; // when the page is kept
         QByteArray pending; // reply data not yet handed to the storage thread
+        bool keepBody = false; // the start of the reply goes into the result as well
         qint64 announced = -1;
         bool headersRead = false;
     };
@@ -422,6 +429,8 @@ private:
         const size_t bytes = size * count;
         t->lastActivity = Clock::now();
         t->result.bytesReceived += qint64(bytes);
+        if (t->keepBody && t->result.body.size() < kKeptBody)
+            t->result.body.append(data, qsizetype(std::min<size_t>(bytes, size_t(kKeptBody - t->result.body.size()))));
         if (t->file) {
             t->pending.append(data, qsizetype(bytes));
             if (t->pending.size() >= kStoreChunk) {
@@ -514,7 +523,7 @@ private:
         }
         HttpClient::Request& request = t->request;
         request.url = engine.URL;
-        request.userAgent = kUserAgent;
+        request.userAgent = run->settings.userAgent;
         request.accept = kAccept;
         request.proxy = run->settings.proxy;
         request.followRedirects = true;
@@ -522,8 +531,9 @@ private:
         if (!engine.isGet()) {
             request.method = HttpClient::Method::Post;
             request.body = engine.PostData.toUtf8();
-            request.contentType = kFormContentType;
+            request.contentType = engine.Pages > 0 ? kJsonContentType : kFormContentType;
         }
+        t->keepBody = engine.Pages > 0;
         if (!job.replyFolder.isEmpty()) {
             t->file = std::make_shared<ReplyFile>();
             t->file->folder = job.replyFolder;
@@ -862,6 +872,7 @@ void TvtPostIt::Start(const TEnginesToSend& jobs)
     settings.proxy.port = m_proxyPort;
     settings.proxy.user = m_proxyUsername;
     settings.proxy.password = m_proxyPassword;
+    settings.userAgent = m_userAgent;
     settings.timeOutMs = m_timeOut > 0 ? m_timeOut * 1000 : 0;
     settings.saveReplyPages = m_saveReplyPages;
     // Records are only made for what somebody listens to.
@@ -1030,6 +1041,20 @@ void TvtPostIt::jobEnded(Record& record)
         } else {
             code = result.statusCode;
             message = replyText();
+        }
+        if (job.Pages > 0 && !record.refused) {
+            IndexNowBatch::Reply reply;
+            reply.status = result.completed && !result.aborted ? result.statusCode : 0;
+            reply.engineText = reply.status != 0 ? QString::fromUtf8(result.body).trimmed() : message;
+            if (reply.status != 0 && reply.engineText.isEmpty())
+                reply.engineText = result.reasonPhrase;
+            reply.outcome = result.aborted ? IndexNowBatch::Outcome::Cancelled : IndexNowBatch::Judge(reply.status);
+            message = PageSubmission::SummaryText(job.Pages, reply);
+            if (reply.outcome != IndexNowBatch::Outcome::Success && reply.status != 0 && !reply.engineText.isEmpty())
+                message += QStringLiteral(": ") + reply.engineText.left(300);
+            Q_EMIT OnPageBatch(item.get(), reply.status, reply.engineText, int(reply.outcome));
+            if (!self)
+                return;
         }
         // The service has its submission; only the copy of its reply is missing.
         if (!record.storeError.isEmpty())

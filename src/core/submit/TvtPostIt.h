@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/UserAgent.h"
 #include "core/project/TStatusbericht.h"
 #include "core/submit/ResultCodes.h"
 #include "core/submit/SubmissionJob.h"
@@ -70,6 +71,9 @@ public:
     void SetSaveReplyPages(bool value) { m_saveReplyPages = value; }
     bool ModalDialog() const { return m_modalDialog; }
     void SetModalDialog(bool value) { m_modalDialog = value; }
+    // What every request says it is; Sendora's own name unless set otherwise.
+    QByteArray UserAgent() const { return m_userAgent; }
+    void SetUserAgent(const QByteArray& value) { m_userAgent = value; }
     // Seconds of silence after which a request fails with kTimeoutCode.
     int TimeOut() const { return m_timeOut; }
     void SetTimeOut(int value) { m_timeOut = value; }
@@ -116,6 +120,9 @@ Q_SIGNALS:
     void OnPostComplete(TStatusberichtItem* WebResult);
     void OnPostThreadsChange(int ActiveCount, int Total);
     void OnStartThread(TStatusberichtItem* WebResult);
+    // A batch of pages was answered (before OnPostComplete): the HTTP status as received
+    // (0 for none), the engine's text and how it ends (an IndexNowBatch::Outcome).
+    void OnPageBatch(TStatusberichtItem* WebResult, int status, const QString& engineText, int outcome);
 
 private:
     // Takes the records the threads have made since the last call.
@@ -137,6 +144,7 @@ private:
     bool m_saveReplyPages = true;
     bool m_modalDialog = false;
     int m_timeOut = 90;
+    QByteArray m_userAgent = UserAgent::honest();
 
     TEnginesToSend m_jobs;
     int m_jobCount = 0;

@@ -1,5 +1,7 @@
 #include "core/update/TUpdateInstaller.h"
 
+#include "core/pages/PageStore.h"
+
 #include "core/app/ProcessFlags.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Platform.h"
@@ -27,9 +29,9 @@ QString folderWithoutSlash(const QString& folder)
 // Logs why an unpacking failed; the user sees the kind's summary entry. The archive is
 // deleted once its content is in place; after a failure it stays, because the entry
 // tells the user to copy its content by hand.
-bool unpackLogged(const QString& source, const QString& target)
+bool unpackLogged(const QString& source, const QString& target, const QStringList& keep = {})
 {
-    const UnpackOutcome outcome = unpackUpdate(source, target, false);
+    const UnpackOutcome outcome = unpackUpdate(source, target, false, keep);
     for (const QString& problem : outcome.problems)
         qWarning().noquote() << "update:" << problem;
     if (outcome.ok && QFileInfo(source).isFile())
@@ -188,9 +190,13 @@ void TUpdateInstaller::installDatabase(tupdateinfofelder& slot, bool exists)
             return;
         }
         try {
+            // The page store lives beside the service database but is the user's: a
+            // database update never replaces it.
+            const QString pages = PageStore::fileName();
             ok = unpackLogged(slot.LocalFile,
-                              folderWithoutSlash(m_context.programFolder)
-                                  + QStringLiteral("/DATEN"));
+                              folderWithoutSlash(m_context.programFolder) + QStringLiteral("/DATEN"),
+                              { pages, pages + QStringLiteral("-wal"), pages + QStringLiteral("-shm"),
+                                pages + QStringLiteral("-journal") });
         } catch (...) {
             ok = false;
         }

@@ -193,7 +193,13 @@ bool moveIntoPlace(const QString& staging, const QString& target, const QStringL
     return true;
 }
 
-void extractArchive(const QString& source, const QString& target, UnpackOutcome& outcome)
+bool isKept(const QString& relative, const QStringList& keep)
+{
+    return keep.contains(relative, Qt::CaseInsensitive);
+}
+
+void extractArchive(const QString& source, const QString& target, UnpackOutcome& outcome,
+                    const QStringList& keep)
 {
     int error = 0;
     zip_t* archive = zip_open(QFile::encodeName(source).constData(), ZIP_RDONLY, &error);
@@ -232,6 +238,10 @@ void extractArchive(const QString& source, const QString& target, UnpackOutcome&
         const QString relative = *safe;
         if (relative.isEmpty())
             continue; // "./": nothing to extract
+        if (isKept(relative, keep)) {
+            outcome.problems.append(QStringLiteral("%1: passed over, the file is the user's").arg(name));
+            continue;
+        }
         if (name.endsWith(u'/')) {
             if (!QDir(stagingPath).mkpath(relative)) {
                 outcome.problems.append(QStringLiteral("%1: cannot create the folder").arg(name));
@@ -259,11 +269,16 @@ void extractArchive(const QString& source, const QString& target, UnpackOutcome&
         outcome.ok = moveIntoPlace(stagingPath, target, folders, outcome.problems);
 }
 
-void copyFolder(const QString& source, const QString& target, UnpackOutcome& outcome)
+void copyFolder(const QString& source, const QString& target, UnpackOutcome& outcome,
+                const QStringList& keep)
 {
     const QFileInfoList files = QDir(source).entryInfoList(QDir::Files | QDir::Hidden | QDir::System
                                                            | QDir::NoDotAndDotDot);
     for (const QFileInfo& file : files) {
+        if (isKept(file.fileName(), keep)) {
+            outcome.problems.append(QStringLiteral("%1: passed over, the file is the user's").arg(file.fileName()));
+            continue;
+        }
         QString reason;
         if (AtomicFile::copy(file.filePath(), target + u'/' + file.fileName(), &reason))
             continue;
@@ -276,7 +291,7 @@ void copyFolder(const QString& source, const QString& target, UnpackOutcome& out
 } // namespace
 
 UnpackOutcome unpackUpdate(const QString& source, const QString& targetFolder,
-                           bool deleteAfterwards)
+                           bool deleteAfterwards, const QStringList& keep)
 {
     UnpackOutcome outcome;
     QString target = QDir::cleanPath(targetFolder);
@@ -284,10 +299,10 @@ UnpackOutcome unpackUpdate(const QString& source, const QString& targetFolder,
         outcome.ok = false;
         outcome.problems.append(QStringLiteral("%1: cannot create the folder").arg(target));
     } else if (QFileInfo(source).isDir()) {
-        copyFolder(source, target, outcome);
+        copyFolder(source, target, outcome, keep);
         return outcome;
     } else {
-        extractArchive(source, target, outcome);
+        extractArchive(source, target, outcome, keep);
     }
     if (deleteAfterwards && QFileInfo(source).isFile())
         QFile::remove(source);

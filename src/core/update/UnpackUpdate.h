@@ -25,8 +25,11 @@ struct UnpackOutcome
 // and symbolic links are refused and count as failed entries. Nothing is ever written
 // outside targetFolder: existing symbolic links inside it are not followed. When asked,
 // the archive is deleted afterwards, also when the extraction failed.
+// Files named in keep (top-level names, compared without regard to case) belong to the
+// user: an entry of that name is passed over (and noted in problems) and the file stays
+// as it is.
 UnpackOutcome unpackUpdate(const QString& source, const QString& targetFolder,
-                           bool deleteAfterwards);
+                           bool deleteAfterwards, const QStringList& keep = {});
 
 // The same, as a yes or no.
 bool UnpackUpdate(const QString& source, const QString& targetFolder, bool deleteAfterwards);

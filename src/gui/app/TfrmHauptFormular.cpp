@@ -27,6 +27,7 @@
 #include "gui/services/ServiceTableModel.h"
 #include "gui/services/TfrmSuchdiensteAuswahl.h"
 #include "core/app/TGlobaleVariablen.h"
+#include "gui/pages/TfrmPages.h"
 #include "gui/report/TfrmStatusbericht.h"
 #include "gui/submit/TfrmSendData.h"
 #include "gui/platform/OpenWebAddress.h"
@@ -354,6 +355,7 @@ void TfrmHauptFormular::createActions()
     m_printCmd = newAction("StatusDruckenCmd");
     m_rtfReportCmd = newAction("StatusRTFBerichtCmd");
     m_statusHelpCmd = newAction("StatusHilfeCmd");
+    m_pagesCmd = newAction("StatusSeitenCmd");
 
     connect(m_newCmd, &QAction::triggered, this, [this] { m_commands->newProject(); });
     connect(m_openCmd, &QAction::triggered, this, [this] { m_commands->openProject(); });
@@ -385,6 +387,7 @@ void TfrmHauptFormular::createActions()
     });
     connect(m_statusHelpCmd, &QAction::triggered, this, &TfrmHauptFormular::statusHelpExecute);
     connect(m_indexNowCmd, &QAction::triggered, this, &TfrmHauptFormular::showIndexNow);
+    connect(m_pagesCmd, &QAction::triggered, this, [this] { showPages(nullptr); });
 
     connect(m_printCmd, &QAction::triggered, this, [this] { m_statusView->printWithDialog(); });
     connect(m_rtfReportCmd, &QAction::triggered, this, &TfrmHauptFormular::rtfReportExecute);
@@ -476,7 +479,7 @@ void TfrmHauptFormular::createLayout()
     auto* tools = new QHBoxLayout(toolbar);
     tools->setContentsMargins(0, 0, 0, 0);
     tools->setSpacing(6);
-    for (QAction* action : {m_printCmd, m_rtfReportCmd, m_statusHelpCmd}) {
+    for (QAction* action : {m_printCmd, m_rtfReportCmd, m_pagesCmd, m_statusHelpCmd}) {
         auto* button = new QToolButton(toolbar);
         button->setObjectName(QStringLiteral("btn") + action->objectName());
         button->setDefaultAction(action);
@@ -832,6 +835,7 @@ void TfrmHauptFormular::retranslateUi()
     m_printCmd->setText(tr("Pri&nt", "IDS_BtnDrucken"));
     m_rtfReportCmd->setText(tr("&RTF report", "IDS_BtnRTF"));
     m_statusHelpCmd->setText(tr("&Help", "IDS_BtnHilfe"));
+    m_pagesCmd->setText(tr("&Pages of the site"));
 
     // The status panels in the new language; the info text stays (a language switch
     // renews it by switching to the current module again).
@@ -979,7 +983,19 @@ void TfrmHauptFormular::showIndexNow()
     if (project)
         copyFormToProject(*project);
     TfrmIndexNow dialog(m_settings, project ? project->ProjektDetails().URL() : QString(), this);
+    dialog.setPagesOpener([this, &dialog] { showPages(&dialog); });
     dialog.exec();
+}
+
+void TfrmHauptFormular::showPages(QWidget* parent)
+{
+    TSdProjectData* project = currentProject();
+    if (project)
+        copyFormToProject(*project);
+    TfrmPages pages(m_settings, project, m_datenmodul, programFolder(), parent ? parent : this);
+    pages.exec();
+    // The batches sent went into the project's status report.
+    fillStatusView();
 }
 
 // --- ProjectCommands::Host -------------------------------------------------------------------

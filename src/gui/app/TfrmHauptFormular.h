@@ -167,6 +167,8 @@ private:
     void rtfReportExecute();
     void showIndexNow();
     QString programFolder() const;
+    // The pages window of the current project, over parent (the main window when null).
+    void showPages(QWidget* parent);
     void createSelectionView();
     void exportExecute();
     void startUpdateCheck();
@@ -238,6 +240,7 @@ private:
     QAction* m_printCmd = nullptr;
     QAction* m_rtfReportCmd = nullptr;
     QAction* m_statusHelpCmd = nullptr;
+    QAction* m_pagesCmd = nullptr;
 
     QLabel* m_statusPanels[3] = {};
     QString m_statusText; // the third panel's text when no hint covers it

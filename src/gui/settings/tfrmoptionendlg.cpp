@@ -106,6 +106,9 @@ QWidget* tfrmoptionendlg::createGeneralTab()
     auto* transfer = new QFormLayout(m_gbTransfer);
     transfer->addRow(m_lblThreads, m_spThreads);
     transfer->addRow(m_lblTimeOut, m_spTimeOut);
+    m_chkBrowserIdentity = new QCheckBox(m_gbTransfer);
+    m_chkBrowserIdentity->setObjectName(QStringLiteral("chkBrowserIdentity"));
+    transfer->addRow(m_chkBrowserIdentity);
 
     m_gbStart = new QGroupBox(page);
     m_chkTdt = new QCheckBox(m_gbStart);
@@ -360,6 +363,9 @@ void tfrmoptionendlg::retranslate()
     m_gbTransfer->setTitle(tr("Transfer settings", "IDS_Transfer"));
     m_lblThreads->setText(tr("&Max. number of simultaneous connections (1-24):", "IDS_Threads"));
     m_lblTimeOut->setText(tr("Time-out in seconds:", "IDS_TimeOut"));
+    m_chkBrowserIdentity->setText(tr("Send as an old &browser (only for services that refuse Sendora)"));
+    m_chkBrowserIdentity->setToolTip(tr("Automatic requests normally say that Sendora sends them, with the "
+                                        "address of its home page."));
     m_gbStart->setTitle(tr("Program start", "IDS_Programmstart"));
     m_chkTdt->setText(tr("Display &Tip of the day", "IDS_TDT"));
     m_chkAssi->setText(tr("Show O&ne-Minute-Wizard ", "IDS_Assi"));
@@ -436,6 +442,7 @@ void tfrmoptionendlg::fillFromSettings()
     m_chkAutoUpdates->setChecked(m_settings.autoUpdatesSuche);
     m_spThreads->setValue(m_settings.globAnzThreads);
     m_spTimeOut->setValue(m_settings.timeOut);
+    m_chkBrowserIdentity->setChecked(m_settings.browserIdentity);
     m_spAutoV->setValue(m_settings.globAnzAutoV);
     m_spDropDown->setValue(m_settings.globDropDownAnzAutoV);
     m_edtProxy->setText(m_settings.globProxy);
@@ -460,6 +467,7 @@ void tfrmoptionendlg::storeSettings()
     m_settings.infoFenster = m_chkInfo->isChecked();
     m_settings.globAnzThreads = m_spThreads->value();
     m_settings.timeOut = m_spTimeOut->value();
+    m_settings.browserIdentity = m_chkBrowserIdentity->isChecked();
     m_settings.globAnzAutoV = m_spAutoV->value();
     m_settings.globDropDownAnzAutoV = m_spDropDown->value();
     m_settings.proxyVorauswahl = m_chkProxy->isChecked() ? 1 : 0;

@@ -88,6 +88,7 @@ private:
     QLabel* m_lblTimeOut = nullptr;
     QSpinBox* m_spTimeOut = nullptr;
     QGroupBox* m_gbStart = nullptr;
+    QCheckBox* m_chkBrowserIdentity = nullptr;
     QCheckBox* m_chkTdt = nullptr;
     QCheckBox* m_chkAssi = nullptr;
     QCheckBox* m_chkAutoUpdates = nullptr;

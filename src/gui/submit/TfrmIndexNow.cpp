@@ -113,9 +113,13 @@ TfrmIndexNow::TfrmIndexNow(TRegistryEintraege& settings, const QString& projectU
     m_btnSaveFile->setObjectName(QStringLiteral("btnSaveFile"));
     m_btnVerify = new QPushButton(main);
     m_btnVerify->setObjectName(QStringLiteral("btnVerify"));
+    m_btnPages = new QPushButton(main);
+    m_btnPages->setObjectName(QStringLiteral("btnPages"));
+    m_btnPages->hide();
     actions->addWidget(m_btnSaveFile);
     actions->addWidget(m_btnVerify);
     actions->addStretch(1);
+    actions->addWidget(m_btnPages);
     grid->addLayout(actions, row, 1, 1, 2);
     ++row;
 
@@ -145,10 +149,20 @@ TfrmIndexNow::TfrmIndexNow(TRegistryEintraege& settings, const QString& projectU
     connect(m_btnGenerate, &QPushButton::clicked, this, &TfrmIndexNow::generateKey);
     connect(m_btnSaveFile, &QPushButton::clicked, this, &TfrmIndexNow::saveKeyFile);
     connect(m_btnVerify, &QPushButton::clicked, this, &TfrmIndexNow::verify);
+    connect(m_btnPages, &QPushButton::clicked, this, [this] {
+        if (m_pagesOpener)
+            m_pagesOpener();
+    });
 
     retranslateUi();
     resize(600, 460);
     setMinimumSize(520, 420);
+}
+
+void TfrmIndexNow::setPagesOpener(std::function<void()> opener)
+{
+    m_pagesOpener = std::move(opener);
+    m_btnPages->setVisible(bool(m_pagesOpener));
 }
 
 QString TfrmIndexNow::currentKey() const
@@ -407,7 +421,9 @@ void TfrmIndexNow::retranslateUi()
     m_btnSaveFile->setText(tr("&Save key file ..."));
     m_btnVerify->setText(tr("&Verify"));
     m_btnVerify->setToolTip(tr("Fetches the published key file and checks it"));
-    for (QPushButton* b : {m_btnGenerate, m_btnSaveFile, m_btnVerify}) {
+    m_btnPages->setText(tr("&Pages of the site ..."));
+    m_btnPages->setToolTip(tr("The site's pages from its sitemaps, and what was sent about each"));
+    for (QPushButton* b : {m_btnGenerate, m_btnSaveFile, m_btnVerify, m_btnPages}) {
         b->setMinimumWidth(0);
         b->setMinimumWidth(qMax(90, b->sizeHint().width() + 16));
     }

@@ -4,6 +4,8 @@
 #include "gui/app/TfrmSdDialogfeld.h"
 
 #include <QList>
+
+#include <functional>
 #include <QString>
 
 class QLabel;
@@ -33,6 +35,9 @@ public:
     // True while the key file is being fetched: the dialog then refuses to close.
     bool isVerifying() const { return m_verifying; }
     QList<IndexNow::Finding> findings() const { return m_findings; }
+
+    // What "Pages of the site" opens; without it the button is not shown.
+    void setPagesOpener(std::function<void()> opener);
 
     void accept() override;
     void reject() override;
@@ -77,6 +82,8 @@ private:
     QLabel* m_lblFileHint = nullptr;
     QPushButton* m_btnSaveFile = nullptr;
     QPushButton* m_btnVerify = nullptr;
+    QPushButton* m_btnPages = nullptr;
+    std::function<void()> m_pagesOpener;
     QLabel* m_lblResult = nullptr;
     QListWidget* m_lstFindings = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/submit/SubmissionJob.h"
 #include "gui/app/TfrmSd.h"
 
 #include <QColor>
@@ -88,6 +89,7 @@ private:
     void threadsChanged(int active, int total);
 
     void takeSlot(int slot, const QString& service);
+    static QString slotText(const TOneEngine& job);
     void resetBar(int slot);
     void setBarColour(int slot, const QColor& colour);
     void showCounts();
@@ -100,6 +102,7 @@ private:
     State m_state = State::Idle;
     int m_sentCount = 0; // jobs handed to the poster by the latest Start
     QHash<int, int> m_slotOfJob; // position in the latest Start's list -> slot
+    TEnginesToSend m_sentJobs; // the latest Start's list
     QString m_lastMessage;
     int m_activeThreads = -1;
     int m_totalThreads = -1;

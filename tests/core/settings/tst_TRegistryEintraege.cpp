@@ -29,6 +29,7 @@ private slots:
     void goldenFile();
     void goldenFileLoads();
     void saveKeepsOtherSectionsAndKeys();
+    void browserIdentityOnlyWhenChosen();
     void unreadableFileResetsRecord();
     void unwritableFileKeepsRecord();
     void damagedFiles_data();
@@ -417,6 +418,29 @@ void TestSettings::saveKeepsOtherSectionsAndKeys()
     QVERIFY(after.endsWith("IDUISprache=1\n[Filter]\nMode=2\n"));
     QCOMPARE(after.count("IDTimeOut"), 1);
     QCOMPARE(after.count('\n'), before.count('\n') + 95);
+}
+
+// The old browser string is a choice of its own: stored while chosen, gone from the file
+// when given up, and never touched by the record's own section.
+void TestSettings::browserIdentityOnlyWhenChosen()
+{
+    TestFolder dir;
+    TRegistryEintraege r(dir.path());
+    QVERIFY(r.save());
+    const QByteArray plain = dir.read(QStringLiteral("sd.ini"));
+    QVERIFY(!plain.contains("BrowserIdentity"));
+    r.browserIdentity = true;
+    QVERIFY(r.save());
+    QVERIFY(dir.read(QStringLiteral("sd.ini")).endsWith("[Requests]\nBrowserIdentity=TRUE\n"));
+    TRegistryEintraege loaded(dir.path());
+    QVERIFY(loaded.load());
+    QVERIFY(loaded.browserIdentity);
+    loaded.browserIdentity = false;
+    QVERIFY(loaded.save());
+    QVERIFY(!dir.read(QStringLiteral("sd.ini")).contains("BrowserIdentity"));
+    TRegistryEintraege again(dir.path());
+    QVERIFY(again.load());
+    QVERIFY(!again.browserIdentity);
 }
 
 void TestSettings::unreadableFileResetsRecord()

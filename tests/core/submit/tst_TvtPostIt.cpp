@@ -342,7 +342,9 @@ void TestTvtPostIt::requestsAsReceived()
     QCOMPARE(p.path, QByteArray("/post"));
     QCOMPARE(p.body, post.PostData.toUtf8());
     QCOMPARE(p.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
-    QCOMPARE(p.header("User-Agent"), QByteArray("Mozilla/4.0 (compatible; MSIE 5.0; Windows98)"));
+    // Sendora says who it is, unless the settings ask for the old browser string.
+    QVERIFY2(p.header("User-Agent").startsWith("Sendora/"), p.header("User-Agent").constData());
+    QVERIFY(p.header("User-Agent").endsWith(" (+https://sendora.example/)"));
     QCOMPARE(p.header("Accept"), QByteArray("image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*"));
     QCOMPARE(p.header("Referer"), post.URL.toUtf8());
     const HttpTestServer::Received& g = received.at(1);

@@ -47,6 +47,7 @@ class TestUnpackUpdate : public QObject
 private Q_SLOTS:
     void extractsArchive();
     void keepsArchiveWhenAsked();
+    void usersFilesStay();
     void hostileArchive_data();
     void hostileArchive();
     void existingLinkInTargetIsNotFollowed();
@@ -79,6 +80,24 @@ void TestUnpackUpdate::extractsArchive()
                            QStringLiteral("sub"), QStringLiteral("sub/deeper"),
                            QStringLiteral("sub/deeper/notes.txt") })); // no temporary folder left
     QVERIFY(!QFile::exists(layout.archive));
+}
+
+// A database update next to the page store: the tables are replaced, the store is not,
+// whatever case the archive spells its name in.
+void TestUnpackUpdate::usersFilesStay()
+{
+    Layout layout;
+    layout.folder.write(QStringLiteral("DATEN/pages.db"), "the user's pages");
+    QVERIFY(writeZip(layout.archive, { { QStringLiteral("services.db"), "new tables" },
+                                       { QStringLiteral("Pages.DB"), "from the update" },
+                                       { QStringLiteral("pages.db-wal"), "log" } }));
+    const UnpackOutcome outcome = unpackUpdate(layout.archive, layout.target, false,
+                                               { QStringLiteral("pages.db"), QStringLiteral("pages.db-wal") });
+    QVERIFY2(outcome.ok, qPrintable(outcome.problems.join(u'\n')));
+    QCOMPARE(layout.folder.read(QStringLiteral("DATEN/services.db")), QByteArray("new tables"));
+    QCOMPARE(layout.folder.read(QStringLiteral("DATEN/pages.db")), QByteArray("the user's pages"));
+    QVERIFY(!QFile::exists(layout.target + QStringLiteral("/pages.db-wal")));
+    QCOMPARE(outcome.problems.size(), 2);
 }
 
 void TestUnpackUpdate::keepsArchiveWhenAsked()

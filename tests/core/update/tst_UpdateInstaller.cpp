@@ -206,11 +206,15 @@ void TestUpdateInstaller::helpOnly()
 void TestUpdateInstaller::databaseInstalled()
 {
     Fixture f;
+    // The page store beside the tables is the user's; an update that carries one does
+    // not replace it.
+    f.folder.write(QStringLiteral("DATEN/pages.db"), "the user's pages");
     f.download(UpdateKind::Datenbank, QStringLiteral("3.1"),
-               { { QStringLiteral("sendora.db"), "new tables" } });
+               { { QStringLiteral("sendora.db"), "new tables" }, { QStringLiteral("pages.db"), "shipped pages" } });
     TUpdateInstaller installer = f.install();
 
     QVERIFY(installer.DatabaseInstalled);
+    QCOMPARE(f.folder.read(QStringLiteral("DATEN/pages.db")), QByteArray("the user's pages"));
     QCOMPARE(installer.summary(),
              QStringLiteral("The database update has been installed successfully."));
     QCOMPARE(f.settings.verSD, QStringLiteral("3.1"));

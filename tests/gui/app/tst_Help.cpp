@@ -54,7 +54,7 @@ private Q_SLOTS:
         }
         // The main window, the hint note, the options, the help menu and the tutorial.
         for (const char* page : {"1.html", "2.html", "3.html", "70.html", "115.html", "90.html",
-                                 "300.html", "750.html", "tutorial.html", "contents.html"})
+                                 "300.html", "750.html", "tutorial.html", "contents.html", "3100.html"})
             QTest::newRow(page) << QString::fromLatin1(page);
     }
     void topicsExistInEveryLanguage()

@@ -17,6 +17,7 @@
 #include "gui/metatags/TfrmMTExplorer.h"
 #include "gui/metatags/TfrmMetaTags.h"
 #include "gui/metatags/TfrmMetaTagsImportieren.h"
+#include "gui/pages/TfrmPages.h"
 #include "gui/report/TfrmStatusbericht.h"
 #include "gui/metatags/TfrmOpenURLDlg.h"
 #include "gui/metatags/TfrmTrennzeichen.h"
@@ -135,6 +136,7 @@ void TestMnemonics::unique()
         [this] { return new TfrmMTExplorer(*m_settings); },
         [this] { return new TfrmMetaTags(*m_settings); },
         [this, &run] { return new TfrmSendData(run, *m_settings); },
+        [this] { return new TfrmPages(*m_settings, nullptr, nullptr, m_folder->path()); },
     };
     {
         // The report editor has a menu bar of its own.

@@ -94,6 +94,8 @@ const QHash<QString, QString>& skippedControls()
         {QStringLiteral("TfrmStatusbericht#tfrmstatusbericht / EditCopyItem"), QStringLiteral("needs selected text")},
         {QStringLiteral("TfrmStatusbericht#tfrmstatusbericht / EditCutItem"), QStringLiteral("needs selected text")},
         {QStringLiteral("TfrmOpenURLDlg / btnOK"), QStringLiteral("needs an address typed in")},
+        {QStringLiteral("TfrmPages / btnStop"),
+         QStringLiteral("enabled only while a reading or sending runs; tst_pageswindow presses it during a hanging read")},
         };
         // The submission browser waits for its pages in a loop of its own, which the
         // handler that presses its controls keeps from ending; these need a loaded page and

@@ -40,6 +40,7 @@ const QList<Row>& rows()
     static const QList<Row> table {
         { "edtAnzThreads", 17, [](const TRegistryEintraege& s) { return s.globAnzThreads; } },
         { "edtTimeOut", 245, [](const TRegistryEintraege& s) { return s.timeOut; } },
+        { "chkBrowserIdentity", true, [](const TRegistryEintraege& s) { return s.browserIdentity; } },
         { "chkTDT", false, [](const TRegistryEintraege& s) { return s.tdt; } },
         { "chkAssi", false, [](const TRegistryEintraege& s) { return s.assi; } },
         { "chkAutoUpdatesSuche", true,

@@ -8,6 +8,7 @@
 #include "core/app/TdmStorage.h"
 #include "core/platform/HttpClient.h"
 #include "core/platform/Platform.h"
+#include "core/pages/PageStore.h"
 #include "core/platform/ProgramFolder.h"
 #include "core/project/TSdProjectContainer.h"
 #include "core/project/TSdProjectData.h"
@@ -36,6 +37,9 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 using D = TProjektDetails::Field;
 using F = ServiceField;
@@ -72,6 +76,7 @@ class ProgressWindowDriver : public QObject
 public:
     int windows = 0;
     bool exitWhileRunning = false;
+    QStringList slotTexts; // what the slots said while the run went on
 
     void poll()
     {
@@ -82,7 +87,10 @@ public:
                 QTimer::singleShot(0, window->startButton(), &QPushButton::click);
             } else if (window->state() == TfrmSendData::State::Running) {
                 exitWhileRunning |= window->exitButton()->isEnabled();
+                noteSlots(window);
             } else if (window->state() == TfrmSendData::State::Completed) {
+                // A quick run may end between two looks: the slots still say what ran.
+                noteSlots(window);
                 QTimer::singleShot(0, window->exitButton(), &QPushButton::click);
             }
         }
@@ -90,6 +98,15 @@ public:
     }
 
 private:
+    void noteSlots(const TfrmSendData* window)
+    {
+        for (int slot = 1; slot <= TfrmSendData::kSlotCount; ++slot) {
+            const QString text = window->slotService(slot);
+            if (!text.isEmpty() && !slotTexts.contains(text))
+                slotTexts.append(text);
+        }
+    }
+
     QPointer<TfrmSendData> m_seen;
 };
 
@@ -106,6 +123,7 @@ private Q_SLOTS:
     void refusalsEndOnPageOne_data();
     void refusalsEndOnPageOne();
     void wholeRoad();
+    void changedPagesAsOneSlot();
 
 private:
     bool waitWindowVisible() const
@@ -351,6 +369,54 @@ void TestSubmitCommand::wholeRoad()
     QCOMPARE(codes.value(names[0]), 200);
     QCOMPARE(codes.value(names[1]), 200);
     QCOMPARE(codes.value(names[2]), -1);
+}
+
+// The page store knows the site's pages: the ticked IndexNow service posts the changed
+// ones as one batch, shown as one slot with its page count; the other services send the
+// site's address as before.
+void TestSubmitCommand::changedPagesAsOneSlot()
+{
+    {
+        PageStore store;
+        QVERIFY(store.open(m_folder->path()));
+        QList<PageStore::Found> found;
+        for (const char* path : { "/", "/bread", "/cakes" })
+            found.append({ QStringLiteral("https://www.example.com") + QLatin1String(path), PageStore::Origin::Sitemap,
+                           QStringLiteral("https://www.example.com/sitemap.xml"), 0 });
+        QVERIFY(store.merge(QStringLiteral("www.example.com"), found, {}, 1, nullptr));
+    }
+    const QList<qint32> ticked = tickAutomatic(2);
+    QCOMPARE(ticked.size(), 2);
+    const TServiceRecord* indexNow = m_data->recordByNr(ticked.first());
+    QVERIFY(NeedsIndexNowKey(m_data->detailEngine(*indexNow)));
+    for (qint32 nr : ticked)
+        m_server->setReply("/s" + QByteArray::number(nr), HttpTestServer::Reply::withStatus(202, "Accepted"));
+    m_messages->answer(R::Ok);
+
+    ProgressWindowDriver driver;
+    driver.poll();
+    view()->SetPage(2);
+    QCOMPARE(driver.windows, 1);
+    QVERIFY2(driver.slotTexts.contains(indexNow->text(F::Name) + QStringLiteral(": 3 pages")),
+             qPrintable(driver.slotTexts.join(u'|')));
+
+    QByteArray body;
+    for (const HttpTestServer::Received& r : m_server->received()) {
+        if (r.path == "/s" + QByteArray::number(ticked.first()))
+            body = r.body;
+    }
+    const QJsonObject sent = QJsonDocument::fromJson(body).object();
+    QCOMPARE(sent.value(QStringLiteral("host")).toString(), QStringLiteral("www.example.com"));
+    QCOMPARE(sent.value(QStringLiteral("urlList")).toArray().size(), 3);
+    const TStatusbericht& status = m_window->currentProject()->Status();
+    bool batchEntry = false;
+    for (int i = 0; i < status.Count(); ++i)
+        batchEntry |= status.Items(i)->Details().Fehlermeldung() == QStringLiteral("IndexNow: 3 pages, 202 accepted");
+    QVERIFY(batchEntry);
+    PageStore store;
+    QVERIFY(store.open(m_folder->path()));
+    for (const PageStore::Page& p : store.pages(QStringLiteral("www.example.com")))
+        QCOMPARE(int(StateOf(p)), int(PageStore::State::Unchanged));
 }
 
 QTEST_MAIN(TestSubmitCommand)

@@ -1,0 +1,309 @@
+// The page store: what a reading adds, changes and marks gone, what a submission
+// records, and which pages a run sends.
+
+#include "core/pages/PageStore.h"
+#include "core/pages/PageSubmission.h"
+#include "support/TestFolder.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+const QString kHost = QStringLiteral("example.com");
+
+PageStore::Found sitemapPage(const QString& path, qint64 lastmod = 0)
+{
+    return PageStore::Found { QStringLiteral("https://example.com") + path, PageStore::Origin::Sitemap,
+                              QStringLiteral("https://example.com/sitemap.xml"), lastmod };
+}
+
+QSet<QString> sitemapRead()
+{
+    return { QStringLiteral("https://example.com/sitemap.xml") };
+}
+
+PageStore::Page byUrl(const QList<PageStore::Page>& pages, const QString& path)
+{
+    for (const PageStore::Page& p : pages) {
+        if (p.url == QStringLiteral("https://example.com") + path)
+            return p;
+    }
+    return {};
+}
+
+QStringList paths(const QList<PageStore::Page>& pages)
+{
+    QStringList result;
+    for (const PageStore::Page& p : pages)
+        result.append(p.url.mid(QStringLiteral("https://example.com").size()));
+    return result;
+}
+
+PageStore::Submission answer(qint64 when, int status, PageStore::Outcome outcome)
+{
+    return PageStore::Submission { when, QStringLiteral("https://api.example/indexnow"), status,
+                                   QStringLiteral("text %1").arg(status), outcome };
+}
+
+QList<qint64> ids(const QList<PageStore::Page>& pages)
+{
+    QList<qint64> result;
+    for (const PageStore::Page& p : pages)
+        result.append(p.id);
+    return result;
+}
+
+} // namespace
+
+class TestPageStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void lifeOfPages();
+    void states_data();
+    void states();
+    void otherHostsApart();
+    void gonePagesOnlyFromReadSitemaps();
+    void contentFingerprint();
+    void refusesForeignFile();
+    void failedCommitChangesNothing();
+};
+
+// One site over four readings: first all new, then one changed, one gone, one new;
+// what is sent each time and what the history keeps.
+void TestPageStore::lifeOfPages()
+{
+    TestFolder folder;
+    PageStore store;
+    QVERIFY2(store.open(folder.path()), qPrintable(store.errorString()));
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("DATEN/pages.db"))));
+
+    PageStore::MergeCounts counts;
+    QVERIFY(store.merge(kHost, { sitemapPage("/a", 1000), sitemapPage("/b", 1000), sitemapPage("/c", 1000) },
+                        sitemapRead(), 5000, &counts));
+    QCOMPARE(counts.added, 3);
+    QList<PageStore::Page> pages = store.pages(kHost);
+    QCOMPARE(paths(PageSubmission::Choose(pages, PageSubmission::Choice::Changed)), (QStringList { "/a", "/b", "/c" }));
+    QVERIFY(store.recordSubmission(ids(pages), answer(6000, 202, PageStore::Outcome::Success)));
+
+    pages = store.pages(kHost);
+    QVERIFY(PageSubmission::Choose(pages, PageSubmission::Choice::Changed).isEmpty());
+    QCOMPARE(int(StateOf(byUrl(pages, "/a"))), int(PageStore::State::Unchanged));
+
+    // /a changed after it was sent, /c left the sitemap, /d is new.
+    QVERIFY(store.merge(kHost, { sitemapPage("/a", 7000), sitemapPage("/b", 1000), sitemapPage("/d", 7000) },
+                        sitemapRead(), 8000, &counts));
+    QCOMPARE(counts.added, 1);
+    QCOMPARE(counts.updated, 1);
+    QCOMPARE(counts.gone, 1);
+    pages = store.pages(kHost);
+    QCOMPARE(int(StateOf(byUrl(pages, "/a"))), int(PageStore::State::Changed));
+    QCOMPARE(int(StateOf(byUrl(pages, "/c"))), int(PageStore::State::Gone));
+    QCOMPARE(int(StateOf(byUrl(pages, "/d"))), int(PageStore::State::New));
+    QCOMPARE(byUrl(pages, "/c").goneSinceMs, qint64(8000));
+    QCOMPARE(byUrl(pages, "/c").lastSeenMs, qint64(5000));
+    QCOMPARE(byUrl(pages, "/b").lastSeenMs, qint64(8000));
+    QCOMPARE(byUrl(pages, "/b").firstSeenMs, qint64(5000));
+    QCOMPARE(byUrl(pages, "/d").firstSeenMs, qint64(8000));
+    const QList<PageStore::Page> changed = PageSubmission::Choose(pages, PageSubmission::Choice::Changed);
+    QCOMPARE(paths(changed), (QStringList { "/a", "/c", "/d" }));
+    QCOMPARE(paths(PageSubmission::Choose(pages, PageSubmission::Choice::All)), (QStringList { "/a", "/b", "/c", "/d" }));
+
+    // The engine refuses them for good: not sent again by "changed", only by "failed".
+    QVERIFY(store.recordSubmission(ids(changed), answer(9000, 422, PageStore::Outcome::Permanent)));
+    pages = store.pages(kHost);
+    QVERIFY(PageSubmission::Choose(pages, PageSubmission::Choice::Changed).isEmpty());
+    QCOMPARE(paths(PageSubmission::Choose(pages, PageSubmission::Choice::Failed)), (QStringList { "/a", "/c", "/d" }));
+    QCOMPARE(byUrl(pages, "/a").lastStatus, 422);
+    QCOMPARE(byUrl(pages, "/a").lastMessage, QStringLiteral("text 422"));
+
+    // Sent once more with success; the gone page is announced once and then left alone.
+    QVERIFY(store.recordSubmission(ids(PageSubmission::Choose(pages, PageSubmission::Choice::Failed)),
+                                   answer(10000, 200, PageStore::Outcome::Success)));
+    pages = store.pages(kHost);
+    QVERIFY(PageSubmission::Choose(pages, PageSubmission::Choice::Changed).isEmpty());
+    QCOMPARE(paths(PageSubmission::Choose(pages, PageSubmission::Choice::All)), (QStringList { "/a", "/b", "/d" }));
+    QCOMPARE(int(StateOf(byUrl(pages, "/c"))), int(PageStore::State::Gone));
+
+    const QList<PageStore::Submission> history = store.history(byUrl(pages, "/a").id);
+    QCOMPARE(history.size(), 3);
+    QCOMPARE(history.at(0).status, 202);
+    QCOMPARE(history.at(1).status, 422);
+    QCOMPARE(int(history.at(1).outcome), int(PageStore::Outcome::Permanent));
+    QCOMPARE(history.at(2).timeMs, qint64(10000));
+    QCOMPARE(history.at(2).endpoint, QStringLiteral("https://api.example/indexnow"));
+
+    // Listed again: it must be announced again.
+    QVERIFY(store.merge(kHost, { sitemapPage("/a", 7000), sitemapPage("/b", 1000), sitemapPage("/c", 1000),
+                                 sitemapPage("/d", 7000) },
+                        sitemapRead(), 11000, &counts));
+    QCOMPARE(counts.back, 1);
+    pages = store.pages(kHost);
+    QCOMPARE(paths(PageSubmission::Choose(pages, PageSubmission::Choice::Changed)), QStringList { "/c" });
+
+    // The store survives closing.
+    store.close();
+    PageStore again;
+    QVERIFY(again.open(folder.path()));
+    QCOMPARE(again.pages(kHost).size(), 4);
+}
+
+void TestPageStore::states_data()
+{
+    QTest::addColumn<qint64>("lastmod");
+    QTest::addColumn<qint64>("goneSince");
+    QTest::addColumn<qint64>("lastSuccess");
+    QTest::addColumn<qint64>("lastAttempt");
+    QTest::addColumn<qint64>("lastmodAtSuccess");
+    QTest::addColumn<qint64>("lastmodAtAttempt");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("sent");
+
+    using S = PageStore::State;
+    const int ok = int(PageStore::Outcome::Success);
+    const int forGood = int(PageStore::Outcome::Permanent);
+    const int forNow = int(PageStore::Outcome::Temporary);
+    const qint64 future = QDateTime(QDate(2099, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    QTest::newRow("never sent") << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(0) << ok << int(S::New) << true;
+    QTest::newRow("sent, unchanged") << qint64(10) << qint64(0) << qint64(20) << qint64(20) << qint64(10) << qint64(10) << ok << int(S::Unchanged) << false;
+    QTest::newRow("no lastmod after success") << qint64(0) << qint64(0) << qint64(20) << qint64(20) << qint64(0) << qint64(0) << ok << int(S::Unchanged) << false;
+    QTest::newRow("changed after success") << qint64(30) << qint64(0) << qint64(20) << qint64(20) << qint64(10) << qint64(10) << ok << int(S::Changed) << true;
+    QTest::newRow("date in the future, sent") << future << qint64(0) << qint64(20) << qint64(20) << future << future << ok << int(S::Unchanged) << false;
+    QTest::newRow("429 after retries") << qint64(10) << qint64(0) << qint64(20) << qint64(30) << qint64(10) << qint64(10) << forNow << int(S::Failed) << true;
+    QTest::newRow("422") << qint64(10) << qint64(0) << qint64(20) << qint64(30) << qint64(5) << qint64(10) << forGood << int(S::Failed) << false;
+    QTest::newRow("422 with a date in the future") << future << qint64(0) << qint64(20) << qint64(30) << qint64(5) << future << forGood << int(S::Failed) << false;
+    QTest::newRow("422, then changed") << qint64(40) << qint64(0) << qint64(20) << qint64(30) << qint64(5) << qint64(10) << forGood << int(S::Changed) << true;
+    QTest::newRow("422 on a new page, then changed") << qint64(40) << qint64(0) << qint64(0) << qint64(30) << qint64(0) << qint64(10) << forGood << int(S::New) << true;
+    QTest::newRow("gone, not announced") << qint64(10) << qint64(50) << qint64(20) << qint64(20) << qint64(10) << qint64(10) << ok << int(S::Gone) << true;
+    QTest::newRow("gone, announced") << qint64(10) << qint64(50) << qint64(60) << qint64(60) << qint64(10) << qint64(10) << ok << int(S::Gone) << false;
+    QTest::newRow("gone, announcement refused") << qint64(10) << qint64(50) << qint64(20) << qint64(60) << qint64(10) << qint64(10) << forGood << int(S::Failed) << false;
+    QTest::newRow("gone, announcement to retry") << qint64(10) << qint64(50) << qint64(20) << qint64(60) << qint64(10) << qint64(10) << forNow << int(S::Failed) << true;
+}
+
+void TestPageStore::states()
+{
+    QFETCH(qint64, lastmod);
+    QFETCH(qint64, goneSince);
+    QFETCH(qint64, lastSuccess);
+    QFETCH(qint64, lastAttempt);
+    QFETCH(qint64, lastmodAtSuccess);
+    QFETCH(qint64, lastmodAtAttempt);
+    QFETCH(int, outcome);
+    QFETCH(int, state);
+    QFETCH(bool, sent);
+    PageStore::Page page;
+    page.lastmodMs = lastmod;
+    page.goneSinceMs = goneSince;
+    page.lastSuccessMs = lastSuccess;
+    page.lastAttemptMs = lastAttempt;
+    page.successLastmodMs = lastmodAtSuccess;
+    page.attemptLastmodMs = lastmodAtAttempt;
+    page.lastOutcome = PageStore::Outcome(outcome);
+    QCOMPARE(int(StateOf(page)), state);
+    QCOMPARE(NeedsSending(page), sent);
+}
+
+void TestPageStore::otherHostsApart()
+{
+    TestFolder folder;
+    PageStore store;
+    QVERIFY(store.open(folder.path()));
+    QVERIFY(store.merge(kHost, { sitemapPage("/a") }, sitemapRead(), 1, nullptr));
+    QVERIFY(store.merge(QStringLiteral("www.example.com"),
+                        { PageStore::Found { QStringLiteral("https://www.example.com/a"), PageStore::Origin::Sitemap,
+                                             QStringLiteral("https://www.example.com/sitemap.xml"), 0 } },
+                        { QStringLiteral("https://www.example.com/sitemap.xml") }, 2, nullptr));
+    // A reading of one host never marks the other's pages gone.
+    QVERIFY(store.merge(kHost, { sitemapPage("/a") }, sitemapRead(), 3, nullptr));
+    QCOMPARE(store.pages(QStringLiteral("www.example.com")).size(), 1);
+    QCOMPARE(store.pages(QStringLiteral("www.example.com")).first().goneSinceMs, qint64(0));
+    QCOMPARE(store.pages(kHost).size(), 1);
+}
+
+// A feed lists only the newest pages, and a sitemap not read this time says nothing.
+void TestPageStore::gonePagesOnlyFromReadSitemaps()
+{
+    TestFolder folder;
+    PageStore store;
+    QVERIFY(store.open(folder.path()));
+    const PageStore::Found fromFeed { QStringLiteral("https://example.com/news/1"), PageStore::Origin::Feed,
+                                      QStringLiteral("https://example.com/feed"), 0 };
+    PageStore::Found fromOther = sitemapPage("/other");
+    fromOther.source = QStringLiteral("https://example.com/other.xml");
+    QVERIFY(store.merge(kHost, { sitemapPage("/a"), fromFeed, fromOther },
+                        { QStringLiteral("https://example.com/sitemap.xml"), QStringLiteral("https://example.com/other.xml") },
+                        1, nullptr));
+    PageStore::MergeCounts counts;
+    QVERIFY(store.merge(kHost, {}, sitemapRead(), 2, &counts));
+    QCOMPARE(counts.gone, 1);
+    const QList<PageStore::Page> pages = store.pages(kHost);
+    QCOMPARE(byUrl(pages, "/a").goneSinceMs, qint64(2));
+    QCOMPARE(byUrl(pages, "/news/1").goneSinceMs, qint64(0));
+    QCOMPARE(byUrl(pages, "/other").goneSinceMs, qint64(0));
+}
+
+void TestPageStore::contentFingerprint()
+{
+    TestFolder folder;
+    PageStore store;
+    QVERIFY(store.open(folder.path()));
+    QVERIFY(store.merge(kHost, { sitemapPage("/a") }, sitemapRead(), 1, nullptr));
+    qint64 id = store.pages(kHost).first().id;
+    QVERIFY(store.recordSubmission({ id }, answer(2, 200, PageStore::Outcome::Success)));
+    QVERIFY(store.recordContent(id, QStringLiteral("f1"), QStringLiteral("\"e1\""), QString()));
+    QCOMPARE(int(StateOf(store.pages(kHost).first())), int(PageStore::State::Unchanged));
+    QVERIFY(store.recordContent(id, QStringLiteral("f1"), QStringLiteral("\"e1\""), QString()));
+    QCOMPARE(int(StateOf(store.pages(kHost).first())), int(PageStore::State::Unchanged));
+    QVERIFY(store.recordContent(id, QStringLiteral("f2"), QStringLiteral("\"e2\""), QString()));
+    PageStore::Page page = store.pages(kHost).first();
+    QCOMPARE(int(StateOf(page)), int(PageStore::State::Changed));
+    QCOMPARE(page.etag, QStringLiteral("\"e2\""));
+    QVERIFY(store.recordSubmission({ id }, answer(3, 200, PageStore::Outcome::Success)));
+    QCOMPARE(int(StateOf(store.pages(kHost).first())), int(PageStore::State::Unchanged));
+}
+
+void TestPageStore::refusesForeignFile()
+{
+    TestFolder folder;
+    const QByteArray text = "not a database, but somebody's notes";
+    folder.write(QStringLiteral("DATEN/pages.db"), text);
+    PageStore store;
+    QVERIFY(!store.open(folder.path()));
+    QVERIFY2(store.errorString().contains(QStringLiteral("is not a database")), qPrintable(store.errorString()));
+    QCOMPARE(folder.read(QStringLiteral("DATEN/pages.db")), text);
+}
+
+// A commit that fails (here: another connection holds the write lock) leaves the pages
+// as they were and says so.
+void TestPageStore::failedCommitChangesNothing()
+{
+    TestFolder folder;
+    PageStore store;
+    QVERIFY(store.open(folder.path()));
+    QVERIFY(store.merge(kHost, { sitemapPage("/a") }, sitemapRead(), 1, nullptr));
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+        other.setDatabaseName(folder.filePath(QStringLiteral("DATEN/pages.db")));
+        other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1"));
+        QVERIFY(other.open());
+        QSqlQuery q(other);
+        QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        // The store waits its busy time-out and gives up.
+        QVERIFY(!store.merge(kHost, { sitemapPage("/a"), sitemapPage("/b") }, sitemapRead(), 2, nullptr));
+        QVERIFY(!store.errorString().isEmpty());
+        QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+    QCOMPARE(store.pages(kHost).size(), 1);
+    QVERIFY(store.merge(kHost, { sitemapPage("/a"), sitemapPage("/b") }, sitemapRead(), 3, nullptr));
+    QCOMPARE(store.pages(kHost).size(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestPageStore)
+#include "tst_PageStore.moc"
