@@ -6,7 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QThread>
+
+#include <chrono>
 
 namespace IndexNowBatch {
 
@@ -76,11 +77,8 @@ Sender::Sender(Perform perform, Sleep sleep)
     }
     if (!m_sleep) {
         m_sleep = [this](qint64 ms) {
-            for (qint64 slept = 0; slept < ms; slept += 100) {
-                if (m_cancelled.load())
-                    return false;
-                QThread::msleep(std::min<qint64>(100, ms - slept));
-            }
+            std::unique_lock lock(m_currentMutex);
+            m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_cancelled.load(); });
             return !m_cancelled.load();
         };
     }
@@ -88,13 +86,14 @@ Sender::Sender(Perform perform, Sleep sleep)
 
 void Sender::cancel()
 {
-    m_cancelled.store(true);
     const std::lock_guard lock(m_currentMutex);
+    m_cancelled.store(true);
     if (m_current)
         m_current->abort();
+    m_wake.notify_all();
 }
 
-Reply Sender::send(const QString& endpoint, const QByteArray& body)
+Reply Sender::send(const QString& endpoint, const QByteArray& body, HttpClient::Result* last)
 {
     HttpClient::Request request;
     request.method = HttpClient::Method::Post;
@@ -115,10 +114,15 @@ Reply Sender::send(const QString& endpoint, const QByteArray& body)
             reply.outcome = Outcome::Cancelled;
             return reply;
         }
-        const HttpClient::Result result = m_perform(request);
+        HttpClient::Result result = m_perform(request);
         ++reply.attempts;
+        const auto keep = [&] {
+            if (last)
+                *last = std::move(result);
+        };
         if (result.aborted) {
             reply.outcome = Outcome::Cancelled;
+            keep();
             return reply;
         }
         reply.status = result.completed ? result.statusCode : 0;
@@ -127,26 +131,37 @@ Reply Sender::send(const QString& endpoint, const QByteArray& body)
         if (result.completed && reply.engineText.isEmpty())
             reply.engineText = result.reasonPhrase;
         reply.outcome = Judge(reply.status);
-        if (reply.outcome != Outcome::Temporary)
+        if (reply.outcome != Outcome::Temporary) {
+            keep();
             return reply;
+        }
         qint64 thisWait = wait;
         if (!result.completed) {
             // No reply: one more try, and only when the engine fell silent.
-            if (!result.timedOut || timeoutRetried)
+            if (!result.timedOut || timeoutRetried) {
+                keep();
                 return reply;
+            }
             timeoutRetried = true;
         } else {
-            if (reply.attempts >= m_policy.attempts)
+            if (reply.attempts >= m_policy.attempts) {
+                keep();
                 return reply;
+            }
             const qint64 asked = RetryAfterMs(result.header(QByteArrayLiteral("Retry-After")),
                                               QDateTime::currentDateTimeUtc());
-            if (asked > m_policy.longestWaitMs)
+            if (asked > m_policy.longestWaitMs) {
+                keep();
                 return reply;
+            }
             thisWait = std::max(thisWait, asked);
             wait = std::min(wait * 2, m_policy.longestWaitMs);
         }
+        keep();
         if (m_retry)
             m_retry(reply.status, thisWait);
+        if (m_retryReply)
+            m_retryReply(reply, thisWait);
         if (!m_sleep(thisWait)) {
             reply.outcome = Outcome::Cancelled;
             return reply;

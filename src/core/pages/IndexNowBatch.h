@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 
@@ -61,7 +62,7 @@ public:
     using Sleep = std::function<bool(qint64 ms)>;
 
     // Without perform and sleep a real HttpClient sends and the thread really sleeps
-    // (in steps, so that cancel() ends the wait).
+    // (cancel() ends the wait at once).
     explicit Sender(Perform perform = {}, Sleep sleep = {});
 
     void setPolicy(const Policy& policy) { m_policy = policy; }
@@ -72,8 +73,17 @@ public:
     {
         m_retry = std::move(callback);
     }
+    // The same with the whole answer of the attempt that failed (status 0 and the
+    // transfer's error when none came), for those who keep every answer.
+    void setRetryReplyCallback(std::function<void(const Reply& failed, qint64 waitMs)> callback)
+    {
+        m_retryReply = std::move(callback);
+    }
 
-    Reply send(const QString& endpoint, const QByteArray& body);
+    // Posts body to endpoint until it succeeds, fails for good, runs out of attempts or
+    // is cancelled. last (when given) receives the whole result of the last attempt
+    // made; it stays as it was when no attempt was made.
+    Reply send(const QString& endpoint, const QByteArray& body, HttpClient::Result* last = nullptr);
 
     // From any thread: the request under way is aborted and no other follows.
     void cancel();
@@ -86,9 +96,11 @@ private:
     QByteArray m_userAgent;
     HttpClient::Proxy m_proxy;
     std::function<void(int, qint64)> m_retry;
+    std::function<void(const Reply&, qint64)> m_retryReply;
     std::atomic<bool> m_cancelled { false };
     std::mutex m_currentMutex;
-    HttpClient* m_current = nullptr; // the request under way, for cancel()
+    std::condition_variable m_wake; // ends a wait when cancel() is called
+    HttpClient* m_current = nullptr; // the request under way, for cancel(); guarded by m_currentMutex
 };
 
 } // namespace IndexNowBatch

@@ -72,6 +72,10 @@ SubmissionRun::SubmissionRun(TSdProjectData& project, TDatenmodul& data,
             [this](TStatusberichtItem* result, int status, const QString& text, int outcome) {
                 recordPageBatch(*result, status, text, outcome);
             });
+    connect(m_poster, &TvtPostIt::OnPageBatchRetry, this,
+            [this](TStatusberichtItem* result, int status, const QString& text, qint64) {
+                recordPageBatch(*result, status, text, int(IndexNowBatch::Outcome::Temporary));
+            });
 }
 
 SubmissionRun::~SubmissionRun()
@@ -221,8 +225,10 @@ void SubmissionRun::recordPageBatch(const TStatusberichtItem& result, int status
     const int job = JobOf(&result);
     if (job < 0 || m_jobs.at(job).PageIds.isEmpty())
         return;
-    if (outcome == int(IndexNowBatch::Outcome::Cancelled) && status == 0)
-        return; // never answered: the pages stay as they were
+    // A cancelled batch has no answer of its own: the one it waited after came as an
+    // answer to be retried and is recorded; one never answered leaves the pages as they were.
+    if (outcome == int(IndexNowBatch::Outcome::Cancelled))
+        return;
     PageStore store;
     PageStore::Submission submission;
     submission.timeMs = QDateTime::currentMSecsSinceEpoch();

@@ -111,6 +111,8 @@ Q_SIGNALS:
 private:
     void threadsChanged(int active);
     void preparePageBatch();
+    // Writes an answer to the job's batch of pages into the page store, each answer of
+    // a batch that is tried again as well as its last one.
     void recordPageBatch(const TStatusberichtItem& result, int status, const QString& text, int outcome);
     void record(const TStatusberichtItem& result);
 

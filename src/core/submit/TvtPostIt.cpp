@@ -34,6 +34,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <list>
 #include <map>
 #include <set>
 #include <mutex>
@@ -44,9 +45,6 @@ namespace {
 const QByteArray kAccept =
     QByteArrayLiteral("image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
 const QByteArray kFormContentType = QByteArrayLiteral("application/x-www-form-urlencoded");
-const QByteArray kJsonContentType = QByteArrayLiteral("application/json; charset=utf-8");
-// How much of an engine's answer to a batch of pages is kept for the page history.
-constexpr qsizetype kKeptBody = 4096;
 // Linux limit of one file name, in bytes.
 constexpr qsizetype kMaxFileNameBytes = 255;
 constexpr int kMaxReplyFileCounter = 99999;
@@ -83,14 +81,16 @@ QString numberedName(const QString& name, int counter)
 
 namespace PosterDetail {
 
-// What a network or storage thread tells the user-interface thread about one job.
+// What a network, batch or storage thread tells the user-interface thread about one job.
 struct Record
 {
-    enum class Kind : quint8 { Started, Chunk, Ended };
+    enum class Kind : quint8 { Started, Chunk, Retry, Ended };
     Kind kind = Kind::Ended;
     int job = 0;
     qint64 announced = -1; // Chunk
     qint64 length = 0; // Chunk
+    qint64 waitMs = 0; // Retry: until the next attempt
+    IndexNowBatch::Reply pageReply; // Retry, and Ended of a batch of pages
     // Ended:
     bool discarded = false; // cancelled before it was sent: no result
     bool refused = false; // not sent; message says why
@@ -110,6 +110,7 @@ struct RunSettings
     bool saveReplyPages = true;
     bool watchStarts = false;
     bool watchChunks = false;
+    IndexNowBatch::Policy batchPolicy;
 };
 
 // One run, shared by the poster on the user-interface thread and the threads that
@@ -177,13 +178,45 @@ public:
     // requests still out are aborted, and nothing more is delivered.
     void detach()
     {
-        cancelled.store(true);
+        cancel();
         std::lock_guard lock(m_mutex);
         m_poster = nullptr;
         m_records.clear();
     }
 
+    // The run is cancelled: the network threads see it when woken; a batch of pages
+    // stops at once, also in the middle of a wait.
+    void cancel()
+    {
+        std::lock_guard lock(m_hookMutex);
+        cancelled.store(true);
+        for (const auto& [id, hook] : m_cancelHooks)
+            hook();
+    }
+
+    // From the thread of a batch: hook is called when the run is cancelled (at once when
+    // it already is) until it is removed. Returns the id to remove it with.
+    int addCancelHook(std::function<void()> hook)
+    {
+        std::lock_guard lock(m_hookMutex);
+        if (cancelled.load())
+            hook();
+        const int id = ++m_lastHook;
+        m_cancelHooks.emplace(id, std::move(hook));
+        return id;
+    }
+
+    // Once this returns, the hook is neither running nor called again.
+    void removeCancelHook(int id)
+    {
+        std::lock_guard lock(m_hookMutex);
+        m_cancelHooks.erase(id);
+    }
+
 private:
+    std::mutex m_hookMutex; // never taken while m_mutex is held, nor the other way round
+    std::map<int, std::function<void()>> m_cancelHooks; // guarded by m_hookMutex
+    int m_lastHook = 0; // guarded by m_hookMutex
     std::mutex m_mutex;
     TvtPostIt* m_poster; // guarded by m_mutex; null once detached
     std::vector<Record> m_records; // guarded by m_mutex
@@ -337,6 +370,73 @@ private:
     std::thread m_thread;
 };
 
+// Sends one batch of pages on a thread of its own, with the retries of
+// IndexNowBatch::Sender: a wait of seconds or minutes before the next attempt holds up
+// no other request. Each answer that is tried again is reported at once; the last one
+// ends the job as a network thread ends a transfer (its page written by the storage
+// thread when pages are kept).
+void sendBatch(StorageThread& storage, const std::shared_ptr<RunChannel>& run, int job, const QString& replyFolder)
+{
+    const TOneEngine& engine = run->jobs.at(job);
+    Record ended;
+    ended.job = job;
+    if (run->cancelled.load()) {
+        // Cancelled before it was sent: it reports nothing.
+        ended.discarded = true;
+        run->push(std::move(ended));
+        --g_liveRequests;
+        return;
+    }
+    if (run->settings.watchStarts) {
+        Record started;
+        started.kind = Record::Kind::Started;
+        started.job = job;
+        run->push(std::move(started));
+    }
+    IndexNowBatch::Sender sender;
+    sender.setPolicy(run->settings.batchPolicy);
+    sender.setUserAgent(run->settings.userAgent);
+    sender.setProxy(run->settings.proxy);
+    sender.setRetryReplyCallback([&run, job](const IndexNowBatch::Reply& failed, qint64 waitMs) {
+        Record retry;
+        retry.kind = Record::Kind::Retry;
+        retry.job = job;
+        retry.pageReply = failed;
+        retry.waitMs = waitMs;
+        retry.endedMsecs = QDateTime::currentMSecsSinceEpoch();
+        run->push(std::move(retry));
+    });
+    const int hook = run->addCancelHook([&sender] { sender.cancel(); });
+    HttpClient::Result last;
+    IndexNowBatch::Reply reply = sender.send(engine.URL, engine.PostData.toUtf8(), &last);
+    run->removeCancelHook(hook);
+
+    ended.endedMsecs = QDateTime::currentMSecsSinceEpoch();
+    if (reply.attempts == 0) {
+        ended.discarded = true;
+        run->push(std::move(ended));
+        --g_liveRequests;
+        return;
+    }
+    if (last.aborted) {
+        // The attempt under way was aborted: it has no answer of its own.
+        reply.status = 0;
+        reply.engineText.clear();
+    }
+    ended.pageReply = std::move(reply);
+    QByteArray page = std::move(last.body); // the engine's words are in the reply already
+    ended.result = std::move(last);
+    if (!replyFolder.isEmpty()) {
+        auto file = std::make_shared<ReplyFile>();
+        file->folder = replyFolder;
+        file->name = engine.ReplyFile;
+        storage.post({ run, std::move(file), std::move(page), true, std::move(ended) });
+    } else {
+        run->push(std::move(ended));
+        --g_liveRequests;
+    }
+}
+
 // One network thread: a libcurl multi handle with the transfers handed to it, driven
 // by curl_multi_poll, which sleeps until a socket, a time-out or a new job needs it.
 class NetworkThread
@@ -418,7 +518,6 @@ private:
         Clock::time_point lastActivity = Clock::now();
         std::shared_ptr<ReplyFile> file; // when the page is kept
         QByteArray pending; // reply data not yet handed to the storage thread
-        bool keepBody = false; // the start of the reply goes into the result as well
         qint64 announced = -1;
         bool headersRead = false;
     };
@@ -429,8 +528,6 @@ private:
         const size_t bytes = size * count;
         t->lastActivity = Clock::now();
         t->result.bytesReceived += qint64(bytes);
-        if (t->keepBody && t->result.body.size() < kKeptBody)
-            t->result.body.append(data, qsizetype(std::min<size_t>(bytes, size_t(kKeptBody - t->result.body.size()))));
         if (t->file) {
             t->pending.append(data, qsizetype(bytes));
             if (t->pending.size() >= kStoreChunk) {
@@ -531,9 +628,8 @@ private:
         if (!engine.isGet()) {
             request.method = HttpClient::Method::Post;
             request.body = engine.PostData.toUtf8();
-            request.contentType = engine.Pages > 0 ? kJsonContentType : kFormContentType;
+            request.contentType = kFormContentType;
         }
-        t->keepBody = engine.Pages > 0;
         if (!job.replyFolder.isEmpty()) {
             t->file = std::make_shared<ReplyFile>();
             t->file->folder = job.replyFolder;
@@ -741,6 +837,37 @@ public:
             thread->wake();
     }
 
+    // A batch of pages gets a thread of its own (see sendBatch).
+    void startBatch(std::shared_ptr<RunChannel> run, int job, QString replyFolder)
+    {
+        std::lock_guard lock(m_batchMutex);
+        // The threads of batches that have ended are joined here rather than at the end.
+        for (auto it = m_batches.begin(); it != m_batches.end();) {
+            if (it->done->load()) {
+                it->thread.join();
+                it = m_batches.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        std::thread thread([this, run = std::move(run), job, replyFolder = std::move(replyFolder), done] {
+            ::pthread_setname_np(::pthread_self(), "sendora-batch");
+            sendBatch(m_storage, run, job, replyFolder);
+            done->store(true);
+        });
+        m_batches.push_back({ std::move(thread), std::move(done) });
+    }
+
+    ~Engine()
+    {
+        // A batch still out belongs to a poster that has gone: its run is cancelled and
+        // the thread ends at once. It is joined while the storage thread still runs.
+        std::lock_guard lock(m_batchMutex);
+        for (BatchThread& batch : m_batches)
+            batch.thread.join();
+    }
+
 private:
     Engine()
     {
@@ -749,9 +876,17 @@ private:
             m_network.push_back(std::make_unique<NetworkThread>(m_storage));
     }
 
+    struct BatchThread
+    {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+
     // Declared first, so that it outlives the network threads that feed it.
     StorageThread m_storage;
     std::vector<std::unique_ptr<NetworkThread>> m_network;
+    std::mutex m_batchMutex;
+    std::list<BatchThread> m_batches; // guarded by m_batchMutex
 };
 
 } // namespace PosterDetail
@@ -878,6 +1013,9 @@ void TvtPostIt::Start(const TEnginesToSend& jobs)
     // Records are only made for what somebody listens to.
     settings.watchStarts = isSignalConnected(QMetaMethod::fromSignal(&TvtPostIt::OnStartThread));
     settings.watchChunks = isSignalConnected(QMetaMethod::fromSignal(&TvtPostIt::OnDataProgress));
+    settings.batchPolicy = m_batchPolicy;
+    if (settings.timeOutMs > 0)
+        settings.batchPolicy.timeoutMs = settings.timeOutMs;
     m_channel = std::make_shared<RunChannel>(m_run, std::move(settings), jobs, this);
     m_utcOffsetMsecs = qint64(QDateTime::currentDateTime().offsetFromUtc()) * 1000;
 
@@ -961,7 +1099,10 @@ void TvtPostIt::handOut(int job)
             return;
         }
     }
-    PosterDetail::Engine::instance().leastBusy().post({ m_channel, job, folder });
+    if (engine.Pages > 0)
+        PosterDetail::Engine::instance().startBatch(m_channel, job, folder);
+    else
+        PosterDetail::Engine::instance().leastBusy().post({ m_channel, job, folder });
 }
 
 void TvtPostIt::takeRecords()
@@ -992,6 +1133,9 @@ void TvtPostIt::deliver(const RunChannel& channel, std::vector<Record>& records)
             break;
         case Record::Kind::Chunk:
             Q_EMIT OnDataProgress(item, record.announced, record.length);
+            break;
+        case Record::Kind::Retry:
+            Q_EMIT OnPageBatchRetry(item, record.pageReply.status, record.pageReply.engineText, record.waitMs);
             break;
         case Record::Kind::Ended:
             jobEnded(record);
@@ -1043,12 +1187,10 @@ void TvtPostIt::jobEnded(Record& record)
             message = replyText();
         }
         if (job.Pages > 0 && !record.refused) {
-            IndexNowBatch::Reply reply;
-            reply.status = result.completed && !result.aborted ? result.statusCode : 0;
-            reply.engineText = reply.status != 0 ? QString::fromUtf8(result.body).trimmed() : message;
-            if (reply.status != 0 && reply.engineText.isEmpty())
-                reply.engineText = result.reasonPhrase;
-            reply.outcome = result.aborted ? IndexNowBatch::Outcome::Cancelled : IndexNowBatch::Judge(reply.status);
+            // The last answer the batch got; without one, the words above for what happened.
+            IndexNowBatch::Reply reply = std::move(record.pageReply);
+            if (reply.status == 0)
+                reply.engineText = message;
             message = PageSubmission::SummaryText(job.Pages, reply);
             if (reply.outcome != IndexNowBatch::Outcome::Success && reply.status != 0 && !reply.engineText.isEmpty())
                 message += QStringLiteral(": ") + reply.engineText.left(300);
@@ -1091,7 +1233,7 @@ void TvtPostIt::Stop()
     m_cancelled = true;
     m_outstanding.clear();
     if (m_channel) {
-        m_channel->cancelled.store(true);
+        m_channel->cancel();
         PosterDetail::Engine::instance().wakeAll();
     }
     wakeStart();

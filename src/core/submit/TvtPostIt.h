@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pages/IndexNowBatch.h"
 #include "core/settings/UserAgent.h"
 #include "core/project/TStatusbericht.h"
 #include "core/submit/ResultCodes.h"
@@ -77,6 +78,10 @@ public:
     // Seconds of silence after which a request fails with kTimeoutCode.
     int TimeOut() const { return m_timeOut; }
     void SetTimeOut(int value) { m_timeOut = value; }
+    // How a batch of pages is tried again after 429, 5xx or silence; its time-out is
+    // TimeOut when that is set.
+    const IndexNowBatch::Policy& BatchPolicy() const { return m_batchPolicy; }
+    void SetBatchPolicy(const IndexNowBatch::Policy& value) { m_batchPolicy = value; }
 
     // The reply folder for a project title, formed with today's date.
     QString ReplyFolder(const QString& projectTitle) const;
@@ -121,8 +126,13 @@ Q_SIGNALS:
     void OnPostThreadsChange(int ActiveCount, int Total);
     void OnStartThread(TStatusberichtItem* WebResult);
     // A batch of pages was answered (before OnPostComplete): the HTTP status as received
-    // (0 for none), the engine's text and how it ends (an IndexNowBatch::Outcome).
+    // (0 for none), the engine's text and how it ends (an IndexNowBatch::Outcome). A
+    // batch whose wait for another attempt was cancelled ends with the answer it waited
+    // after and the outcome Cancelled; that answer came with OnPageBatchRetry already.
     void OnPageBatch(TStatusberichtItem* WebResult, int status, const QString& engineText, int outcome);
+    // A batch of pages got an answer that may change later (429, 5xx, 0 for silence):
+    // the same batch is sent again after waitMs. Once per answer, before the next attempt.
+    void OnPageBatchRetry(TStatusberichtItem* WebResult, int status, const QString& engineText, qint64 waitMs);
 
 private:
     // Takes the records the threads have made since the last call.
@@ -144,6 +154,7 @@ private:
     bool m_saveReplyPages = true;
     bool m_modalDialog = false;
     int m_timeOut = 90;
+    IndexNowBatch::Policy m_batchPolicy;
     QByteArray m_userAgent = UserAgent::honest();
 
     TEnginesToSend m_jobs;

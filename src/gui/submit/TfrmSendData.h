@@ -16,6 +16,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
+class QTimer;
 class SubmissionRun;
 class TRegistryEintraege;
 class TStatusberichtItem;
@@ -87,8 +88,14 @@ private:
     void dataArrived(TStatusberichtItem* result, qint64 total, qint64 length);
     void resultRecorded(const TStatusberichtItem& result);
     void threadsChanged(int active, int total);
+    void batchWaits(TStatusberichtItem* result, int status, const QString& engineText, qint64 waitMs);
 
     void takeSlot(int slot, const QString& service);
+    // The slot's caption: ready or deactivated, or how long its job waits before it is
+    // sent again.
+    QString slotTitle(int slot) const;
+    void showWaits();
+    void endWait(int slot);
     static QString slotText(const TOneEngine& job);
     void resetBar(int slot);
     void setBarColour(int slot, const QColor& colour);
@@ -113,6 +120,11 @@ private:
     std::array<int, kSlotCount> m_busy {};
     std::array<qint64, kSlotCount> m_received {};
     std::array<QString, kSlotCount> m_services {}; // the whole name each slot shows
+    // A job sent again after an answer that may change: when its wait ends (ms since the
+    // epoch; 0 for none) and what the answer was (0: no reply).
+    std::array<qint64, kSlotCount> m_waitUntil {};
+    std::array<int, kSlotCount> m_waitStatus {};
+    QTimer* m_waitTimer = nullptr; // counts the waits down while there are any
 
     QLabel* m_lblSuccess = nullptr;
     QLabel* m_lblFailure = nullptr;
