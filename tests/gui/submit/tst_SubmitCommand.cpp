@@ -32,6 +32,7 @@
 #include "support/TestFolder.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -70,13 +71,17 @@ void fillDetails(TProjektDetails& d)
 }
 
 // Clicks Start in the progress window as soon as it is shown, and Exit once its run
-// has ended. Counts what it saw.
+// has ended (or was cancelled). Counts what it saw.
 class ProgressWindowDriver : public QObject
 {
 public:
     int windows = 0;
     bool exitWhileRunning = false;
     QStringList slotTexts; // what the slots said while the run went on
+    QStringList captions; // the slots' captions while the run went on
+    // Clicks Cancel as soon as a slot says it waits to send again.
+    bool cancelWhenWaiting = false;
+    bool cancelClicked = false;
 
     void poll()
     {
@@ -88,7 +93,14 @@ public:
             } else if (window->state() == TfrmSendData::State::Running) {
                 exitWhileRunning |= window->exitButton()->isEnabled();
                 noteSlots(window);
-            } else if (window->state() == TfrmSendData::State::Completed) {
+                if (cancelWhenWaiting && !cancelClicked
+                    && std::any_of(captions.cbegin(), captions.cend(),
+                                   [](const QString& c) { return c.contains(QLatin1String(" waits ")); })) {
+                    cancelClicked = true;
+                    QTimer::singleShot(0, window->startButton(), &QPushButton::click);
+                }
+            } else if (window->state() == TfrmSendData::State::Completed
+                       || window->state() == TfrmSendData::State::Cancelled) {
                 // A quick run may end between two looks: the slots still say what ran.
                 noteSlots(window);
                 QTimer::singleShot(0, window->exitButton(), &QPushButton::click);
@@ -104,6 +116,9 @@ private:
             const QString text = window->slotService(slot);
             if (!text.isEmpty() && !slotTexts.contains(text))
                 slotTexts.append(text);
+            const QString caption = window->slotCaption(slot);
+            if (!captions.contains(caption))
+                captions.append(caption);
         }
     }
 
@@ -124,6 +139,9 @@ private Q_SLOTS:
     void refusalsEndOnPageOne();
     void wholeRoad();
     void changedPagesAsOneSlot();
+    void batchAnswers_data();
+    void batchAnswers();
+    void cancelWhileBatchWaits();
 
 private:
     bool waitWindowVisible() const
@@ -133,6 +151,15 @@ private:
     TfrmSuchdiensteAuswahl* view() const { return m_window->selectionView(); }
     // Ticks the first count automatic services of the view.
     QList<qint32> tickAutomatic(int count);
+    // The page store knows three pages of the site from its sitemap, none sent yet.
+    void storeThreePages();
+    // Ticks the IndexNow service and a ping; the ping takes the site. Returns the IndexNow
+    // service's number.
+    qint32 tickIndexNowAndPing();
+    // The bodies the service's address received, in order.
+    QList<QByteArray> bodiesTo(qint32 nr) const;
+    // The entries of the project's status report that speak of pages.
+    QStringList batchEntries() const;
 
     TestFolder* m_folder = nullptr;
     HttpTestServer* m_server = nullptr;
@@ -223,6 +250,48 @@ void TestSubmitCommand::cleanup()
     delete m_messages;
     delete m_server;
     delete m_folder;
+}
+
+void TestSubmitCommand::storeThreePages()
+{
+    PageStore store;
+    QVERIFY(store.open(m_folder->path()));
+    QList<PageStore::Found> found;
+    for (const char* path : { "/", "/bread", "/cakes" })
+        found.append({ QStringLiteral("https://www.example.com") + QLatin1String(path), PageStore::Origin::Sitemap,
+                       QStringLiteral("https://www.example.com/sitemap.xml"), 0 });
+    QVERIFY(store.merge(QStringLiteral("www.example.com"), found, {}, 1, nullptr));
+}
+
+qint32 TestSubmitCommand::tickIndexNowAndPing()
+{
+    const QList<qint32> ticked = tickAutomatic(2);
+    if (ticked.size() != 2 || !NeedsIndexNowKey(m_data->detailEngine(*m_data->recordByNr(ticked.first()))))
+        return 0;
+    m_server->setReply("/s" + QByteArray::number(ticked.last()), HttpTestServer::Reply::withStatus(200, "OK"));
+    return ticked.first();
+}
+
+QList<QByteArray> TestSubmitCommand::bodiesTo(qint32 nr) const
+{
+    QList<QByteArray> bodies;
+    for (const HttpTestServer::Received& r : m_server->received()) {
+        if (r.path == "/s" + QByteArray::number(nr))
+            bodies.append(r.body);
+    }
+    return bodies;
+}
+
+QStringList TestSubmitCommand::batchEntries() const
+{
+    QStringList entries;
+    const TStatusbericht& status = m_window->currentProject()->Status();
+    for (int i = 0; i < status.Count(); ++i) {
+        const QString message = status.Items(i)->Details().Fehlermeldung();
+        if (message.startsWith(QLatin1String("IndexNow:")))
+            entries.append(message);
+    }
+    return entries;
 }
 
 QList<qint32> TestSubmitCommand::tickAutomatic(int count)
@@ -376,15 +445,7 @@ void TestSubmitCommand::wholeRoad()
 // site's address as before.
 void TestSubmitCommand::changedPagesAsOneSlot()
 {
-    {
-        PageStore store;
-        QVERIFY(store.open(m_folder->path()));
-        QList<PageStore::Found> found;
-        for (const char* path : { "/", "/bread", "/cakes" })
-            found.append({ QStringLiteral("https://www.example.com") + QLatin1String(path), PageStore::Origin::Sitemap,
-                           QStringLiteral("https://www.example.com/sitemap.xml"), 0 });
-        QVERIFY(store.merge(QStringLiteral("www.example.com"), found, {}, 1, nullptr));
-    }
+    storeThreePages();
     const QList<qint32> ticked = tickAutomatic(2);
     QCOMPARE(ticked.size(), 2);
     const TServiceRecord* indexNow = m_data->recordByNr(ticked.first());
@@ -417,6 +478,133 @@ void TestSubmitCommand::changedPagesAsOneSlot()
     QVERIFY(store.open(m_folder->path()));
     for (const PageStore::Page& p : store.pages(QStringLiteral("www.example.com")))
         QCOMPARE(int(StateOf(p)), int(PageStore::State::Unchanged));
+}
+
+// The batch of pages is tried again after an answer that may change (429 with its
+// Retry-After, 5xx) and not after a final one. Every answer is in each page's history;
+// the status report has one entry, the last answer. The other service is not held up.
+void TestSubmitCommand::batchAnswers_data()
+{
+    using O = PageStore::Outcome;
+    QTest::addColumn<QList<int>>("statuses"); // the endpoint's answers, in order
+    QTest::addColumn<QList<int>>("outcomes"); // as the history holds them
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("state");
+    QTest::newRow("429 with Retry-After, then 202")
+        << QList<int> { 429, 202 } << QList<int> { int(O::Temporary), int(O::Success) }
+        << "IndexNow: 3 pages, 202 accepted" << int(PageStore::State::Unchanged);
+    QTest::newRow("503, then 200") << QList<int> { 503, 200 } << QList<int> { int(O::Temporary), int(O::Success) }
+                                   << "IndexNow: 3 pages, 200 received" << int(PageStore::State::Unchanged);
+    QTest::newRow("422 is final") << QList<int> { 422, 202 } << QList<int> { int(O::Permanent) }
+                                  << "IndexNow: 3 pages, 422 not on the key's host or key not valid: "
+                                     "{\"code\":\"InvalidUrl\"}"
+                                  << int(PageStore::State::Failed);
+}
+
+void TestSubmitCommand::batchAnswers()
+{
+    QFETCH(QList<int>, statuses);
+    QFETCH(QList<int>, outcomes);
+    QFETCH(QString, entry);
+    QFETCH(int, state);
+    // What the endpoint says with each status: its words are kept as they came.
+    const QHash<int, QPair<QByteArray, QByteArray>> said {
+        { 200, { "OK", "" } },
+        { 202, { "Accepted", "" } },
+        { 422, { "Unprocessable Entity", "{\"code\":\"InvalidUrl\"}" } },
+        { 429, { "Too Many Requests", "slow down" } },
+        { 503, { "Service Unavailable", "" } },
+    };
+    storeThreePages();
+    const qint32 indexNow = tickIndexNowAndPing();
+    QVERIFY(indexNow);
+    QList<HttpTestServer::Reply> replies;
+    for (int status : statuses) {
+        HttpTestServer::Reply reply = HttpTestServer::Reply::withStatus(status, said[status].first, said[status].second);
+        if (status == 429)
+            reply.headers.append(HttpTestServer::Header("Retry-After", "1"));
+        replies.append(reply);
+    }
+    m_server->queueReplies("/s" + QByteArray::number(indexNow), replies);
+    m_messages->answer(R::Ok);
+
+    ProgressWindowDriver driver;
+    driver.poll();
+    view()->SetPage(2);
+    QCOMPARE(driver.windows, 1);
+
+    // The same batch as often as the endpoint answered before its last word.
+    const QList<QByteArray> bodies = bodiesTo(indexNow);
+    QCOMPARE(bodies.size(), outcomes.size());
+    for (const QByteArray& body : bodies)
+        QCOMPARE(body, bodies.first());
+    QCOMPARE(QJsonDocument::fromJson(bodies.first()).object().value(QStringLiteral("urlList")).toArray().size(), 3);
+    // While it waited, its slot said so.
+    const bool retried = outcomes.size() > 1;
+    const QString waits = QStringLiteral("Thread 1 waits 2 s after %1").arg(statuses.first());
+    QCOMPARE(driver.captions.contains(waits), retried);
+    QVERIFY2(!driver.captions.filter(QStringLiteral("waits")).isEmpty() == retried, qPrintable(driver.captions.join(u'|')));
+
+    QCOMPARE(batchEntries(), QStringList { entry });
+    QCOMPARE(m_messages->texts().last(), QStringLiteral("Transfer completed!"));
+    PageStore store;
+    QVERIFY(store.open(m_folder->path()));
+    const QList<PageStore::Page> pages = store.pages(QStringLiteral("www.example.com"));
+    QCOMPARE(pages.size(), 3);
+    for (const PageStore::Page& p : pages) {
+        QCOMPARE(int(StateOf(p)), state);
+        const QList<PageStore::Submission> history = store.history(p.id);
+        QCOMPARE(history.size(), outcomes.size());
+        for (qsizetype i = 0; i < history.size(); ++i) {
+            const int status = statuses.at(i);
+            QCOMPARE(history.at(i).status, status);
+            QCOMPARE(int(history.at(i).outcome), outcomes.at(i));
+            const QByteArray words = said[status].second.isEmpty() ? said[status].first : said[status].second;
+            QCOMPARE(history.at(i).message, QString::fromUtf8(words));
+            QCOMPARE(history.at(i).endpoint, m_server->url(QStringLiteral("/s%1").arg(indexNow)));
+        }
+    }
+}
+
+// Cancel while the batch waits after a 429 that asks for a minute: the run ends at once,
+// nothing more is sent, the pages keep the 429 as their last answer and stay to be sent.
+void TestSubmitCommand::cancelWhileBatchWaits()
+{
+    storeThreePages();
+    const qint32 indexNow = tickIndexNowAndPing();
+    QVERIFY(indexNow);
+    HttpTestServer::Reply later = HttpTestServer::Reply::withStatus(429, "Too Many Requests", "slow down");
+    later.headers.append(HttpTestServer::Header("Retry-After", "60"));
+    m_server->queueReplies("/s" + QByteArray::number(indexNow), { later });
+    m_server->setReply("/s" + QByteArray::number(indexNow), HttpTestServer::Reply::withStatus(202, "Accepted"));
+    m_messages->answer({ R::Ok, R::Yes }); // the run's question, then "Are you sure you want to cancel ...?"
+
+    ProgressWindowDriver driver;
+    driver.cancelWhenWaiting = true;
+    driver.poll();
+    QElapsedTimer clock;
+    clock.start();
+    view()->SetPage(2);
+    QCOMPARE(driver.windows, 1);
+    QVERIFY(driver.cancelClicked);
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(driver.captions.contains(QStringLiteral("Thread 1 waits 60 s after 429")), qPrintable(driver.captions.join(u'|')));
+    QCOMPARE(bodiesTo(indexNow).size(), 1);
+    QCOMPARE(batchEntries(), QStringList { QStringLiteral("IndexNow: 3 pages, 429 too many requests: slow down") });
+
+    PageStore store;
+    QVERIFY(store.open(m_folder->path()));
+    const QList<PageStore::Page> pages = store.pages(QStringLiteral("www.example.com"));
+    QCOMPARE(pages.size(), 3);
+    for (const PageStore::Page& p : pages) {
+        QCOMPARE(int(StateOf(p)), int(PageStore::State::Failed));
+        QCOMPARE(int(p.lastOutcome), int(PageStore::Outcome::Temporary));
+        const QList<PageStore::Submission> history = store.history(p.id);
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(history.first().status, 429);
+        QCOMPARE(history.first().message, QStringLiteral("slow down"));
+    }
+    QVERIFY(NeedsSending(pages.first()));
 }
 
 QTEST_MAIN(TestSubmitCommand)
