@@ -16,7 +16,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QElapsedTimer>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -75,6 +80,7 @@ private Q_SLOTS:
     void retries_data();
     void retries();
     void timeoutRetriedOnce();
+    void cancelEndsTheWait();
     void batchesAndRecords();
     void bodyOfABatch();
     void contentChecks();
@@ -235,13 +241,57 @@ void TestPageRoad::retries()
     server.queueReplies("/indexnow", replies);
     Waits w;
     IndexNowBatch::Sender sender({}, w.sleep());
-    const IndexNowBatch::Reply reply = sender.send(server.url("/indexnow"), "{}");
+    // Each answer that is tried again is handed out whole, with the wait after it.
+    QList<int> retried;
+    QList<qint64> retriedWaits;
+    sender.setRetryReplyCallback([&](const IndexNowBatch::Reply& failed, qint64 waitMs) {
+        QCOMPARE(failed.engineText, QStringLiteral("engine says %1").arg(failed.status));
+        QCOMPARE(int(failed.outcome), int(IndexNowBatch::Outcome::Temporary));
+        retried.append(failed.status);
+        retriedWaits.append(waitMs);
+    });
+    HttpClient::Result last;
+    const IndexNowBatch::Reply reply = sender.send(server.url("/indexnow"), "{}", &last);
     QCOMPARE(int(reply.outcome), outcome);
     QCOMPARE(reply.attempts, attempts);
     QCOMPARE(server.requestCount(), attempts);
     QCOMPARE(w.asked, waits);
     QCOMPARE(reply.status, statuses.at(attempts - 1));
     QCOMPARE(reply.engineText, QStringLiteral("engine says %1").arg(reply.status));
+    QCOMPARE(retried, statuses.mid(0, attempts - 1));
+    QCOMPARE(retriedWaits, waits);
+    // The whole last answer, for whoever keeps the reply page.
+    QCOMPARE(last.statusCode, reply.status);
+    QCOMPARE(last.body, "engine says " + QByteArray::number(reply.status));
+}
+
+// cancel() from another thread ends a long wait at once; the answer waited after stays
+// the reply's, and nothing more is sent.
+void TestPageRoad::cancelEndsTheWait()
+{
+    HttpTestServer server;
+    Reply later = Reply::withStatus(429, "Too Many Requests", "slow down");
+    later.headers.append(HttpTestServer::Header("Retry-After", "120"));
+    server.queueReplies("/indexnow", { later });
+    server.setReply("/indexnow", Reply::withStatus(202, "Accepted"));
+    IndexNowBatch::Sender sender;
+    std::atomic<bool> waiting { false };
+    sender.setRetryCallback([&waiting](int, qint64) { waiting.store(true); });
+    std::thread canceller([&] {
+        while (!waiting.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100)); // inside the wait
+        sender.cancel();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const IndexNowBatch::Reply reply = sender.send(server.url("/indexnow"), "{}");
+    canceller.join();
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(int(reply.outcome), int(IndexNowBatch::Outcome::Cancelled));
+    QCOMPARE(reply.status, 429);
+    QCOMPARE(reply.attempts, 1);
+    QCOMPARE(server.requestCount(), 1);
 }
 
 void TestPageRoad::timeoutRetriedOnce()
