@@ -5347,6 +5347,22 @@ später noch einmal versuchen.
             <numerusform>%1: %n Seiten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Thread %1 waits %2 s after %3</source>
+        <translation>Thread %1 wartet %2 s nach %3</translation>
+    </message>
+    <message>
+        <source>Thread %1 waits %2 s (no reply)</source>
+        <translation>Thread %1 wartet %2 s (keine Antwort)</translation>
+    </message>
+    <message>
+        <source>Thread %1 tries again after %2</source>
+        <translation>Thread %1 versucht es nach %2 erneut</translation>
+    </message>
+    <message>
+        <source>Thread %1 tries again (no reply)</source>
+        <translation>Thread %1 versucht es erneut (keine Antwort)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSplashMain</name>

@@ -5347,6 +5347,22 @@ nouveaux essais, ou pas de réponse) : réessayez plus tard.
             <numerusform>%1 : %n pages</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Thread %1 waits %2 s after %3</source>
+        <translation>Thread %1 attend %2 s après %3</translation>
+    </message>
+    <message>
+        <source>Thread %1 waits %2 s (no reply)</source>
+        <translation>Thread %1 attend %2 s (pas de réponse)</translation>
+    </message>
+    <message>
+        <source>Thread %1 tries again after %2</source>
+        <translation>Thread %1 réessaie après %2</translation>
+    </message>
+    <message>
+        <source>Thread %1 tries again (no reply)</source>
+        <translation>Thread %1 réessaie (pas de réponse)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSplashMain</name>
