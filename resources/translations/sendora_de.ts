@@ -5352,16 +5352,12 @@ später noch einmal versuchen.
         <translation>Thread %1 wartet %2 s nach %3</translation>
     </message>
     <message>
-        <source>Thread %1 waits %2 s (no reply)</source>
-        <translation>Thread %1 wartet %2 s (keine Antwort)</translation>
+        <source>Thread %1 waits %2 s (time-out)</source>
+        <translation>Thread %1 wartet %2 s (Timeout)</translation>
     </message>
     <message>
-        <source>Thread %1 tries again after %2</source>
-        <translation>Thread %1 versucht es nach %2 erneut</translation>
-    </message>
-    <message>
-        <source>Thread %1 tries again (no reply)</source>
-        <translation>Thread %1 versucht es erneut (keine Antwort)</translation>
+        <source>Thread %1 tries again</source>
+        <translation>Thread %1 versucht erneut</translation>
     </message>
 </context>
 <context>

@@ -5352,16 +5352,12 @@ nouveaux essais, ou pas de réponse) : réessayez plus tard.
         <translation>Thread %1 attend %2 s après %3</translation>
     </message>
     <message>
-        <source>Thread %1 waits %2 s (no reply)</source>
-        <translation>Thread %1 attend %2 s (pas de réponse)</translation>
+        <source>Thread %1 waits %2 s (time-out)</source>
+        <translation>Thread %1 attend %2 s (expiré)</translation>
     </message>
     <message>
-        <source>Thread %1 tries again after %2</source>
-        <translation>Thread %1 réessaie après %2</translation>
-    </message>
-    <message>
-        <source>Thread %1 tries again (no reply)</source>
-        <translation>Thread %1 réessaie (pas de réponse)</translation>
+        <source>Thread %1 tries again</source>
+        <translation>Thread %1 réessaie</translation>
     </message>
 </context>
 <context>
