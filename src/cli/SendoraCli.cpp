@@ -595,6 +595,16 @@ int submit(Arguments& args, const Home& home, const Output& output)
 
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &run, &SubmissionRun::Cancel);
+    // A batch of pages that is sent again says so while it waits, as submit-pages does.
+    if (!quiet) {
+        QObject::connect(&run.Poster(), &TvtPostIt::OnPageBatchRetry, &run,
+                         [&output](TStatusberichtItem*, int status, const QString&, qint64 waitMs) {
+                             output.error(status == 0 ? Tr::tr("No reply; trying once more.")
+                                                      : Tr::tr("The engine answers %1; trying again in %2 s.")
+                                                            .arg(status)
+                                                            .arg((waitMs + 999) / 1000));
+                         });
+    }
 
     total = run.Prepare();
     // Services that cannot be sent are no jobs; each is named with its reason.

@@ -363,12 +363,20 @@ void TestCliPages::automaticRunSendsChangedPages()
     QCOMPARE(site.posts().size(), 1);
     QVERIFY2(r.err.contains(QStringLiteral("Not sent: no page of 127.0.0.1 has changed since it was last submitted.")), qPrintable(r.err));
 
-    // One page changed: that page alone.
+    // One page changed: that page alone, sent again after the engine's 429.
     site.serveSitemap(few, { site.server.url("/p/1") });
     QCOMPARE(runCli(site.home({ "pages", site.project })).exitCode, 0);
+    Reply tooMany = Reply::withStatus(429, "Too Many Requests", "slow down");
+    tooMany.headers.append(HttpTestServer::Header("Retry-After", "1"));
+    site.server.queueReplies("/indexnow", { tooMany });
     r = runCli(site.home({ "submit", site.project }));
     QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
-    QCOMPARE(urlList(site.posts().last()), QStringList { site.server.url("/p/1") });
+    posts = site.posts();
+    QCOMPARE(posts.size(), 3);
+    QCOMPARE(posts.at(1), posts.at(2));
+    QCOMPARE(urlList(posts.last()), QStringList { site.server.url("/p/1") });
+    QVERIFY2(r.err.contains(QStringLiteral("The engine answers 429; trying again in 2 s.")), qPrintable(r.err));
+    QVERIFY2(r.out.contains(QStringLiteral("OK\t202\tIndexNow (global endpoint)\tIndexNow: 1 pages, 202 accepted")), qPrintable(r.out));
 }
 
 QTEST_GUILESS_MAIN(TestCliPages)
