@@ -242,11 +242,14 @@ void TestCliPages::wholeRoad()
     QVERIFY(store.open(site.folder.path()));
     for (const PageStore::Page& p : store.pages(QStringLiteral("127.0.0.1"))) {
         if (p.url == site.server.url("/p/7")) {
+            // Every answer: the 429 of the first run, the 202 after it, then the 422.
             const QList<PageStore::Submission> history = store.history(p.id);
-            QCOMPARE(history.size(), 2);
-            QCOMPARE(history.at(0).status, 202);
-            QCOMPARE(history.at(1).status, 422);
-            QCOMPARE(history.at(1).message, QStringLiteral("{\"code\":\"InvalidUrl\"}"));
+            QCOMPARE(history.size(), 3);
+            QCOMPARE(history.at(0).status, 429);
+            QCOMPARE(history.at(0).message, QStringLiteral("slow down"));
+            QCOMPARE(history.at(1).status, 202);
+            QCOMPARE(history.at(2).status, 422);
+            QCOMPARE(history.at(2).message, QStringLiteral("{\"code\":\"InvalidUrl\"}"));
         }
     }
     store.close();

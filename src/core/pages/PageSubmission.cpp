@@ -72,6 +72,31 @@ QString SummaryText(int pages, const IndexNowBatch::Reply& reply)
     return Tr::tr("IndexNow: %n pages, %1", nullptr, pages).arg(statusWords(reply.status, reply.engineText));
 }
 
+namespace {
+
+PageStore::Submission submissionOf(const Endpoint& endpoint, const IndexNowBatch::Reply& reply)
+{
+    PageStore::Submission submission;
+    submission.timeMs = QDateTime::currentMSecsSinceEpoch();
+    submission.endpoint = endpoint.url;
+    submission.status = reply.status;
+    submission.message = reply.engineText;
+    switch (reply.outcome) {
+    case IndexNowBatch::Outcome::Success:
+        submission.outcome = PageStore::Outcome::Success;
+        break;
+    case IndexNowBatch::Outcome::Permanent:
+        submission.outcome = PageStore::Outcome::Permanent;
+        break;
+    default:
+        submission.outcome = PageStore::Outcome::Temporary;
+        break;
+    }
+    return submission;
+}
+
+} // namespace
+
 QList<Batch> Send(PageStore& store, IndexNowBatch::Sender& sender, const Key& key,
                   const Endpoint& endpoint, const QList<PageStore::Page>& pages, QString* storeError,
                   int batchSize, const std::function<void(int, int)>& progress)
@@ -93,29 +118,28 @@ QList<Batch> Send(PageStore& store, IndexNowBatch::Sender& sender, const Key& ke
         }
         Batch batch;
         batch.pages = int(part.size());
+        // An answer that is tried again is part of the pages' history as well.
+        QString error;
+        sender.setRetryReplyCallback([&](const IndexNowBatch::Reply& failed, qint64) {
+            if (error.isEmpty() && !store.recordSubmission(ids, submissionOf(endpoint, failed)))
+                error = store.errorString();
+        });
         batch.reply = sender.send(endpoint.url, IndexNowBatch::Body(key.host, key.key, key.keyLocation, urls));
-        if (batch.reply.outcome == IndexNowBatch::Outcome::Cancelled && batch.reply.status == 0)
-            break;
-        batch.summary = SummaryText(batch.pages, batch.reply);
-        PageStore::Submission submission;
-        submission.timeMs = QDateTime::currentMSecsSinceEpoch();
-        submission.endpoint = endpoint.url;
-        submission.status = batch.reply.status;
-        submission.message = batch.reply.engineText;
-        switch (batch.reply.outcome) {
-        case IndexNowBatch::Outcome::Success:
-            submission.outcome = PageStore::Outcome::Success;
-            break;
-        case IndexNowBatch::Outcome::Permanent:
-            submission.outcome = PageStore::Outcome::Permanent;
-            break;
-        default:
-            submission.outcome = PageStore::Outcome::Temporary;
+        sender.setRetryReplyCallback({});
+        const bool cancelled = batch.reply.outcome == IndexNowBatch::Outcome::Cancelled;
+        if (cancelled && batch.reply.status == 0) {
+            if (storeError && !error.isEmpty())
+                *storeError = error;
             break;
         }
-        if (!store.recordSubmission(ids, submission)) {
+        batch.summary = SummaryText(batch.pages, batch.reply);
+        // A batch cancelled while it waited has no answer of its own: the one it waited
+        // after is in the history already.
+        if (error.isEmpty() && !cancelled && !store.recordSubmission(ids, submissionOf(endpoint, batch.reply)))
+            error = store.errorString();
+        if (!error.isEmpty()) {
             if (storeError)
-                *storeError = store.errorString();
+                *storeError = error;
             batches.append(batch);
             break;
         }

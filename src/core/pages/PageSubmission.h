@@ -49,7 +49,9 @@ struct Key
 // The line of the status report for a batch of pages answered with reply.
 QString SummaryText(int pages, const IndexNowBatch::Reply& reply);
 
-// Sends pages in batches of batchSize, one after the other. progress gets the pages
+// Sends pages in batches of batchSize, one after the other. Every answer goes into the
+// pages' history, each one that is tried again as well (through the sender's retry-reply
+// callback, which Send takes for the time of each batch). progress gets the pages
 // answered so far. A cancelled send stops before the next batch; what was answered stays
 // recorded. Fails only when the store cannot record (storeError then says why).
 QList<Batch> Send(PageStore& store, IndexNowBatch::Sender& sender, const Key& key,

@@ -316,7 +316,8 @@ void TestPageRoad::timeoutRetriedOnce()
 void TestPageRoad::batchesAndRecords()
 {
     HttpTestServer server;
-    server.queueReplies("/indexnow", { Reply::withStatus(202, "Accepted"),
+    server.queueReplies("/indexnow", { Reply::withStatus(503, "Service Unavailable", "busy"),
+                                       Reply::withStatus(202, "Accepted"),
                                        Reply::withStatus(422, "Unprocessable Entity", "{\"message\":\"Invalid url\"}"),
                                        Reply::withStatus(200, "OK") });
     TestFolder folder;
@@ -343,18 +344,29 @@ void TestPageRoad::batchesAndRecords()
     QCOMPARE(batches.at(1).summary, QStringLiteral("IndexNow: 10 pages, 422 not on the key's host or key not valid"));
     QCOMPARE(batches.at(2).summary, QStringLiteral("IndexNow: 5 pages, 200 received"));
 
+    // The first batch twice: after its 503 and again.
     const QList<HttpTestServer::Received> got = server.received();
-    QCOMPARE(got.size(), 3);
-    for (int i = 0; i < 3; ++i) {
+    QCOMPARE(got.size(), 4);
+    QCOMPARE(got.at(0).body, got.at(1).body);
+    for (int i = 0; i < 4; ++i) {
         QCOMPARE(got.at(i).method, QByteArray("POST"));
         QCOMPARE(got.at(i).header("Content-Type"), QByteArray("application/json; charset=utf-8"));
         const QJsonObject body = QJsonDocument::fromJson(got.at(i).body).object();
         QCOMPARE(body.value("host").toString(), QStringLiteral("example.com"));
-        QCOMPARE(body.value("urlList").toArray().size(), i < 2 ? 10 : 5);
+        QCOMPARE(body.value("urlList").toArray().size(), i < 3 ? 10 : 5);
     }
 
     const QList<PageStore::Page> after = store.pages(QStringLiteral("example.com"));
     QCOMPARE(after.at(0).lastStatus, 202);
+    // Every answer is in the history, the one tried again too.
+    const QList<PageStore::Submission> first = store.history(after.at(9).id);
+    QCOMPARE(first.size(), 2);
+    QCOMPARE(first.at(0).status, 503);
+    QCOMPARE(first.at(0).message, QStringLiteral("busy"));
+    QCOMPARE(int(first.at(0).outcome), int(PageStore::Outcome::Temporary));
+    QCOMPARE(first.at(1).status, 202);
+    QCOMPARE(int(first.at(1).outcome), int(PageStore::Outcome::Success));
+    QCOMPARE(store.history(after.at(10).id).size(), 1);
     QCOMPARE(after.at(10).lastStatus, 422);
     QCOMPARE(after.at(10).lastMessage, QStringLiteral("{\"message\":\"Invalid url\"}"));
     QCOMPARE(int(StateOf(after.at(10))), int(PageStore::State::Failed));
