@@ -851,21 +851,25 @@ public:
             }
         }
         auto done = std::make_shared<std::atomic<bool>>(false);
+        const std::weak_ptr<RunChannel> of = run;
         std::thread thread([this, run = std::move(run), job, replyFolder = std::move(replyFolder), done] {
             ::pthread_setname_np(::pthread_self(), "sendora-batch");
             sendBatch(m_storage, run, job, replyFolder);
             done->store(true);
         });
-        m_batches.push_back({ std::move(thread), std::move(done) });
+        m_batches.push_back({ std::move(thread), std::move(done), of });
     }
 
     ~Engine()
     {
-        // A batch still out belongs to a poster that has gone: its run is cancelled and
-        // the thread ends at once. It is joined while the storage thread still runs.
+        // The program ends: a batch still out stops at once, also in the middle of a
+        // wait, and its thread is joined while the storage thread still runs.
         std::lock_guard lock(m_batchMutex);
-        for (BatchThread& batch : m_batches)
+        for (BatchThread& batch : m_batches) {
+            if (const std::shared_ptr<RunChannel> run = batch.run.lock())
+                run->cancel();
             batch.thread.join();
+        }
     }
 
 private:
@@ -880,6 +884,7 @@ private:
     {
         std::thread thread;
         std::shared_ptr<std::atomic<bool>> done;
+        std::weak_ptr<RunChannel> run;
     };
 
     // Declared first, so that it outlives the network threads that feed it.

@@ -49,6 +49,8 @@ private slots:
     void endsOfOneTurnInOrder();
     void chunksOnlyForListeners();
     void replyPageNotStored();
+    void batchTriedAgainOnItsOwn();
+    void destroyedWhileBatchWaits();
 };
 
 namespace {
@@ -724,6 +726,98 @@ void TestTvtPostIt::replyPageNotStored()
     QVERIFY2(details.Fehlermeldung().contains("cannot be created"), qPrintable(details.Fehlermeldung()));
     QVERIFY(details.PfadAntwortSeite().isEmpty());
     QCOMPARE(server.requestCount(), 1);
+}
+
+namespace {
+
+TOneEngine batchJob(const QString& url)
+{
+    TOneEngine j = job(QStringLiteral("batch"), url, QStringLiteral("{\"host\":\"example.com\",\"urlList\":[\"a\",\"b\",\"c\"]}"));
+    j.IndexNow = true;
+    j.Pages = 3;
+    return j;
+}
+
+} // namespace
+
+// A batch of pages answered 503 and 429 is sent again after the policy's wait and the
+// Retry-After; each answer tried again is reported with its wait, the last one ends the
+// job with its page kept. Another job of the run is not held up by the waits.
+void TestTvtPostIt::batchTriedAgainOnItsOwn()
+{
+    HttpTestServer server;
+    Reply busy = Reply::withStatus(503, "Service Unavailable", "busy");
+    Reply later = Reply::withStatus(429, "Too Many Requests", "slow down");
+    later.headers.append(HttpTestServer::Header("Retry-After", "1"));
+    server.queueReplies("/batch", { busy, later });
+    server.setReply("/batch", Reply::withStatus(202, "Accepted", "accepted!"));
+    server.setReply("/ping", Reply::ok("pong"));
+    TestFolder folder;
+    TvtPostIt poster;
+    poster.SetStorageDirectory(folder.path());
+    IndexNowBatch::Policy policy;
+    policy.firstWaitMs = 300;
+    poster.SetBatchPolicy(policy);
+    Run run(poster);
+    QStringList retries;
+    connect(&poster, &TvtPostIt::OnPageBatchRetry, this,
+            [&](TStatusberichtItem* item, int status, const QString& text, qint64 waitMs) {
+                retries.append(QStringLiteral("%1 %2 %3 %4").arg(item->Suchdienst()).arg(status).arg(text).arg(waitMs));
+                run.events.append(QStringLiteral("retry %1").arg(status));
+            });
+    QStringList answers;
+    connect(&poster, &TvtPostIt::OnPageBatch, this, [&](TStatusberichtItem*, int status, const QString& text, int outcome) {
+        answers.append(QStringLiteral("%1 %2 %3").arg(status).arg(text).arg(outcome));
+    });
+    QVERIFY(run.run({ batchJob(server.url("/batch")), job("ping", server.url("/ping")) }));
+    QTRY_COMPARE(TvtPostIt::LiveWorkerCount(), 0);
+
+    QCOMPARE(retries, (QStringList { "batch 503 busy 300", "batch 429 slow down 1000" }));
+    QCOMPARE(answers, (QStringList { QStringLiteral("202 accepted! %1").arg(int(IndexNowBatch::Outcome::Success)) }));
+    QCOMPARE(run.events.indexOf("end ping") < run.events.indexOf("retry 429"), true);
+    QCOMPARE(run.results.size(), 2);
+    const TStatusberichtItem* batch = run.results.last();
+    QCOMPARE(batch->Suchdienst(), QStringLiteral("batch"));
+    QCOMPARE(batch->Details().Fehlercode(), 202);
+    QCOMPARE(batch->Details().Fehlermeldung(), QStringLiteral("IndexNow: 3 pages, 202 accepted"));
+    QFile page(batch->Details().PfadAntwortSeite());
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QCOMPARE(page.readAll(), QByteArray("accepted!"));
+
+    QList<QByteArray> bodies;
+    for (const HttpTestServer::Received& r : server.received()) {
+        if (r.path != "/batch")
+            continue;
+        QCOMPARE(r.method, QByteArray("POST"));
+        QCOMPARE(r.header("Content-Type"), QByteArray("application/json; charset=utf-8"));
+        bodies.append(r.body);
+    }
+    QCOMPARE(bodies.size(), 3);
+    QCOMPARE(bodies.count(batchJob(QString()).PostData.toUtf8()), 3);
+}
+
+// A poster that goes while its batch waits ends the wait: nothing more is sent and the
+// thread of the batch is done at once.
+void TestTvtPostIt::destroyedWhileBatchWaits()
+{
+    HttpTestServer server;
+    Reply later = Reply::withStatus(429, "Too Many Requests", "slow down");
+    later.headers.append(HttpTestServer::Header("Retry-After", "120"));
+    server.queueReplies("/batch", { later });
+    server.setReply("/batch", Reply::withStatus(202, "Accepted"));
+    TestFolder folder;
+    auto* poster = new TvtPostIt;
+    poster->SetStorageDirectory(folder.path());
+    int waits = 0;
+    int reported = 0;
+    connect(poster, &TvtPostIt::OnPageBatchRetry, this, [&] { ++waits; });
+    connect(poster, &TvtPostIt::OnPostComplete, this, [&] { ++reported; });
+    poster->Start({ batchJob(server.url("/batch")) });
+    QTRY_COMPARE(waits, 1);
+    delete poster;
+    QTRY_COMPARE_WITH_TIMEOUT(TvtPostIt::LiveWorkerCount(), 0, 10000);
+    QCOMPARE(server.requestCount(), 1);
+    QCOMPARE(reported, 0);
 }
 
 QTEST_GUILESS_MAIN(TestTvtPostIt)
