@@ -86,7 +86,7 @@ double readAndCompare(PageStore& store, const QHash<QString, QByteArray>& docume
     QString error;
     if (!PageSubmission::ReadInto(store, reader, options, &summary, &error))
         qFatal("%s", qPrintable(error));
-    const QList<PageStore::Page> changed = PageSubmission::Choose(store.pages(kHost, false), PageSubmission::Choice::Changed);
+    const QList<PageStore::Page> changed = PageSubmission::Choose(store, kHost, PageSubmission::Choice::Changed);
     Q_UNUSED(changed);
     return double(timer.nsecsElapsed()) / 1e9;
 }
@@ -192,7 +192,7 @@ int main(int argc, char** argv)
         markAllSent(store);
         QElapsedTimer timer;
         timer.start();
-        const QList<PageStore::Page> changed = PageSubmission::Choose(store.pages(kHost, false), PageSubmission::Choice::Changed);
+        const QList<PageStore::Page> changed = PageSubmission::Choose(store, kHost, PageSubmission::Choice::Changed);
         print("pages.changed_of_50k_with_1M_submissions", double(timer.nsecsElapsed()) / 1e9, "s");
         if (!changed.isEmpty())
             return 1;

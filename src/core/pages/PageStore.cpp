@@ -7,6 +7,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <cstring>
+#include <memory>
+#include <vector>
+
 namespace {
 
 QAtomicInt g_connections;
@@ -26,6 +30,9 @@ const char* const kSchema[] = {
     " last_modified TEXT NOT NULL DEFAULT '',"
     " content_changed INTEGER NOT NULL DEFAULT 0,"
     " first_seen INTEGER NOT NULL,"
+    // 0: found by the latest reading of the host (its time is in readings); else the
+    // time of the last reading that found the page. A reading that finds what the one
+    // before found so writes nothing per page.
     " last_seen INTEGER NOT NULL,"
     " gone_since INTEGER NOT NULL DEFAULT 0,"
     // The last submission, kept here so that finding the changed pages of a site reads
@@ -49,6 +56,9 @@ const char* const kSchema[] = {
     " message TEXT NOT NULL,"
     " outcome INTEGER NOT NULL)",
     "CREATE INDEX IF NOT EXISTS submissions_page ON submissions (page, time)",
+    "CREATE TABLE IF NOT EXISTS readings ("
+    " host TEXT PRIMARY KEY,"
+    " time INTEGER NOT NULL)",
 };
 
 // A null QString would be bound as NULL, which the text columns refuse.
@@ -57,18 +67,82 @@ QString notNull(const QString& text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
+// Texts kept in blocks that never move, so that views of them stay valid while more
+// are added: the addresses of a large site, without one allocation each.
+class TextBlocks
+{
+public:
+    QByteArrayView add(QByteArrayView text)
+    {
+        if (m_used + text.size() > m_size) {
+            m_size = std::max<qsizetype>(kBlock, text.size());
+            m_blocks.push_back(std::make_unique<char[]>(size_t(m_size)));
+            m_used = 0;
+        }
+        char* at = m_blocks.back().get() + m_used;
+        std::memcpy(at, text.data(), size_t(text.size()));
+        m_used += text.size();
+        return QByteArrayView(at, text.size());
+    }
+
+private:
+    static constexpr qsizetype kBlock = 1024 * 1024;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    qsizetype m_size = 0;
+    qsizetype m_used = 0;
+};
+
+// A page of the host as the store knows it, and what the reading found of it so far.
 struct Known
 {
-    qint64 id;
-    int origin;
-    QString source;
-    qint64 lastmod;
-    qint64 goneSince;
-    qint64 lastSeen;
+    qint64 id = 0;
+    qint64 lastmod = 0;
+    qint64 goneSince = 0;
+    bool missed = false; // not found by the latest reading before this one
+    qint64 foundLastmod = 0; // the newest lastmod the reading gave; 0: none
+    int source = 0; // index into the texts of the sources
+    int foundSource = 0;
+    quint8 origin = 0;
+    quint8 foundOrigin = 0;
     bool seen = false;
+    bool added = false; // new in this reading
 };
 
 } // namespace
+
+struct PageStore::Merging
+{
+    QString host;
+    qint64 nowMs = 0;
+    qint64 previousReading = 0;
+    bool writing = false; // the transaction is open
+    std::vector<Known> known;
+    QHash<QByteArrayView, qint32> byUrl; // index into known
+    TextBlocks urls;
+    QStringList sources;
+    QHash<QString, int> sourceIndex;
+    // The source of the last page, looked up once for the many pages of a document; the
+    // copy keeps its text alive, so that no other text can come at its place.
+    QString lastSourceText;
+    int lastSource = -1;
+    QSqlQuery insert;
+    QSqlQuery update;
+
+    int sourceOf(const QString& source)
+    {
+        if (lastSource >= 0 && source.constData() == lastSourceText.constData()
+            && source.size() == lastSourceText.size())
+            return lastSource;
+        auto it = sourceIndex.constFind(source);
+        if (it == sourceIndex.constEnd()) {
+            it = sourceIndex.insert(source, int(sources.size()));
+            sources.append(source);
+        }
+        lastSourceText = source;
+        lastSource = *it;
+        return lastSource;
+    }
+};
 
 PageStore::PageStore()
     : m_connection(QStringLiteral("pages-%1").arg(g_connections.fetchAndAddRelaxed(1)))
@@ -126,6 +200,7 @@ bool PageStore::openFile(const QString& path)
 
 void PageStore::close()
 {
+    cancelMerge();
     if (m_db.isValid()) {
         m_db.close();
         m_db = QSqlDatabase();
@@ -160,17 +235,28 @@ bool PageStore::commit()
     return false;
 }
 
-QList<PageStore::Page> PageStore::pages(const QString& host, bool withTexts) const
+QList<PageStore::Page> PageStore::pages(const QString& host, bool withTexts,
+                                       const std::function<bool(const Page&)>& keep, Rows rows) const
 {
     QList<Page> result;
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
+    // The rows StateOf() calls unchanged, and those whose last submission succeeded, as
+    // SQLite can pass them over without handing each one up.
+    QString narrow;
+    if (rows == Rows::Unsettled)
+        narrow = QStringLiteral(" AND NOT (gone_since = 0 AND last_success <> 0 AND last_attempt <= last_success"
+                                " AND content_changed = 0 AND lastmod <= success_lastmod)");
+    else if (rows == Rows::LastFailed)
+        narrow = QStringLiteral(" AND last_attempt > last_success");
     q.prepare(QStringLiteral("SELECT id, url, origin, lastmod, content_changed, first_seen, last_seen, gone_since,"
                              " last_success, last_attempt, last_status, last_outcome, attempt_lastmod,"
-                             " success_lastmod%1 FROM pages WHERE host = ? ORDER BY url")
+                             " success_lastmod%1 FROM pages WHERE host = ?%2 ORDER BY url")
                   .arg(withTexts ? QStringLiteral(", source, fingerprint, etag, last_modified, last_message")
-                                 : QString()));
+                                 : QString(),
+                       narrow));
     q.addBindValue(host);
+    const qint64 readTime = readingTime(host);
     if (!q.exec()) {
         m_error = q.lastError().text();
         return result;
@@ -180,12 +266,13 @@ QList<PageStore::Page> PageStore::pages(const QString& host, bool withTexts) con
     while (q.next()) {
         Page p;
         p.id = q.value(0).toLongLong();
-        p.url = q.value(1).toString();
         p.origin = Origin(q.value(2).toInt());
         p.lastmodMs = q.value(3).toLongLong();
         p.contentChanged = q.value(4).toInt() != 0;
         p.firstSeenMs = q.value(5).toLongLong();
         p.lastSeenMs = q.value(6).toLongLong();
+        if (p.lastSeenMs == 0)
+            p.lastSeenMs = readTime;
         p.goneSinceMs = q.value(7).toLongLong();
         p.lastSuccessMs = q.value(8).toLongLong();
         p.lastAttemptMs = q.value(9).toLongLong();
@@ -193,6 +280,9 @@ QList<PageStore::Page> PageStore::pages(const QString& host, bool withTexts) con
         p.lastOutcome = Outcome(q.value(11).toInt());
         p.attemptLastmodMs = q.value(12).toLongLong();
         p.successLastmodMs = q.value(13).toLongLong();
+        if (keep && !keep(p))
+            continue;
+        p.url = q.value(1).toString();
         if (withTexts) {
             const QString source = q.value(14).toString();
             p.source = *sources.insert(source, sources.value(source, source));
@@ -204,6 +294,29 @@ QList<PageStore::Page> PageStore::pages(const QString& host, bool withTexts) con
         result.append(std::move(p));
     }
     return result;
+}
+
+qint64 PageStore::readingTime(const QString& host) const
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT time FROM readings WHERE host = ?"));
+    q.addBindValue(host);
+    return q.exec() && q.next() ? q.value(0).toLongLong() : 0;
+}
+
+bool PageStore::hasFoundPages(const QString& host) const
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT 1 FROM pages WHERE host = ? AND origin <> ? LIMIT 1"));
+    q.addBindValue(host);
+    q.addBindValue(int(Origin::Address));
+    if (!q.exec()) {
+        m_error = q.lastError().text();
+        return false;
+    }
+    return q.next();
 }
 
 QList<PageStore::Submission> PageStore::history(qint64 pageId) const
@@ -227,118 +340,210 @@ QList<PageStore::Submission> PageStore::history(qint64 pageId) const
 bool PageStore::merge(const QString& host, const QList<Found>& found, const QSet<QString>& readSources,
                       qint64 nowMs, MergeCounts* counts)
 {
-    MergeCounts local;
+    return beginMerge(host, nowMs) && addFound(found) && finishMerge(readSources, counts);
+}
+
+bool PageStore::mergeFailed(const QString& error)
+{
+    m_error = error;
+    cancelMerge();
+    return false;
+}
+
+void PageStore::cancelMerge()
+{
+    if (!m_merging)
+        return;
+    const bool writing = m_merging->writing;
+    m_merging.reset();
+    if (writing)
+        m_db.rollback();
+}
+
+bool PageStore::beginMerge(const QString& host, qint64 nowMs)
+{
+    cancelMerge();
     m_error.clear();
-    QHash<QString, Known> known;
-    {
-        QSqlQuery q(m_db);
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT url, id, origin, source, lastmod, gone_since, last_seen FROM pages WHERE host = ?"));
-        q.addBindValue(host);
-        if (!q.exec()) {
-            m_error = q.lastError().text();
-            return false;
-        }
-        QHash<QString, QString> sources; // a few texts for many pages: each kept once
-        known.reserve(found.size());
-        while (q.next()) {
-            const QString source = q.value(3).toString();
-            known.insert(q.value(0).toString(), Known { q.value(1).toLongLong(), q.value(2).toInt(),
-                                                        *sources.insert(source, sources.value(source, source)),
-                                                        q.value(4).toLongLong(), q.value(5).toLongLong(),
-                                                        q.value(6).toLongLong() });
-        }
-    }
-    if (!m_db.transaction()) {
-        m_error = m_db.lastError().text();
+    auto merging = std::make_unique<Merging>();
+    merging->host = host;
+    merging->nowMs = nowMs;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM pages WHERE host = ?"));
+    q.addBindValue(host);
+    if (!q.exec() || !q.next()) {
+        m_error = q.lastError().text();
         return false;
     }
-    QSqlQuery insert(m_db);
-    insert.prepare(QStringLiteral("INSERT INTO pages (host, url, origin, source, lastmod, first_seen, last_seen)"
-                                  " VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    QSqlQuery update(m_db);
-    update.prepare(QStringLiteral("UPDATE pages SET origin = ?, source = ?, lastmod = ?, last_seen = ?,"
-                                  " gone_since = 0, content_changed = content_changed OR ? WHERE id = ?"));
-    // Most pages of a reading are known and unchanged: they are stamped seen with one
-    // statement, and the few that were not found get their old stamp back below.
-    {
-        QSqlQuery all(m_db);
-        all.prepare(QStringLiteral("UPDATE pages SET last_seen = ? WHERE host = ?"));
-        all.addBindValue(nowMs);
-        all.addBindValue(host);
-        if (!all.exec()) {
-            m_error = all.lastError().text();
-            m_db.rollback();
-            return false;
-        }
+    const qsizetype count = q.value(0).toLongLong();
+    merging->known.reserve(size_t(count));
+    merging->byUrl.reserve(count);
+    merging->previousReading = readingTime(host);
+    q.prepare(QStringLiteral("SELECT url, id, origin, source, lastmod, gone_since, last_seen <> 0 FROM pages WHERE host = ?"));
+    q.addBindValue(host);
+    if (!q.exec()) {
+        m_error = q.lastError().text();
+        return false;
     }
+    while (q.next()) {
+        Known k;
+        k.id = q.value(1).toLongLong();
+        k.origin = quint8(q.value(2).toInt());
+        k.source = merging->sourceOf(q.value(3).toString());
+        k.lastmod = q.value(4).toLongLong();
+        k.goneSince = q.value(5).toLongLong();
+        k.missed = q.value(6).toBool();
+        merging->byUrl.insert(merging->urls.add(q.value(0).toString().toUtf8()), qint32(merging->known.size()));
+        merging->known.push_back(k);
+    }
+    if (q.lastError().isValid()) {
+        m_error = q.lastError().text();
+        return false;
+    }
+    merging->insert = QSqlQuery(m_db);
+    merging->update = QSqlQuery(m_db);
+    m_merging = std::move(merging);
+    return true;
+}
+
+bool PageStore::addFound(const QList<Found>& found)
+{
+    if (!m_merging)
+        return false;
+    Merging& m = *m_merging;
+    const auto write = [this, &m]() {
+        // The transaction opens with the first change: a reading that finds nothing new
+        // locks the file only for the moment it takes to finish.
+        if (m.writing)
+            return true;
+        if (!m_db.transaction())
+            return false;
+        m.writing = true;
+        m.insert.prepare(QStringLiteral("INSERT INTO pages (host, url, origin, source, lastmod, first_seen, last_seen)"
+                                        " VALUES (?, ?, ?, ?, ?, ?, 0)"));
+        m.update.prepare(QStringLiteral("UPDATE pages SET origin = ?, source = ?, lastmod = ?, last_seen = 0,"
+                                        " gone_since = 0, content_changed = content_changed OR ? WHERE id = ?"));
+        return true;
+    };
+    for (const Found& f : found) {
+        const QByteArray url = f.url.toUtf8();
+        const int source = m.sourceOf(f.source);
+        const auto it = m.byUrl.constFind(QByteArrayView(url));
+        if (it == m.byUrl.constEnd()) {
+            if (!write())
+                return mergeFailed(m_db.lastError().text());
+            m.insert.addBindValue(m.host);
+            m.insert.addBindValue(f.url);
+            m.insert.addBindValue(int(f.origin));
+            m.insert.addBindValue(notNull(f.source));
+            m.insert.addBindValue(f.lastmodMs);
+            m.insert.addBindValue(m.nowMs);
+            if (!m.insert.exec())
+                return mergeFailed(m.insert.lastError().text());
+            Known k;
+            k.id = m.insert.lastInsertId().toLongLong();
+            k.lastmod = f.lastmodMs;
+            k.foundLastmod = f.lastmodMs;
+            k.source = k.foundSource = source;
+            k.origin = k.foundOrigin = quint8(f.origin);
+            k.seen = true;
+            k.added = true;
+            m.byUrl.insert(m.urls.add(url), qint32(m.known.size()));
+            m.known.push_back(k);
+            continue;
+        }
+        Known& k = m.known[size_t(*it)];
+        bool back = false;
+        if (!k.seen) {
+            k.seen = true;
+            k.foundLastmod = f.lastmodMs;
+            k.foundOrigin = quint8(f.origin);
+            k.foundSource = source;
+            const qint64 lastmod = f.lastmodMs ? f.lastmodMs : k.lastmod;
+            back = k.goneSince != 0;
+            if (!back && !k.missed && lastmod == k.lastmod && k.foundOrigin == k.origin && source == k.source)
+                continue;
+        } else {
+            // Named again: the newest lastmod counts, and a sitemap wins.
+            const bool toSitemap = f.origin == Origin::Sitemap && k.foundOrigin != quint8(Origin::Sitemap);
+            if (f.lastmodMs <= k.foundLastmod && !toSitemap)
+                continue;
+            k.foundLastmod = std::max(k.foundLastmod, f.lastmodMs);
+            if (toSitemap) {
+                k.foundOrigin = quint8(Origin::Sitemap);
+                k.foundSource = source;
+            }
+            back = !k.added && k.goneSince != 0;
+        }
+        if (!write())
+            return mergeFailed(m_db.lastError().text());
+        m.update.addBindValue(int(k.foundOrigin));
+        m.update.addBindValue(notNull(m.sources.at(k.foundSource)));
+        m.update.addBindValue(k.foundLastmod ? k.foundLastmod : k.lastmod);
+        // A page listed again after it was reported gone must be announced again.
+        m.update.addBindValue(back ? 1 : 0);
+        m.update.addBindValue(k.id);
+        if (!m.update.exec())
+            return mergeFailed(m.update.lastError().text());
+    }
+    return true;
+}
+
+bool PageStore::finishMerge(const QSet<QString>& readSources, MergeCounts* counts)
+{
+    if (!m_merging)
+        return false;
+    Merging& m = *m_merging;
+    MergeCounts local;
+    std::vector<bool> readWhole(size_t(m.sources.size()), false);
+    for (qsizetype i = 0; i < m.sources.size(); ++i)
+        readWhole[size_t(i)] = readSources.contains(m.sources.at(i));
+    if (!m.writing) {
+        if (!m_db.transaction())
+            return mergeFailed(m_db.lastError().text());
+        m.writing = true;
+    }
+    // The pages found by the reading before and not by this one keep its time as the
+    // last they were seen.
     QSqlQuery unseen(m_db);
     unseen.prepare(QStringLiteral("UPDATE pages SET last_seen = ? WHERE id = ?"));
     QSqlQuery gone(m_db);
     gone.prepare(QStringLiteral("UPDATE pages SET gone_since = ? WHERE id = ?"));
-    const auto failed = [this](QSqlQuery& q) {
-        m_error = q.lastError().text();
-        m_db.rollback();
-        return false;
-    };
-    for (const Found& f : found) {
-        const auto it = known.find(f.url);
-        if (it == known.end()) {
-            insert.addBindValue(host);
-            insert.addBindValue(f.url);
-            insert.addBindValue(int(f.origin));
-            insert.addBindValue(notNull(f.source));
-            insert.addBindValue(f.lastmodMs);
-            insert.addBindValue(nowMs);
-            insert.addBindValue(nowMs);
-            if (!insert.exec())
-                return failed(insert);
-            known.insert(f.url, Known { insert.lastInsertId().toLongLong(), int(f.origin), f.source,
-                                        f.lastmodMs, 0, nowMs, true });
-            ++local.added;
-            continue;
-        }
-        Known& k = *it;
-        if (k.seen)
-            continue;
-        k.seen = true;
-        const qint64 lastmod = f.lastmodMs ? f.lastmodMs : k.lastmod;
-        const bool back = k.goneSince != 0;
-        if (back || lastmod != k.lastmod || int(f.origin) != k.origin || f.source != k.source) {
+    for (const Known& k : m.known) {
+        if (k.seen) {
+            ++local.found;
+            if (k.added) {
+                ++local.added;
+                continue;
+            }
+            if (k.goneSince != 0)
+                ++local.back;
+            const qint64 lastmod = k.foundLastmod ? k.foundLastmod : k.lastmod;
             if (lastmod > k.lastmod && k.lastmod != 0)
                 ++local.updated;
-            if (back)
-                ++local.back;
-            update.addBindValue(int(f.origin));
-            update.addBindValue(notNull(f.source));
-            update.addBindValue(lastmod);
-            update.addBindValue(nowMs);
-            // A page listed again after it was reported gone must be announced again.
-            update.addBindValue(back ? 1 : 0);
-            update.addBindValue(k.id);
-            if (!update.exec())
-                return failed(update);
-        }
-    }
-    for (const Known& k : std::as_const(known)) {
-        if (k.seen)
             continue;
-        unseen.addBindValue(k.lastSeen);
-        unseen.addBindValue(k.id);
-        if (!unseen.exec())
-            return failed(unseen);
-    }
-    if (!readSources.isEmpty()) {
-        for (const Known& k : std::as_const(known)) {
-            if (k.seen || k.goneSince != 0 || k.origin != int(Origin::Sitemap) || !readSources.contains(k.source))
-                continue;
-            gone.addBindValue(nowMs);
-            gone.addBindValue(k.id);
-            if (!gone.exec())
-                return failed(gone);
-            ++local.gone;
         }
+        if (!k.missed) {
+            unseen.addBindValue(m.previousReading);
+            unseen.addBindValue(k.id);
+            if (!unseen.exec())
+                return mergeFailed(unseen.lastError().text());
+        }
+        if (k.goneSince != 0 || k.origin != quint8(Origin::Sitemap) || !readWhole[size_t(k.source)])
+            continue;
+        gone.addBindValue(m.nowMs);
+        gone.addBindValue(k.id);
+        if (!gone.exec())
+            return mergeFailed(gone.lastError().text());
+        ++local.gone;
     }
+    QSqlQuery reading(m_db);
+    reading.prepare(QStringLiteral("INSERT OR REPLACE INTO readings (host, time) VALUES (?, ?)"));
+    reading.addBindValue(m.host);
+    reading.addBindValue(m.nowMs);
+    if (!reading.exec())
+        return mergeFailed(reading.lastError().text());
+    m_merging.reset();
     if (!commit())
         return false;
     if (counts)

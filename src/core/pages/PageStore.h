@@ -5,6 +5,9 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 // The pages of the sites and what was sent about each: a SQLite file in DATEN beside the
 // service database, with its own schema. The update manager replaces the service
 // database only; this file is never part of an update. Every change runs in one
@@ -69,6 +72,7 @@ public:
         int updated = 0; // a newer lastmod
         int gone = 0;
         int back = 0; // gone before, listed again
+        int found = 0; // different pages the reading found
     };
 
     PageStore();
@@ -87,8 +91,19 @@ public:
 
     // The known pages of host, by address. Without texts, source, fingerprint, ETag,
     // Last-Modified and the last message stay empty: enough to choose what to send, and
-    // quicker for a large site.
-    QList<Page> pages(const QString& host, bool withTexts = true) const;
+    // quicker for a large site. keep, when given, sees each page before its address is
+    // read and says whether it is taken: choosing a few pages of a large site then holds
+    // those few only.
+    // rows narrows what is read before keep sees it.
+    enum class Rows {
+        All,
+        Unsettled, // all but the pages sent with success and neither changed nor gone since
+        LastFailed // the pages whose last submission failed
+    };
+    QList<Page> pages(const QString& host, bool withTexts = true,
+                      const std::function<bool(const Page&)>& keep = {}, Rows rows = Rows::All) const;
+    // Whether the store knows a page of host that a reading found, beyond its address.
+    bool hasFoundPages(const QString& host) const;
     // Every submission of one page, oldest first.
     QList<Submission> history(qint64 pageId) const;
 
@@ -97,6 +112,15 @@ public:
     // (nothing changed) on a failure.
     bool merge(const QString& host, const QList<Found>& found, const QSet<QString>& readSources,
                qint64 nowMs, MergeCounts* counts = nullptr);
+
+    // The same in parts, so that a large reading is taken one document at a time:
+    // beginMerge, addFound as often as needed, then finishMerge; cancelMerge (or a
+    // failure of any step) leaves the store as it was. A page may come more than once:
+    // its newest lastmod counts, and a sitemap that names it wins over a feed or list.
+    bool beginMerge(const QString& host, qint64 nowMs);
+    bool addFound(const QList<Found>& found);
+    bool finishMerge(const QSet<QString>& readSources, MergeCounts* counts = nullptr);
+    void cancelMerge();
 
     // Records one submission of the pages ids of host.
     bool recordSubmission(const QList<qint64>& pageIds, const Submission& submission);
@@ -112,6 +136,12 @@ public:
 private:
     bool createSchema();
     bool commit();
+    bool mergeFailed(const QString& error);
+    // When host was last read; 0: never.
+    qint64 readingTime(const QString& host) const;
+
+    struct Merging;
+    std::unique_ptr<Merging> m_merging; // between beginMerge and finishMerge
 
     QSqlDatabase m_db;
     QString m_connection;

@@ -156,13 +156,19 @@ QString SiteReader::hostOf(const QString& url)
     qsizetype end = start + 3;
     while (end < url.size() && url.at(end) != u'/' && url.at(end) != u'?' && url.at(end) != u'#')
         ++end;
+    // The pages of a document mostly share one: it is compared before it is copied.
+    if (!m_lastAuthority.isNull() && QStringView(url).left(end) == m_lastAuthority)
+        return m_lastHost;
     const QString authority = url.left(end);
+    m_lastAuthority = authority;
     const auto it = m_hosts.constFind(authority);
-    if (it != m_hosts.constEnd())
-        return *it;
-    const QString host = IndexNowKeys::hostOf(authority);
-    m_hosts.insert(authority, host);
-    return host;
+    if (it != m_hosts.constEnd()) {
+        m_lastHost = *it;
+        return m_lastHost;
+    }
+    m_lastHost = IndexNowKeys::hostOf(authority);
+    m_hosts.insert(authority, m_lastHost);
+    return m_lastHost;
 }
 
 void SiteReader::takeAddress(const QString& url, PageStore::Origin origin, const QString& source,
@@ -172,6 +178,11 @@ void SiteReader::takeAddress(const QString& url, PageStore::Origin origin, const
         ++result.skipped;
         if (result.skippedExamples.size() < kSkippedExamples && !result.skippedExamples.contains(url))
             result.skippedExamples.append(url);
+        return;
+    }
+    if (m_sink) {
+        // The store that takes them joins a page named twice.
+        result.pages.append(PageStore::Found { url, origin, source, lastmodMs });
         return;
     }
     const auto it = m_index.constFind(url);
@@ -266,7 +277,27 @@ bool SiteReader::readDocument(const QString& where, const Options& options, cons
         takeAddress(entry.url, origin, where, entry.lastmodMs, host, result);
     if (origin == PageStore::Origin::Sitemap)
         result.sitemapsRead.insert(where);
-    return true;
+    return flush(result);
+}
+
+bool SiteReader::flush(Result& result)
+{
+    if (!m_sink || result.pages.isEmpty())
+        return true;
+    QString error;
+    const bool taken = (*m_sink)(result.pages, &error);
+    result.pages.clear();
+    if (!taken)
+        result.error = error.isEmpty() ? Tr::tr("Cancelled.") : error;
+    return taken;
+}
+
+SiteReader::Result SiteReader::read(const Options& options, const Sink& sink)
+{
+    m_sink = &sink;
+    Result result = read(options);
+    m_sink = nullptr;
+    return result;
 }
 
 SiteReader::Result SiteReader::read(const Options& options)
@@ -310,6 +341,8 @@ SiteReader::Result SiteReader::read(const Options& options)
                 result.notes.append(Tr::tr("No sitemap found: robots.txt names none and %1 does not "
                                            "exist.")
                                         .arg(fallback));
+                if (!flush(result))
+                    result.pages.clear();
                 return result;
             }
             sitemaps.append(fallback);
@@ -343,5 +376,7 @@ SiteReader::Result SiteReader::read(const Options& options)
         for (const PageDocument::Entry& entry : document.entries)
             takeAddress(entry.url, PageStore::Origin::List, name, entry.lastmodMs, host, result);
     }
+    if (!flush(result))
+        result.pages.clear();
     return result;
 }

@@ -61,6 +61,12 @@ public:
 
     Result read(const Options& options);
 
+    // Pages handed on as each document is read, in place of Result::pages: a large site
+    // is then never held whole. A page may come more than once; false stops the reading
+    // (which then fails with the text the sink set).
+    using Sink = std::function<bool(const QList<PageStore::Found>& pages, QString* error)>;
+    Result read(const Options& options, const Sink& sink);
+
     // Called before each document is fetched or read.
     void setProgressCallback(std::function<void(const QString& document)> callback)
     {
@@ -84,9 +90,13 @@ private:
                      qint64 lastmodMs, const QString& host, Result& result);
 
     QString hostOf(const QString& url);
+    // Hands the pages found so far to the sink; false when it refuses them.
+    bool flush(Result& result);
 
     Fetch m_fetch;
     QHash<QString, QString> m_hosts; // host of each scheme and authority seen
+    QString m_lastAuthority;
+    QString m_lastHost;
     std::function<void(const QString&)> m_progress;
     std::atomic<bool> m_cancelled { false };
     std::mutex m_currentMutex;
@@ -94,4 +104,5 @@ private:
     QSet<QString> m_read;
     QHash<QString, qsizetype> m_index;
     int m_documents = 0;
+    const Sink* m_sink = nullptr; // during read()
 };

@@ -66,6 +66,9 @@ private Q_SLOTS:
     void lifeOfPages();
     void states_data();
     void states();
+    void choiceFromStore_data() { states_data(); }
+    void choiceFromStore();
+    void mergeInParts();
     void otherHostsApart();
     void gonePagesOnlyFromReadSitemaps();
     void contentFingerprint();
@@ -280,6 +283,128 @@ void TestPageStore::refusesForeignFile()
 
 // A commit that fails (here: another connection holds the write lock) leaves the pages
 // as they were and says so.
+// Choosing straight from the store (which lets SQLite pass over settled pages) picks
+// what choosing from the full list picks, for a page in each state.
+void TestPageStore::choiceFromStore()
+{
+    QFETCH(qint64, lastmod);
+    QFETCH(qint64, goneSince);
+    QFETCH(qint64, lastSuccess);
+    QFETCH(qint64, lastAttempt);
+    QFETCH(qint64, lastmodAtSuccess);
+    QFETCH(qint64, lastmodAtAttempt);
+    QFETCH(int, outcome);
+    QFETCH(int, state);
+    QFETCH(bool, sent);
+    TestFolder folder;
+    const QString path = folder.filePath(QStringLiteral("pages.db"));
+    {
+        PageStore store;
+        QVERIFY(store.openFile(path));
+        QVERIFY(store.merge(kHost, { sitemapPage("/p", lastmod) }, sitemapRead(), 1, nullptr));
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("setter"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("UPDATE pages SET gone_since = ?, last_success = ?, last_attempt = ?,"
+                                 " success_lastmod = ?, attempt_lastmod = ?, last_outcome = ?"));
+        for (const qint64 value : { goneSince, lastSuccess, lastAttempt, lastmodAtSuccess, lastmodAtAttempt })
+            q.addBindValue(value);
+        q.addBindValue(outcome);
+        QVERIFY(q.exec());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("setter"));
+    PageStore store;
+    QVERIFY(store.openFile(path));
+    const QList<PageStore::Page> all = store.pages(kHost, false);
+    QCOMPARE(all.size(), 1);
+    QCOMPARE(int(StateOf(all.at(0))), state);
+    for (const auto choice : { PageSubmission::Choice::Changed, PageSubmission::Choice::All, PageSubmission::Choice::Failed }) {
+        const QList<PageStore::Page> fromList = PageSubmission::Choose(all, choice);
+        const QList<PageStore::Page> fromStore = PageSubmission::Choose(store, kHost, choice);
+        QCOMPARE(ids(fromStore), ids(fromList));
+        QCOMPARE(paths(fromStore), paths(fromList));
+    }
+    QCOMPARE(PageSubmission::Choose(store, kHost, PageSubmission::Choice::Changed).size(), sent ? 1 : 0);
+}
+
+// A reading taken one document at a time: a page named in several documents counts
+// once, with its newest lastmod, and a sitemap wins over a feed; a cancelled merge
+// leaves the store as it was; a page keeps the time of the last reading that found it.
+void TestPageStore::mergeInParts()
+{
+    TestFolder folder;
+    PageStore store;
+    QVERIFY(store.openFile(folder.filePath(QStringLiteral("pages.db"))));
+    const QString feed = QStringLiteral("https://example.com/feed.xml");
+    const auto fromFeed = [&feed](const QString& path, qint64 lastmod) {
+        return PageStore::Found { QStringLiteral("https://example.com") + path, PageStore::Origin::Feed, feed, lastmod };
+    };
+
+    PageStore::MergeCounts counts;
+    QVERIFY(store.beginMerge(kHost, 1000));
+    QVERIFY(store.addFound({ fromFeed("/a", 100), sitemapPage("/b", 100) }));
+    QVERIFY(store.addFound({ sitemapPage("/a", 300), sitemapPage("/b", 50), fromFeed("/b", 400) }));
+    QVERIFY(store.finishMerge(sitemapRead(), &counts));
+    QCOMPARE(counts.found, 2);
+    QCOMPARE(counts.added, 2);
+    QList<PageStore::Page> pages = store.pages(kHost);
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(int(byUrl(pages, "/a").origin), int(PageStore::Origin::Sitemap));
+    QCOMPARE(byUrl(pages, "/a").source, QStringLiteral("https://example.com/sitemap.xml"));
+    QCOMPARE(byUrl(pages, "/a").lastmodMs, qint64(300));
+    QCOMPARE(int(byUrl(pages, "/b").origin), int(PageStore::Origin::Sitemap));
+    QCOMPARE(byUrl(pages, "/b").lastmodMs, qint64(400));
+
+    // Known pages named twice: the newest lastmod counts once.
+    QVERIFY(store.beginMerge(kHost, 2000));
+    QVERIFY(store.addFound({ sitemapPage("/a", 500), sitemapPage("/b", 400) }));
+    QVERIFY(store.addFound({ sitemapPage("/a", 200), fromFeed("/c", 0) }));
+    QVERIFY(store.finishMerge(sitemapRead(), &counts));
+    QCOMPARE(counts.found, 3);
+    QCOMPARE(counts.added, 1);
+    QCOMPARE(counts.updated, 1);
+    QCOMPARE(counts.gone, 0);
+    pages = store.pages(kHost);
+    QCOMPARE(byUrl(pages, "/a").lastmodMs, qint64(500));
+    QCOMPARE(byUrl(pages, "/b").lastmodMs, qint64(400));
+
+    // Cancelled after new and changed pages were taken: nothing of it stays.
+    QVERIFY(store.beginMerge(kHost, 3000));
+    QVERIFY(store.addFound({ sitemapPage("/a", 900), sitemapPage("/d", 900) }));
+    store.cancelMerge();
+    pages = store.pages(kHost);
+    QCOMPARE(paths(pages), (QStringList { "/a", "/b", "/c" }));
+    QCOMPARE(byUrl(pages, "/a").lastmodMs, qint64(500));
+    QCOMPARE(byUrl(pages, "/a").lastSeenMs, qint64(2000));
+    QVERIFY(!store.addFound({ sitemapPage("/e") })); // no merge under way
+
+    // /b left the sitemap (gone), /c left the feed (not gone); both keep 2000 as the
+    // last time they were seen, also after another reading that misses them.
+    for (const qint64 now : { qint64(4000), qint64(5000) }) {
+        QVERIFY(store.beginMerge(kHost, now));
+        QVERIFY(store.addFound({ sitemapPage("/a", 500) }));
+        QVERIFY(store.finishMerge(sitemapRead(), &counts));
+        QCOMPARE(counts.gone, now == 4000 ? 1 : 0);
+        pages = store.pages(kHost);
+        QCOMPARE(byUrl(pages, "/a").lastSeenMs, now);
+        QCOMPARE(byUrl(pages, "/b").lastSeenMs, qint64(2000));
+        QCOMPARE(byUrl(pages, "/c").lastSeenMs, qint64(2000));
+        QCOMPARE(byUrl(pages, "/b").goneSinceMs, qint64(4000));
+        QCOMPARE(byUrl(pages, "/c").goneSinceMs, qint64(0));
+    }
+    // Found again: back, and seen now.
+    QVERIFY(store.merge(kHost, { sitemapPage("/a", 500), sitemapPage("/b", 400) }, sitemapRead(), 6000, &counts));
+    QCOMPARE(counts.back, 1);
+    pages = store.pages(kHost);
+    QCOMPARE(byUrl(pages, "/b").lastSeenMs, qint64(6000));
+    QCOMPARE(byUrl(pages, "/b").goneSinceMs, qint64(0));
+    QCOMPARE(byUrl(pages, "/c").lastSeenMs, qint64(2000));
+}
+
 void TestPageStore::failedCommitChangesNothing()
 {
     TestFolder folder;
