@@ -17,6 +17,14 @@ QAtomicInt g_connections;
 
 constexpr int kBusyTimeoutMs = 10000;
 
+// The pages a choice of what to send may take: all but those StateOf() calls unchanged,
+// and those whose last submission failed. Each has a partial index, so that choosing
+// from a large site visits these few rows only; a query uses the index when its
+// condition is written exactly so.
+#define SENDORA_UNSETTLED "NOT (gone_since = 0 AND last_success <> 0 AND last_attempt <= last_success" \
+                          " AND content_changed = 0 AND lastmod <= success_lastmod)"
+#define SENDORA_LAST_FAILED "last_attempt > last_success"
+
 const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS pages ("
     " id INTEGER PRIMARY KEY,"
@@ -56,6 +64,8 @@ const char* const kSchema[] = {
     " message TEXT NOT NULL,"
     " outcome INTEGER NOT NULL)",
     "CREATE INDEX IF NOT EXISTS submissions_page ON submissions (page, time)",
+    "CREATE INDEX IF NOT EXISTS pages_unsettled ON pages (host) WHERE " SENDORA_UNSETTLED,
+    "CREATE INDEX IF NOT EXISTS pages_last_failed ON pages (host) WHERE " SENDORA_LAST_FAILED,
     "CREATE TABLE IF NOT EXISTS readings ("
     " host TEXT PRIMARY KEY,"
     " time INTEGER NOT NULL)",
@@ -241,17 +251,23 @@ QList<PageStore::Page> PageStore::pages(const QString& host, bool withTexts,
     QList<Page> result;
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    // The rows StateOf() calls unchanged, and those whose last submission succeeded, as
-    // SQLite can pass them over without handing each one up.
     QString narrow;
     if (rows == Rows::Unsettled)
-        narrow = QStringLiteral(" AND NOT (gone_since = 0 AND last_success <> 0 AND last_attempt <= last_success"
-                                " AND content_changed = 0 AND lastmod <= success_lastmod)");
+        narrow = QStringLiteral(" INDEXED BY pages_unsettled WHERE host = ? AND " SENDORA_UNSETTLED);
     else if (rows == Rows::LastFailed)
-        narrow = QStringLiteral(" AND last_attempt > last_success");
+        narrow = QStringLiteral(" INDEXED BY pages_last_failed WHERE host = ? AND " SENDORA_LAST_FAILED);
+    else
+        narrow = QStringLiteral(" WHERE host = ?");
+    // Room for every row at once: a list of many pages that grows step by step holds
+    // its old and new storage together for a moment.
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM pages%1").arg(narrow));
+    q.addBindValue(host);
+    if (q.exec() && q.next())
+        result.reserve(q.value(0).toLongLong());
+    q.finish();
     q.prepare(QStringLiteral("SELECT id, url, origin, lastmod, content_changed, first_seen, last_seen, gone_since,"
                              " last_success, last_attempt, last_status, last_outcome, attempt_lastmod,"
-                             " success_lastmod%1 FROM pages WHERE host = ?%2 ORDER BY url")
+                             " success_lastmod%1 FROM pages%2 ORDER BY url")
                   .arg(withTexts ? QStringLiteral(", source, fingerprint, etag, last_modified, last_message")
                                  : QString(),
                        narrow));
