@@ -107,7 +107,7 @@ struct Known
 {
     qint64 id = 0;
     qint64 lastmod = 0;
-    qint64 goneSince = 0;
+    bool gone = false;
     bool missed = false; // not found by the latest reading before this one
     qint64 foundLastmod = 0; // the newest lastmod the reading gave; 0: none
     int source = 0; // index into the texts of the sources
@@ -395,7 +395,10 @@ bool PageStore::beginMerge(const QString& host, qint64 nowMs)
     merging->known.reserve(size_t(count));
     merging->byUrl.reserve(count);
     merging->previousReading = readingTime(host);
-    q.prepare(QStringLiteral("SELECT url, id, origin, source, lastmod, gone_since, last_seen <> 0 FROM pages WHERE host = ?"));
+    // The address as the bytes stored and the flags in one number: a large site is
+    // loaded with few values a row.
+    q.prepare(QStringLiteral("SELECT CAST(url AS BLOB), id, lastmod, source,"
+                             " origin * 4 + (gone_since <> 0) * 2 + (last_seen <> 0) FROM pages WHERE host = ?"));
     q.addBindValue(host);
     if (!q.exec()) {
         m_error = q.lastError().text();
@@ -404,12 +407,13 @@ bool PageStore::beginMerge(const QString& host, qint64 nowMs)
     while (q.next()) {
         Known k;
         k.id = q.value(1).toLongLong();
-        k.origin = quint8(q.value(2).toInt());
+        k.lastmod = q.value(2).toLongLong();
         k.source = merging->sourceOf(q.value(3).toString());
-        k.lastmod = q.value(4).toLongLong();
-        k.goneSince = q.value(5).toLongLong();
-        k.missed = q.value(6).toBool();
-        merging->byUrl.insert(merging->urls.add(q.value(0).toString().toUtf8()), qint32(merging->known.size()));
+        const qint64 packed = q.value(4).toLongLong();
+        k.origin = quint8((packed >> 2) & 3);
+        k.gone = (packed & 2) != 0;
+        k.missed = (packed & 1) != 0;
+        merging->byUrl.insert(merging->urls.add(q.value(0).toByteArray()), qint32(merging->known.size()));
         merging->known.push_back(k);
     }
     if (q.lastError().isValid()) {
@@ -476,7 +480,7 @@ bool PageStore::addFound(const QList<Found>& found)
             k.foundOrigin = quint8(f.origin);
             k.foundSource = source;
             const qint64 lastmod = f.lastmodMs ? f.lastmodMs : k.lastmod;
-            back = k.goneSince != 0;
+            back = k.gone;
             if (!back && !k.missed && lastmod == k.lastmod && k.foundOrigin == k.origin && source == k.source)
                 continue;
         } else {
@@ -489,7 +493,7 @@ bool PageStore::addFound(const QList<Found>& found)
                 k.foundOrigin = quint8(Origin::Sitemap);
                 k.foundSource = source;
             }
-            back = !k.added && k.goneSince != 0;
+            back = !k.added && k.gone;
         }
         if (!write())
             return mergeFailed(m_db.lastError().text());
@@ -532,7 +536,7 @@ bool PageStore::finishMerge(const QSet<QString>& readSources, MergeCounts* count
                 ++local.added;
                 continue;
             }
-            if (k.goneSince != 0)
+            if (k.gone)
                 ++local.back;
             const qint64 lastmod = k.foundLastmod ? k.foundLastmod : k.lastmod;
             if (lastmod > k.lastmod && k.lastmod != 0)
@@ -545,7 +549,7 @@ bool PageStore::finishMerge(const QSet<QString>& readSources, MergeCounts* count
             if (!unseen.exec())
                 return mergeFailed(unseen.lastError().text());
         }
-        if (k.goneSince != 0 || k.origin != quint8(Origin::Sitemap) || !readWhole[size_t(k.source)])
+        if (k.gone || k.origin != quint8(Origin::Sitemap) || !readWhole[size_t(k.source)])
             continue;
         gone.addBindValue(m.nowMs);
         gone.addBindValue(k.id);
