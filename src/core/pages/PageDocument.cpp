@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
-#include <QStringDecoder>
 #include <QTimeZone>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -33,10 +32,9 @@ QString tooManyText(const QString& name)
 
 bool isValidUtf8(const QByteArray& bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    Q_UNUSED(text);
-    return !decoder.hasError();
+    // Checked in place: decoding a large sitemap only to look at the errors doubles the
+    // memory it takes.
+    return QByteArrayView(bytes).isValidUtf8();
 }
 
 // The encoding an XML declaration names, lower case; empty when it names none.
