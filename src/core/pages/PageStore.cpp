@@ -1,11 +1,14 @@
 #include "core/pages/PageStore.h"
 
 #include <QAtomicInt>
+#include <QByteArrayView>
 #include <QDir>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <xxhash.h>
 
 #include <cstring>
 #include <memory>
@@ -69,6 +72,22 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS readings ("
     " host TEXT PRIMARY KEY,"
     " time INTEGER NOT NULL)",
+    // What a reading compares with, per host in one row: the pages' address keys and
+    // the columns a reading changes, so that a large site is loaded in one value instead
+    // of a row a page. The triggers drop a host's row whenever any of those columns
+    // changes by any other way than a reading that writes the row anew, so that it can
+    // never disagree with the pages; a missing row is built from the pages.
+    "CREATE TABLE IF NOT EXISTS lookups ("
+    " host TEXT PRIMARY KEY,"
+    " sources BLOB NOT NULL,"
+    " data BLOB NOT NULL)",
+    "CREATE TRIGGER IF NOT EXISTS lookups_insert AFTER INSERT ON pages"
+    " BEGIN DELETE FROM lookups WHERE host = NEW.host; END",
+    "CREATE TRIGGER IF NOT EXISTS lookups_update"
+    " AFTER UPDATE OF host, url, origin, source, lastmod, last_seen, gone_since ON pages"
+    " BEGIN DELETE FROM lookups WHERE host = OLD.host OR host = NEW.host; END",
+    "CREATE TRIGGER IF NOT EXISTS lookups_delete AFTER DELETE ON pages"
+    " BEGIN DELETE FROM lookups WHERE host = OLD.host; END",
 };
 
 // A null QString would be bound as NULL, which the text columns refuse.
@@ -77,45 +96,64 @@ QString notNull(const QString& text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-// Texts kept in blocks that never move, so that views of them stay valid while more
-// are added: the addresses of a large site, without one allocation each.
-class TextBlocks
+// A page address as the lookup knows it: 128 bits of XXH3, stable across machines and
+// versions of the library, so that the keys may be stored.
+struct Key
 {
-public:
-    QByteArrayView add(QByteArrayView text)
-    {
-        if (m_used + text.size() > m_size) {
-            m_size = std::max<qsizetype>(kBlock, text.size());
-            m_blocks.push_back(std::make_unique<char[]>(size_t(m_size)));
-            m_used = 0;
-        }
-        char* at = m_blocks.back().get() + m_used;
-        std::memcpy(at, text.data(), size_t(text.size()));
-        m_used += text.size();
-        return QByteArrayView(at, text.size());
-    }
-
-private:
-    static constexpr qsizetype kBlock = 1024 * 1024;
-    std::vector<std::unique_ptr<char[]>> m_blocks;
-    qsizetype m_size = 0;
-    qsizetype m_used = 0;
+    quint64 low = 0;
+    quint64 high = 0;
+    bool operator==(const Key&) const = default;
 };
+
+Key keyOf(QByteArrayView url)
+{
+    const XXH128_hash_t hash = XXH3_128bits(url.data(), size_t(url.size()));
+    return Key { hash.low64, hash.high64 };
+}
+
+// One page in the stored lookup. Written and read as it lies in memory; the header says
+// whose byte order and layout it is, and a row of another is built anew.
+struct Stored
+{
+    quint64 keyLow;
+    quint64 keyHigh;
+    qint64 id;
+    qint64 lastmod;
+    qint32 source;
+    quint8 origin;
+    quint8 flags;
+    quint8 unused[2];
+};
+static_assert(sizeof(Stored) == 40);
+constexpr quint8 kStoredGone = 1;
+constexpr quint8 kStoredMissed = 2; // not found by the latest reading
+
+struct StoredHeader
+{
+    char magic[8];
+    quint32 byteOrder;
+    quint32 recordSize;
+    quint64 count;
+};
+static_assert(sizeof(StoredHeader) == 24);
+constexpr char kStoredMagic[8] = { 'S', 'D', 'P', 'A', 'G', 'E', 'S', '1' };
+constexpr quint32 kByteOrder = 0x01020304;
 
 // A page of the host as the store knows it, and what the reading found of it so far.
 struct Known
 {
+    Key key;
     qint64 id = 0;
     qint64 lastmod = 0;
-    bool gone = false;
-    bool missed = false; // not found by the latest reading before this one
     qint64 foundLastmod = 0; // the newest lastmod the reading gave; 0: none
-    int source = 0; // index into the texts of the sources
-    int foundSource = 0;
+    qint32 source = 0; // index into the texts of the sources
+    qint32 foundSource = 0;
+    qint32 added = -1; // new in this reading: its address in Merging::newUrls
     quint8 origin = 0;
     quint8 foundOrigin = 0;
+    bool gone = false;
+    bool missed = false; // not found by the latest reading before this one
     bool seen = false;
-    bool added = false; // new in this reading
 };
 
 } // namespace
@@ -125,34 +163,95 @@ struct PageStore::Merging
     QString host;
     qint64 nowMs = 0;
     qint64 previousReading = 0;
-    bool writing = false; // the transaction is open
+    bool lookupValid = false; // the stored lookup row agrees with the pages
     std::vector<Known> known;
-    QHash<QByteArrayView, qint32> byUrl; // index into known
-    TextBlocks urls;
+    // Open addressing over known, by key: a slot holds an index or -1.
+    std::vector<qint32> table;
+    size_t mask = 0;
+    // The addresses of new pages, one after the other.
+    QByteArray newUrls;
+    std::vector<std::pair<qsizetype, qsizetype>> newSpans;
     QStringList sources;
     QHash<QString, int> sourceIndex;
-    // The source of the last page, looked up once for the many pages of a document; the
-    // copy keeps its text alive, so that no other text can come at its place.
-    QString lastSourceText;
-    int lastSource = -1;
-    QSqlQuery insert;
-    QSqlQuery update;
 
     int sourceOf(const QString& source)
     {
-        if (lastSource >= 0 && source.constData() == lastSourceText.constData()
-            && source.size() == lastSourceText.size())
-            return lastSource;
         auto it = sourceIndex.constFind(source);
         if (it == sourceIndex.constEnd()) {
             it = sourceIndex.insert(source, int(sources.size()));
             sources.append(source);
         }
-        lastSourceText = source;
-        lastSource = *it;
-        return lastSource;
+        return *it;
+    }
+
+    qint32 find(const Key& key) const
+    {
+        for (size_t slot = size_t(key.low) & mask;; slot = (slot + 1) & mask) {
+            const qint32 at = table[slot];
+            if (at < 0 || known[size_t(at)].key == key)
+                return at;
+        }
+    }
+
+    // Room for at least count pages with the table at most half full.
+    void reserve(size_t count)
+    {
+        size_t size = 1024;
+        while (size < count * 2)
+            size *= 2;
+        if (size <= table.size())
+            return;
+        table.assign(size, -1);
+        mask = size - 1;
+        for (size_t i = 0; i < known.size(); ++i)
+            place(known[i].key, qint32(i));
+    }
+
+    void add(Known k)
+    {
+        if ((known.size() + 1) * 2 > table.size())
+            reserve(known.size() + 1);
+        place(k.key, qint32(known.size()));
+        known.push_back(k);
+    }
+
+private:
+    void place(const Key& key, qint32 index)
+    {
+        size_t slot = size_t(key.low) & mask;
+        while (table[slot] >= 0)
+            slot = (slot + 1) & mask;
+        table[slot] = index;
     }
 };
+
+int PageStore::FoundBatch::sourceIndex(const QString& source)
+{
+    // The pages of a document share its source.
+    if (m_lastSource >= 0 && m_sources.at(m_lastSource) == source)
+        return m_lastSource;
+    qsizetype at = m_sources.indexOf(source);
+    if (at < 0) {
+        at = m_sources.size();
+        m_sources.append(source);
+    }
+    m_lastSource = int(at);
+    return m_lastSource;
+}
+
+void PageStore::FoundBatch::add(QByteArrayView url, Origin origin, int source, qint64 lastmodMs)
+{
+    m_items.push_back(Item { m_urls.size(), url.size(), lastmodMs, source, origin });
+    m_urls.append(url);
+}
+
+void PageStore::FoundBatch::clear()
+{
+    m_urls.clear();
+    m_items.clear();
+    m_sources.clear();
+    m_lastSource = -1;
+}
 
 PageStore::PageStore()
     : m_connection(QStringLiteral("pages-%1").arg(g_connections.fetchAndAddRelaxed(1)))
@@ -368,12 +467,94 @@ bool PageStore::mergeFailed(const QString& error)
 
 void PageStore::cancelMerge()
 {
-    if (!m_merging)
-        return;
-    const bool writing = m_merging->writing;
     m_merging.reset();
-    if (writing)
-        m_db.rollback();
+}
+
+bool PageStore::loadLookup(Merging& m)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT sources, data FROM lookups WHERE host = ?"));
+    q.addBindValue(m.host);
+    if (!q.exec()) {
+        m_error = q.lastError().text();
+        return false;
+    }
+    if (!q.next())
+        return true; // none yet: built from the pages
+    const QByteArray sources = q.value(0).toByteArray();
+    const QByteArray data = q.value(1).toByteArray();
+    StoredHeader header {};
+    if (data.size() < qsizetype(sizeof header))
+        return true;
+    std::memcpy(&header, data.constData(), sizeof header);
+    if (std::memcmp(header.magic, kStoredMagic, sizeof header.magic) != 0 || header.byteOrder != kByteOrder
+        || header.recordSize != sizeof(Stored)
+        || quint64(data.size() - qsizetype(sizeof header)) != header.count * sizeof(Stored))
+        return true;
+    const QList<QByteArray> names = sources.isEmpty() ? QList<QByteArray>() : sources.split('\0');
+    for (const QByteArray& name : names)
+        m.sourceOf(QString::fromUtf8(name));
+    m.known.reserve(size_t(header.count));
+    const char* at = data.constData() + sizeof header;
+    for (quint64 i = 0; i < header.count; ++i, at += sizeof(Stored)) {
+        Stored stored;
+        std::memcpy(&stored, at, sizeof stored);
+        if (stored.source < 0 || stored.source >= m.sources.size()) {
+            m.known.clear();
+            return true;
+        }
+        Known k;
+        k.key = Key { stored.keyLow, stored.keyHigh };
+        k.id = stored.id;
+        k.lastmod = stored.lastmod;
+        k.source = stored.source;
+        k.origin = stored.origin;
+        k.gone = (stored.flags & kStoredGone) != 0;
+        k.missed = (stored.flags & kStoredMissed) != 0;
+        m.known.push_back(k);
+    }
+    m.lookupValid = true;
+    return true;
+}
+
+bool PageStore::loadPages(Merging& m)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    // The address as the bytes stored and the flags in one number: a large site is
+    // loaded with few values a row.
+    q.prepare(QStringLiteral("SELECT CAST(url AS BLOB), id, lastmod, source,"
+                             " origin * 4 + (gone_since <> 0) * 2 + (last_seen <> 0) FROM pages WHERE host = ?"));
+    q.addBindValue(m.host);
+    if (!q.exec()) {
+        m_error = q.lastError().text();
+        return false;
+    }
+    QString lastSourceText;
+    int lastSource = -1;
+    while (q.next()) {
+        Known k;
+        k.key = keyOf(q.value(0).toByteArray());
+        k.id = q.value(1).toLongLong();
+        k.lastmod = q.value(2).toLongLong();
+        const QString source = q.value(3).toString();
+        if (lastSource < 0 || source != lastSourceText) {
+            lastSource = m.sourceOf(source);
+            lastSourceText = source;
+        }
+        k.source = lastSource;
+        const qint64 packed = q.value(4).toLongLong();
+        k.origin = quint8((packed >> 2) & 3);
+        k.gone = (packed & 2) != 0;
+        k.missed = (packed & 1) != 0;
+        m.known.push_back(k);
+    }
+    if (q.lastError().isValid()) {
+        m_error = q.lastError().text();
+        return false;
+    }
+    return true;
 }
 
 bool PageStore::beginMerge(const QString& host, qint64 nowMs)
@@ -383,128 +564,72 @@ bool PageStore::beginMerge(const QString& host, qint64 nowMs)
     auto merging = std::make_unique<Merging>();
     merging->host = host;
     merging->nowMs = nowMs;
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM pages WHERE host = ?"));
-    q.addBindValue(host);
-    if (!q.exec() || !q.next()) {
-        m_error = q.lastError().text();
-        return false;
-    }
-    const qsizetype count = q.value(0).toLongLong();
-    merging->known.reserve(size_t(count));
-    merging->byUrl.reserve(count);
     merging->previousReading = readingTime(host);
-    // The address as the bytes stored and the flags in one number: a large site is
-    // loaded with few values a row.
-    q.prepare(QStringLiteral("SELECT CAST(url AS BLOB), id, lastmod, source,"
-                             " origin * 4 + (gone_since <> 0) * 2 + (last_seen <> 0) FROM pages WHERE host = ?"));
-    q.addBindValue(host);
-    if (!q.exec()) {
-        m_error = q.lastError().text();
+    if (!loadLookup(*merging))
         return false;
+    if (!merging->lookupValid) {
+        merging->known.clear();
+        merging->sources.clear();
+        merging->sourceIndex.clear();
+        if (!loadPages(*merging))
+            return false;
     }
-    while (q.next()) {
-        Known k;
-        k.id = q.value(1).toLongLong();
-        k.lastmod = q.value(2).toLongLong();
-        k.source = merging->sourceOf(q.value(3).toString());
-        const qint64 packed = q.value(4).toLongLong();
-        k.origin = quint8((packed >> 2) & 3);
-        k.gone = (packed & 2) != 0;
-        k.missed = (packed & 1) != 0;
-        merging->byUrl.insert(merging->urls.add(q.value(0).toByteArray()), qint32(merging->known.size()));
-        merging->known.push_back(k);
-    }
-    if (q.lastError().isValid()) {
-        m_error = q.lastError().text();
-        return false;
-    }
-    merging->insert = QSqlQuery(m_db);
-    merging->update = QSqlQuery(m_db);
+    merging->reserve(merging->known.size());
     m_merging = std::move(merging);
     return true;
 }
 
 bool PageStore::addFound(const QList<Found>& found)
 {
+    FoundBatch batch;
+    for (const Found& f : found)
+        batch.add(f.url.toUtf8(), f.origin, batch.sourceIndex(f.source), f.lastmodMs);
+    return addFound(batch);
+}
+
+bool PageStore::addFound(const FoundBatch& found)
+{
     if (!m_merging)
         return false;
     Merging& m = *m_merging;
-    const auto write = [this, &m]() {
-        // The transaction opens with the first change: a reading that finds nothing new
-        // locks the file only for the moment it takes to finish.
-        if (m.writing)
-            return true;
-        if (!m_db.transaction())
-            return false;
-        m.writing = true;
-        m.insert.prepare(QStringLiteral("INSERT INTO pages (host, url, origin, source, lastmod, first_seen, last_seen)"
-                                        " VALUES (?, ?, ?, ?, ?, ?, 0)"));
-        m.update.prepare(QStringLiteral("UPDATE pages SET origin = ?, source = ?, lastmod = ?, last_seen = 0,"
-                                        " gone_since = 0, content_changed = content_changed OR ? WHERE id = ?"));
-        return true;
-    };
-    for (const Found& f : found) {
-        const QByteArray url = f.url.toUtf8();
-        const int source = m.sourceOf(f.source);
-        const auto it = m.byUrl.constFind(QByteArrayView(url));
-        if (it == m.byUrl.constEnd()) {
-            if (!write())
-                return mergeFailed(m_db.lastError().text());
-            m.insert.addBindValue(m.host);
-            m.insert.addBindValue(f.url);
-            m.insert.addBindValue(int(f.origin));
-            m.insert.addBindValue(notNull(f.source));
-            m.insert.addBindValue(f.lastmodMs);
-            m.insert.addBindValue(m.nowMs);
-            if (!m.insert.exec())
-                return mergeFailed(m.insert.lastError().text());
+    std::vector<int> sources;
+    sources.reserve(size_t(found.sources().size()));
+    for (const QString& source : found.sources())
+        sources.push_back(m.sourceOf(source));
+    m.reserve(m.known.size() + found.items().size());
+    for (const FoundBatch::Item& f : found.items()) {
+        const QByteArrayView url = found.url(f);
+        const Key key = keyOf(url);
+        const int source = sources[size_t(f.source)];
+        const quint8 origin = quint8(f.origin);
+        const qint32 at = m.find(key);
+        if (at < 0) {
             Known k;
-            k.id = m.insert.lastInsertId().toLongLong();
-            k.lastmod = f.lastmodMs;
-            k.foundLastmod = f.lastmodMs;
+            k.key = key;
+            k.lastmod = k.foundLastmod = f.lastmodMs;
             k.source = k.foundSource = source;
-            k.origin = k.foundOrigin = quint8(f.origin);
+            k.origin = k.foundOrigin = origin;
             k.seen = true;
-            k.added = true;
-            m.byUrl.insert(m.urls.add(url), qint32(m.known.size()));
-            m.known.push_back(k);
+            k.added = qint32(m.newSpans.size());
+            m.newSpans.emplace_back(m.newUrls.size(), url.size());
+            m.newUrls.append(url);
+            m.add(k);
             continue;
         }
-        Known& k = m.known[size_t(*it)];
-        bool back = false;
+        Known& k = m.known[size_t(at)];
         if (!k.seen) {
             k.seen = true;
             k.foundLastmod = f.lastmodMs;
-            k.foundOrigin = quint8(f.origin);
+            k.foundOrigin = origin;
             k.foundSource = source;
-            const qint64 lastmod = f.lastmodMs ? f.lastmodMs : k.lastmod;
-            back = k.gone;
-            if (!back && !k.missed && lastmod == k.lastmod && k.foundOrigin == k.origin && source == k.source)
-                continue;
-        } else {
-            // Named again: the newest lastmod counts, and a sitemap wins.
-            const bool toSitemap = f.origin == Origin::Sitemap && k.foundOrigin != quint8(Origin::Sitemap);
-            if (f.lastmodMs <= k.foundLastmod && !toSitemap)
-                continue;
-            k.foundLastmod = std::max(k.foundLastmod, f.lastmodMs);
-            if (toSitemap) {
-                k.foundOrigin = quint8(Origin::Sitemap);
-                k.foundSource = source;
-            }
-            back = !k.added && k.gone;
+            continue;
         }
-        if (!write())
-            return mergeFailed(m_db.lastError().text());
-        m.update.addBindValue(int(k.foundOrigin));
-        m.update.addBindValue(notNull(m.sources.at(k.foundSource)));
-        m.update.addBindValue(k.foundLastmod ? k.foundLastmod : k.lastmod);
-        // A page listed again after it was reported gone must be announced again.
-        m.update.addBindValue(back ? 1 : 0);
-        m.update.addBindValue(k.id);
-        if (!m.update.exec())
-            return mergeFailed(m.update.lastError().text());
+        // Named again: the newest lastmod counts, and a sitemap wins.
+        k.foundLastmod = std::max(k.foundLastmod, f.lastmodMs);
+        if (f.origin == Origin::Sitemap && k.foundOrigin != quint8(Origin::Sitemap)) {
+            k.foundOrigin = origin;
+            k.foundSource = source;
+        }
     }
     return true;
 }
@@ -518,43 +643,84 @@ bool PageStore::finishMerge(const QSet<QString>& readSources, MergeCounts* count
     std::vector<bool> readWhole(size_t(m.sources.size()), false);
     for (qsizetype i = 0; i < m.sources.size(); ++i)
         readWhole[size_t(i)] = readSources.contains(m.sources.at(i));
-    if (!m.writing) {
-        if (!m_db.transaction())
-            return mergeFailed(m_db.lastError().text());
-        m.writing = true;
-    }
+    if (!m_db.transaction())
+        return mergeFailed(m_db.lastError().text());
+    QSqlQuery insert(m_db);
+    insert.prepare(QStringLiteral("INSERT INTO pages (host, url, origin, source, lastmod, first_seen, last_seen)"
+                                  " VALUES (?, ?, ?, ?, ?, ?, 0)"));
+    QSqlQuery update(m_db);
+    update.prepare(QStringLiteral("UPDATE pages SET origin = ?, source = ?, lastmod = ?, last_seen = 0,"
+                                  " gone_since = 0, content_changed = content_changed OR ? WHERE id = ?"));
     // The pages found by the reading before and not by this one keep its time as the
     // last they were seen.
     QSqlQuery unseen(m_db);
     unseen.prepare(QStringLiteral("UPDATE pages SET last_seen = ? WHERE id = ?"));
     QSqlQuery gone(m_db);
     gone.prepare(QStringLiteral("UPDATE pages SET gone_since = ? WHERE id = ?"));
-    for (const Known& k : m.known) {
+    const auto failed = [this](const QSqlQuery& q) {
+        const QString error = q.lastError().text();
+        m_db.rollback();
+        return mergeFailed(error);
+    };
+    bool changed = false;
+    for (Known& k : m.known) {
         if (k.seen) {
             ++local.found;
-            if (k.added) {
-                ++local.added;
-                continue;
-            }
-            if (k.gone)
-                ++local.back;
             const qint64 lastmod = k.foundLastmod ? k.foundLastmod : k.lastmod;
-            if (lastmod > k.lastmod && k.lastmod != 0)
-                ++local.updated;
+            if (k.added >= 0) {
+                ++local.added;
+                const auto [offset, size] = m.newSpans[size_t(k.added)];
+                insert.addBindValue(m.host);
+                insert.addBindValue(QString::fromUtf8(m.newUrls.constData() + offset, size));
+                insert.addBindValue(int(k.foundOrigin));
+                insert.addBindValue(notNull(m.sources.at(k.foundSource)));
+                insert.addBindValue(lastmod);
+                insert.addBindValue(m.nowMs);
+                if (!insert.exec())
+                    return failed(insert);
+                k.id = insert.lastInsertId().toLongLong();
+            } else {
+                const bool back = k.gone;
+                if (back)
+                    ++local.back;
+                if (lastmod > k.lastmod && k.lastmod != 0)
+                    ++local.updated;
+                if (back || k.missed || lastmod != k.lastmod || k.foundOrigin != k.origin || k.foundSource != k.source) {
+                    update.addBindValue(int(k.foundOrigin));
+                    update.addBindValue(notNull(m.sources.at(k.foundSource)));
+                    update.addBindValue(lastmod);
+                    // A page listed again after it was reported gone must be announced again.
+                    update.addBindValue(back ? 1 : 0);
+                    update.addBindValue(k.id);
+                    if (!update.exec())
+                        return failed(update);
+                }
+            }
+            changed = changed || k.added >= 0 || k.gone || k.missed || lastmod != k.lastmod
+                || k.foundOrigin != k.origin || k.foundSource != k.source;
+            k.lastmod = lastmod;
+            k.origin = k.foundOrigin;
+            k.source = k.foundSource;
+            k.gone = false;
+            k.missed = false;
             continue;
         }
         if (!k.missed) {
             unseen.addBindValue(m.previousReading);
             unseen.addBindValue(k.id);
             if (!unseen.exec())
-                return mergeFailed(unseen.lastError().text());
+                return failed(unseen);
+            k.missed = true;
+            changed = true;
         }
         if (k.gone || k.origin != quint8(Origin::Sitemap) || !readWhole[size_t(k.source)])
             continue;
         gone.addBindValue(m.nowMs);
         gone.addBindValue(k.id);
         if (!gone.exec())
-            return mergeFailed(gone.lastError().text());
+            return failed(gone);
+        k.gone = true;
+        changed = true;
         ++local.gone;
     }
     QSqlQuery reading(m_db);
@@ -562,12 +728,65 @@ bool PageStore::finishMerge(const QSet<QString>& readSources, MergeCounts* count
     reading.addBindValue(m.host);
     reading.addBindValue(m.nowMs);
     if (!reading.exec())
-        return mergeFailed(reading.lastError().text());
+        return failed(reading);
+    if (changed || !m.lookupValid) {
+        if (!storeLookup(m)) {
+            const QString error = m_error;
+            m_db.rollback();
+            return mergeFailed(error);
+        }
+    }
     m_merging.reset();
     if (!commit())
         return false;
     if (counts)
         *counts = local;
+    return true;
+}
+
+bool PageStore::storeLookup(const Merging& m)
+{
+    // Only the sources some page still has are kept.
+    std::vector<qint32> renumbered(size_t(m.sources.size()), -1);
+    QByteArray sources;
+    qint32 used = 0;
+    for (const Known& k : m.known) {
+        if (renumbered[size_t(k.source)] >= 0)
+            continue;
+        if (used > 0)
+            sources.append('\0');
+        sources.append(m.sources.at(k.source).toUtf8());
+        renumbered[size_t(k.source)] = used++;
+    }
+    StoredHeader header {};
+    std::memcpy(header.magic, kStoredMagic, sizeof header.magic);
+    header.byteOrder = kByteOrder;
+    header.recordSize = sizeof(Stored);
+    header.count = m.known.size();
+    QByteArray data(qsizetype(sizeof header + m.known.size() * sizeof(Stored)), Qt::Uninitialized);
+    std::memcpy(data.data(), &header, sizeof header);
+    char* at = data.data() + sizeof header;
+    for (const Known& k : m.known) {
+        Stored stored {};
+        stored.keyLow = k.key.low;
+        stored.keyHigh = k.key.high;
+        stored.id = k.id;
+        stored.lastmod = k.lastmod;
+        stored.source = renumbered[size_t(k.source)];
+        stored.origin = k.origin;
+        stored.flags = quint8((k.gone ? kStoredGone : 0) | (k.missed ? kStoredMissed : 0));
+        std::memcpy(at, &stored, sizeof stored);
+        at += sizeof stored;
+    }
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO lookups (host, sources, data) VALUES (?, ?, ?)"));
+    q.addBindValue(m.host);
+    q.addBindValue(sources);
+    q.addBindValue(data);
+    if (!q.exec()) {
+        m_error = q.lastError().text();
+        return false;
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The pages of the sites and what was sent about each: a SQLite file in DATEN beside the
 // service database, with its own schema. The update manager replaces the service
@@ -66,6 +67,36 @@ public:
         Outcome outcome = Outcome::Success;
     };
 
+    // Pages a reading found, kept compactly: the addresses as UTF-8 in one buffer, each
+    // source once.
+    class FoundBatch
+    {
+    public:
+        struct Item
+        {
+            qsizetype offset = 0;
+            qsizetype size = 0;
+            qint64 lastmodMs = 0;
+            int source = 0; // index into sources()
+            Origin origin = Origin::Address;
+        };
+
+        // The index of source in sources(), added when new.
+        int sourceIndex(const QString& source);
+        void add(QByteArrayView url, Origin origin, int source, qint64 lastmodMs);
+        QByteArrayView url(const Item& item) const { return QByteArrayView(m_urls).sliced(item.offset, item.size); }
+        const std::vector<Item>& items() const { return m_items; }
+        const QStringList& sources() const { return m_sources; }
+        bool isEmpty() const { return m_items.empty(); }
+        void clear();
+
+    private:
+        QByteArray m_urls;
+        std::vector<Item> m_items;
+        QStringList m_sources;
+        int m_lastSource = -1;
+    };
+
     struct MergeCounts
     {
         int added = 0;
@@ -117,8 +148,11 @@ public:
     // beginMerge, addFound as often as needed, then finishMerge; cancelMerge (or a
     // failure of any step) leaves the store as it was. A page may come more than once:
     // its newest lastmod counts, and a sitemap that names it wins over a feed or list.
+    // Only finishMerge writes, in one short transaction: the file stays free for other
+    // writers while the documents are fetched.
     bool beginMerge(const QString& host, qint64 nowMs);
     bool addFound(const QList<Found>& found);
+    bool addFound(const FoundBatch& found);
     bool finishMerge(const QSet<QString>& readSources, MergeCounts* counts = nullptr);
     void cancelMerge();
 
@@ -137,10 +171,13 @@ private:
     bool createSchema();
     bool commit();
     bool mergeFailed(const QString& error);
+    struct Merging;
+    bool loadLookup(Merging& merging);
+    bool loadPages(Merging& merging);
+    bool storeLookup(const Merging& merging);
     // When host was last read; 0: never.
     qint64 readingTime(const QString& host) const;
 
-    struct Merging;
     std::unique_ptr<Merging> m_merging; // between beginMerge and finishMerge
 
     QSqlDatabase m_db;

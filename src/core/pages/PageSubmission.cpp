@@ -206,7 +206,7 @@ bool ReadInto(PageStore& store, SiteReader& reader, const SiteReader::Options& o
         return false;
     }
     const SiteReader::Result result
-        = reader.read(options, [&store, &storeError](const QList<PageStore::Found>& pages, QString* refused) {
+        = reader.read(options, [&store, &storeError](const PageStore::FoundBatch& pages, QString* refused) {
               if (store.addFound(pages))
                   return true;
               *refused = storeError();

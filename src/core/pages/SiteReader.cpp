@@ -171,21 +171,40 @@ QString SiteReader::hostOf(const QString& url)
     return m_lastHost;
 }
 
-void SiteReader::takeAddress(const QString& url, PageStore::Origin origin, const QString& source,
+bool SiteReader::isOfHost(QByteArrayView url, const QString& host)
+{
+    const qsizetype start = url.indexOf("://");
+    if (start < 0)
+        return hostOf(QString::fromUtf8(url)) == host;
+    qsizetype end = start + 3;
+    while (end < url.size() && url.at(end) != '/' && url.at(end) != '?' && url.at(end) != '#')
+        ++end;
+    // The pages of a document mostly share one scheme and authority.
+    const QByteArrayView authority = url.first(end);
+    if (!m_lastUtf8Authority.isNull() && authority == m_lastUtf8Authority)
+        return m_lastUtf8AuthorityOfHost;
+    m_lastUtf8Authority = authority.toByteArray();
+    m_lastUtf8AuthorityOfHost = hostOf(QString::fromUtf8(authority)) == host;
+    return m_lastUtf8AuthorityOfHost;
+}
+
+void SiteReader::takeAddress(QByteArrayView url, PageStore::Origin origin, const QString& source,
                              qint64 lastmodMs, const QString& host, Result& result)
 {
-    if (hostOf(url) != host) {
+    if (!isOfHost(url, host)) {
         ++result.skipped;
-        if (result.skippedExamples.size() < kSkippedExamples && !result.skippedExamples.contains(url))
-            result.skippedExamples.append(url);
+        const QString text = QString::fromUtf8(url);
+        if (result.skippedExamples.size() < kSkippedExamples && !result.skippedExamples.contains(text))
+            result.skippedExamples.append(text);
         return;
     }
     if (m_sink) {
         // The store that takes them joins a page named twice.
-        result.pages.append(PageStore::Found { url, origin, source, lastmodMs });
+        m_batch.add(url, origin, m_batch.sourceIndex(source), lastmodMs);
         return;
     }
-    const auto it = m_index.constFind(url);
+    const QString text = QString::fromUtf8(url);
+    const auto it = m_index.constFind(text);
     if (it != m_index.constEnd()) {
         PageStore::Found& known = result.pages[*it];
         known.lastmodMs = std::max(known.lastmodMs, lastmodMs);
@@ -196,8 +215,8 @@ void SiteReader::takeAddress(const QString& url, PageStore::Origin origin, const
         }
         return;
     }
-    m_index.insert(url, result.pages.size());
-    result.pages.append(PageStore::Found { url, origin, source, lastmodMs });
+    m_index.insert(text, result.pages.size());
+    result.pages.append(PageStore::Found { text, origin, source, lastmodMs });
 }
 
 bool SiteReader::readDocument(const QString& where, const Options& options, const QString& host,
@@ -230,7 +249,7 @@ bool SiteReader::readDocument(const QString& where, const Options& options, cons
     if (isAddress(where)) {
         if (IndexNowKeys::hostOf(where) != host) {
             // Another host's sitemap names another host's pages.
-            takeAddress(where, PageStore::Origin::Sitemap, where, 0, host, result);
+            takeAddress(where.toUtf8(), PageStore::Origin::Sitemap, where, 0, host, result);
             return true;
         }
         const Fetched fetched = fetch(where, options, host);
@@ -254,7 +273,23 @@ bool SiteReader::readDocument(const QString& where, const Options& options, cons
         bytes = file.readAll();
     }
     result.documents.append(where);
-    const PageDocument::Result document = PageDocument::read(bytes, where);
+    // The pages are taken as the document is read; the addresses an index names are
+    // read after it.
+    QStringList children;
+    bool feed = false;
+    const PageDocument::Result document = PageDocument::read(
+        bytes, where, true, [&](PageDocument::Kind kind, QByteArrayView url, qint64 lastmodMs) {
+            if (kind == PageDocument::Kind::Index) {
+                children.append(QString::fromUtf8(url));
+                return;
+            }
+            feed = kind == PageDocument::Kind::Rss || kind == PageDocument::Kind::Atom;
+            const PageStore::Origin origin = feed ? PageStore::Origin::Feed
+                : kind == PageDocument::Kind::List ? listOrigin
+                                                   : PageStore::Origin::Sitemap;
+            takeAddress(url, origin, where, lastmodMs, host, result);
+        });
+    bytes = QByteArray();
     if (!document.ok()) {
         result.error = document.error;
         return false;
@@ -262,31 +297,26 @@ bool SiteReader::readDocument(const QString& where, const Options& options, cons
     result.invalid += document.invalid;
     if (document.kind == PageDocument::Kind::Index) {
         ancestors.append(where);
-        for (const PageDocument::Entry& entry : document.entries) {
-            if (!readDocument(entry.url, options, host, ancestors, result, PageStore::Origin::Sitemap))
+        for (const QString& child : std::as_const(children)) {
+            if (!readDocument(child, options, host, ancestors, result, PageStore::Origin::Sitemap))
                 return false;
         }
         ancestors.removeLast();
         return true;
     }
-    const PageStore::Origin origin = (document.kind == PageDocument::Kind::Rss
-                                      || document.kind == PageDocument::Kind::Atom)
-        ? PageStore::Origin::Feed
-        : (document.kind == PageDocument::Kind::List ? listOrigin : PageStore::Origin::Sitemap);
-    for (const PageDocument::Entry& entry : document.entries)
-        takeAddress(entry.url, origin, where, entry.lastmodMs, host, result);
-    if (origin == PageStore::Origin::Sitemap)
+    if (document.kind == PageDocument::Kind::UrlSet
+        || (document.kind == PageDocument::Kind::List && listOrigin == PageStore::Origin::Sitemap))
         result.sitemapsRead.insert(where);
     return flush(result);
 }
 
 bool SiteReader::flush(Result& result)
 {
-    if (!m_sink || result.pages.isEmpty())
+    if (!m_sink || m_batch.isEmpty())
         return true;
     QString error;
-    const bool taken = (*m_sink)(result.pages, &error);
-    result.pages.clear();
+    const bool taken = (*m_sink)(m_batch, &error);
+    m_batch.clear();
     if (!taken)
         result.error = error.isEmpty() ? Tr::tr("Cancelled.") : error;
     return taken;
@@ -318,7 +348,8 @@ SiteReader::Result SiteReader::read(const Options& options)
         url.setPath(QStringLiteral("/"));
         site = url.toString(QUrl::FullyEncoded);
     }
-    takeAddress(site, PageStore::Origin::Address, site, 0, host, result);
+    m_batch.clear();
+    takeAddress(site.toUtf8(), PageStore::Origin::Address, site, 0, host, result);
     const QString root = siteRoot(options.siteUrl);
 
     QStringList sitemaps = options.sitemaps;
@@ -374,7 +405,7 @@ SiteReader::Result SiteReader::read(const Options& options)
         }
         result.invalid += document.invalid;
         for (const PageDocument::Entry& entry : document.entries)
-            takeAddress(entry.url, PageStore::Origin::List, name, entry.lastmodMs, host, result);
+            takeAddress(entry.url.toUtf8(), PageStore::Origin::List, name, entry.lastmodMs, host, result);
     }
     if (!flush(result))
         result.pages.clear();

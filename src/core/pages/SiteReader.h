@@ -64,7 +64,7 @@ public:
     // Pages handed on as each document is read, in place of Result::pages: a large site
     // is then never held whole. A page may come more than once; false stops the reading
     // (which then fails with the text the sink set).
-    using Sink = std::function<bool(const QList<PageStore::Found>& pages, QString* error)>;
+    using Sink = std::function<bool(const PageStore::FoundBatch& pages, QString* error)>;
     Result read(const Options& options, const Sink& sink);
 
     // Called before each document is fetched or read.
@@ -86,10 +86,12 @@ private:
     Fetched fetch(const QString& url, const Options& options, const QString& host);
     bool readDocument(const QString& where, const Options& options, const QString& host,
                       QStringList& ancestors, Result& result, PageStore::Origin listOrigin);
-    void takeAddress(const QString& url, PageStore::Origin origin, const QString& source,
+    void takeAddress(QByteArrayView url, PageStore::Origin origin, const QString& source,
                      qint64 lastmodMs, const QString& host, Result& result);
 
     QString hostOf(const QString& url);
+    // Whether url (UTF-8) is an address of host.
+    bool isOfHost(QByteArrayView url, const QString& host);
     // Hands the pages found so far to the sink; false when it refuses them.
     bool flush(Result& result);
 
@@ -97,6 +99,9 @@ private:
     QHash<QString, QString> m_hosts; // host of each scheme and authority seen
     QString m_lastAuthority;
     QString m_lastHost;
+    QByteArray m_lastUtf8Authority;
+    bool m_lastUtf8AuthorityOfHost = false;
+    PageStore::FoundBatch m_batch; // what the sink has not yet been given
     std::function<void(const QString&)> m_progress;
     std::atomic<bool> m_cancelled { false };
     std::mutex m_currentMutex;
