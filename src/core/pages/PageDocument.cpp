@@ -9,6 +9,7 @@
 #include <expat.h>
 #include <zlib.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -180,17 +181,23 @@ private:
     enum class Root { None, UrlSet, Index, Rss, Atom };
     enum class Field { None, Loc, Lastmod, Link, Guid, FeedDate, Updated, Published };
 
+    // The name after the namespace, found in one pass over the expanded name.
     static std::string_view localName(const XML_Char* name)
     {
-        const char* separator = std::strrchr(name, kSeparator);
-        return separator ? std::string_view(separator + 1) : std::string_view(name);
+        const char* local = name;
+        const char* at = name;
+        for (; *at; ++at) {
+            if (*at == kSeparator)
+                local = at + 1;
+        }
+        return std::string_view(local, size_t(at - local));
     }
     static bool hasNamespace(const XML_Char* name) { return std::strchr(name, kSeparator) != nullptr; }
 
-    static std::string_view attribute(const XML_Char** attributes, std::string_view wanted)
+    static std::string_view attribute(const XML_Char** attributes, const char* wanted)
     {
         for (int i = 0; attributes[i]; i += 2) {
-            if (!hasNamespace(attributes[i]) && wanted == attributes[i])
+            if (std::strcmp(attributes[i], wanted) == 0)
                 return attributes[i + 1];
         }
         return {};
@@ -301,7 +308,7 @@ private:
             }
             m_field = Field::None;
         }
-        if (m_inEntry && isEntryElement(localName(name))) {
+        if (m_inEntry && m_depth <= 3 && isEntryElement(localName(name))) {
             m_inEntry = false;
             if (m_locTooLong)
                 ++m_result.invalid;
@@ -425,6 +432,13 @@ std::optional<QByteArray> gunzip(const QByteArray& bytes, qint64 limit, QString*
         return std::nullopt;
     }
     QByteArray out;
+    // The trailer gives the unpacked size (modulo 4 GB) of a one-member stream: room for
+    // it at once spares growing step by step. It is only a hint; the limit holds.
+    if (bytes.size() >= 18) {
+        const auto* tail = reinterpret_cast<const uchar*>(bytes.constData() + bytes.size() - 4);
+        const qint64 size = qint64(tail[0]) | qint64(tail[1]) << 8 | qint64(tail[2]) << 16 | qint64(tail[3]) << 24;
+        out.reserve(qsizetype(std::min(size, limit) + 1));
+    }
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
     stream.avail_in = uInt(bytes.size());
     constexpr qsizetype kChunk = 256 * 1024;
@@ -637,10 +651,16 @@ bool isPageAddress(QByteArrayView url)
     else
         return false;
     // The same characters as above; the bytes of UTF-8 beyond ASCII are all allowed.
+    static constexpr auto kRefused = [] {
+        std::array<bool, 256> refused {};
+        for (int c = 0; c <= 0x20; ++c)
+            refused[size_t(c)] = true;
+        for (const char c : { '\x7f', '<', '>', '"', '\\', '^', '`', '{', '|', '}' })
+            refused[quint8(c)] = true;
+        return refused;
+    }();
     for (const char byte : url) {
-        const quint8 u = quint8(byte);
-        if (u <= 0x20 || u == 0x7f || u == '<' || u == '>' || u == '"' || u == '\\' || u == '^' || u == '`'
-            || u == '{' || u == '|' || u == '}')
+        if (kRefused[quint8(byte)])
             return false;
     }
     qsizetype end = authority;

@@ -1,6 +1,7 @@
 #include "core/pages/PageStore.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QByteArrayView>
 #include <QDir>
 #include <QHash>
@@ -15,6 +16,11 @@
 #include <vector>
 
 namespace {
+
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(PageStore)
+};
 
 QAtomicInt g_connections;
 
@@ -164,6 +170,7 @@ struct PageStore::Merging
     qint64 nowMs = 0;
     qint64 previousReading = 0;
     bool lookupValid = false; // the stored lookup row agrees with the pages
+    qint32 lastFound = -1; // the known page the reading found last
     std::vector<Known> known;
     // Open addressing over known, by key: a slot holds an index or -1.
     std::vector<qint32> table;
@@ -602,7 +609,13 @@ bool PageStore::addFound(const FoundBatch& found)
         const Key key = keyOf(url);
         const int source = sources[size_t(f.source)];
         const quint8 origin = quint8(f.origin);
-        const qint32 at = m.find(key);
+        // A sitemap mostly lists its pages in the order it listed them the last time,
+        // which is the order of the known pages: the one after the last found is
+        // looked at before the table.
+        const size_t next = size_t(m.lastFound + 1);
+        const qint32 at = next < m.known.size() && m.known[next].key == key ? qint32(next) : m.find(key);
+        if (at >= 0)
+            m.lastFound = at;
         if (at < 0) {
             Known k;
             k.key = key;
@@ -643,8 +656,21 @@ bool PageStore::finishMerge(const QSet<QString>& readSources, MergeCounts* count
     std::vector<bool> readWhole(size_t(m.sources.size()), false);
     for (qsizetype i = 0; i < m.sources.size(); ++i)
         readWhole[size_t(i)] = readSources.contains(m.sources.at(i));
-    if (!m_db.transaction())
-        return mergeFailed(m_db.lastError().text());
+    // Taken at once, so that no other writer comes between the check below and the
+    // writes.
+    {
+        QSqlQuery begin(m_db);
+        if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            return mergeFailed(begin.lastError().text());
+    }
+    // Nothing is written while the documents are read: another reading of the host that
+    // ended in the meantime would be overwritten with what this one compared against.
+    if (readingTime(m.host) != m.previousReading) {
+        m_db.rollback();
+        return mergeFailed(Tr::tr("The pages of %1 were read by another run while this one was reading "
+                                  "them. Nothing of this reading was kept; read them again.")
+                               .arg(m.host));
+    }
     QSqlQuery insert(m_db);
     insert.prepare(QStringLiteral("INSERT INTO pages (host, url, origin, source, lastmod, first_seen, last_seen)"
                                   " VALUES (?, ?, ?, ?, ?, ?, 0)"));

@@ -84,24 +84,24 @@ private:
         QString finalUrl;
     };
     Fetched fetch(const QString& url, const Options& options, const QString& host);
+    struct Parsed;
+    static Parsed parse(const QByteArray& bytes, const QString& where, const QString& host,
+                        PageStore::Origin listOrigin);
+    // Fetches or opens a document; *skip when it is not read (read before, or another
+    // host's).
+    bool open(const QString& where, const Options& options, const QString& host, const QStringList& ancestors,
+              Result& result, QByteArray* bytes, bool* skip);
+    bool take(const QString& where, Parsed& parsed, const Options& options, const QString& host,
+              QStringList& ancestors, Result& result, PageStore::Origin listOrigin);
     bool readDocument(const QString& where, const Options& options, const QString& host,
                       QStringList& ancestors, Result& result, PageStore::Origin listOrigin);
-    void takeAddress(QByteArrayView url, PageStore::Origin origin, const QString& source,
-                     qint64 lastmodMs, const QString& host, Result& result);
-
-    QString hostOf(const QString& url);
-    // Whether url (UTF-8) is an address of host.
-    bool isOfHost(QByteArrayView url, const QString& host);
-    // Hands the pages found so far to the sink; false when it refuses them.
-    bool flush(Result& result);
+    bool readChildren(const QString& index, const QStringList& children, const Options& options,
+                      const QString& host, QStringList& ancestors, Result& result);
+    // Gives pages to the sink, or without one adds them to result.pages; false when the
+    // sink refuses them.
+    bool hand(const PageStore::FoundBatch& pages, Result& result);
 
     Fetch m_fetch;
-    QHash<QString, QString> m_hosts; // host of each scheme and authority seen
-    QString m_lastAuthority;
-    QString m_lastHost;
-    QByteArray m_lastUtf8Authority;
-    bool m_lastUtf8AuthorityOfHost = false;
-    PageStore::FoundBatch m_batch; // what the sink has not yet been given
     std::function<void(const QString&)> m_progress;
     std::atomic<bool> m_cancelled { false };
     std::mutex m_currentMutex;
