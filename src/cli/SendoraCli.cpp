@@ -1123,6 +1123,18 @@ QString readSite(Arguments& args, Session& session, PageStore& store, const QStr
     return host;
 }
 
+// The project file of "pages" and "submit-pages": the one word given besides the
+// options that reading the site takes (those are read again by readSite).
+QString pagesProjectPath(const Arguments& args)
+{
+    Arguments probe = args;
+    probe.values(QStringLiteral("--sitemap"));
+    probe.value(QStringLiteral("--list"));
+    probe.flag(QStringLiteral("--no-read"));
+    probe.flag(QStringLiteral("--check-content"));
+    return probe.positional(1).first();
+}
+
 int pages(Arguments& args, const Home& home, const Output& output)
 {
     const bool json = args.flag(QStringLiteral("--json"));
@@ -1136,14 +1148,7 @@ int pages(Arguments& args, const Home& home, const Output& output)
             wanted.insert(key);
         }
     }
-    const QString projectPath = [&] {
-        Arguments probe = args;
-        probe.values(QStringLiteral("--sitemap"));
-        probe.value(QStringLiteral("--list"));
-        probe.flag(QStringLiteral("--no-read"));
-        probe.flag(QStringLiteral("--check-content"));
-        return probe.positional(1).first();
-    }();
+    const QString projectPath = pagesProjectPath(args);
     ProjectFile file(projectPath);
     Session session(home, output);
     PageStore store;
@@ -1177,14 +1182,7 @@ int submitPages(Arguments& args, const Home& home, const Output& output)
     const PageSubmission::Choice choice = all ? PageSubmission::Choice::All
         : failed                            ? PageSubmission::Choice::Failed
                                             : PageSubmission::Choice::Changed;
-    const QString projectPath = [&] {
-        Arguments probe = args;
-        probe.values(QStringLiteral("--sitemap"));
-        probe.value(QStringLiteral("--list"));
-        probe.flag(QStringLiteral("--no-read"));
-        probe.flag(QStringLiteral("--check-content"));
-        return probe.positional(1).first();
-    }();
+    const QString projectPath = pagesProjectPath(args);
     ProjectFile file(projectPath);
     Session session(home, output);
     TSdProjectData& project = *file.project;

@@ -338,33 +338,14 @@ Fetcher networkFetcher(const TRegistryEintraege& settings, std::function<bool()>
 
         Reply reply;
         reply.url = what.url;
-        bool tooLarge = false;
-        bool tooLong = false;
         HttpRequestRunner runner;
-        QObject::connect(&runner, &HttpRequestRunner::progress, &runner, [&](qint64 received, qint64) {
-            if (received > what.maxBytes && !tooLarge) {
-                tooLarge = true;
-                runner.abort();
-            }
-        });
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, &runner, [&] {
-            tooLong = true;
-            runner.abort();
-        });
-        QTimer cancelPoll;
-        cancelPoll.setInterval(50);
-        QObject::connect(&cancelPoll, &QTimer::timeout, &runner, [&] {
-            if (cancelled && cancelled())
-                runner.abort();
-        });
+        runner.setLimits({ what.maxBytes, what.deadlineMs, cancelled });
         QElapsedTimer clock;
         clock.start();
         runner.start(request);
-        deadline.start(what.deadlineMs);
-        cancelPoll.start();
         const HttpClient::Result result = runner.waitForFinished();
+        bool tooLarge = runner.exceededSize();
+        const bool tooLong = runner.exceededTime();
         reply.elapsedMs = clock.elapsed();
         reply.status = result.statusCode;
         reply.reason = result.reasonPhrase;

@@ -109,35 +109,15 @@ FetchURLResult FetchURL(bool hidden, const QString& url, const QString& user,
                          if (options.onProgress)
                              options.onProgress(percent);
                      });
-    // Cancel requests come from the wait window or the caller; look at them a few
-    // times a second while the event loop waits for the worker.
-    QTimer cancelPoll;
-    cancelPoll.setInterval(50);
-    QObject::connect(&cancelPoll, &QTimer::timeout, &runner, [&] {
-        if ((!hidden && wait.abortRequested()) || (options.cancelRequested && options.cancelRequested()))
-            runner.abort();
-    });
-    bool tooLarge = false;
-    bool tooLong = false;
-    QObject::connect(&runner, &HttpRequestRunner::progress, &runner, [&](qint64 received, qint64) {
-        if (options.maxBytes > 0 && received > options.maxBytes && !tooLarge) {
-            tooLarge = true;
-            runner.abort();
-        }
-    });
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &runner, [&] {
-        tooLong = true;
-        runner.abort();
-    });
+    // Cancel requests come from the wait window or the caller.
+    runner.setLimits({ options.maxBytes, options.deadlineMs, [&] {
+                          return (!hidden && wait.abortRequested())
+                              || (options.cancelRequested && options.cancelRequested());
+                      } });
     runner.start(request);
-    cancelPoll.start();
-    if (options.deadlineMs > 0)
-        deadline.start(options.deadlineMs);
     HttpClient::Result reply = runner.waitForFinished();
-    cancelPoll.stop();
-    deadline.stop();
+    const bool tooLarge = runner.exceededSize();
+    const bool tooLong = runner.exceededTime();
 
     FetchURLResult result;
     result.finalUrl = reply.finalUrl;

@@ -36,6 +36,22 @@ HttpRequestRunner::HttpRequestRunner(QObject* parent)
 {
     qRegisterMetaType<HttpClient::Stage>();
     qRegisterMetaType<HttpClient::Result>();
+    connect(this, &HttpRequestRunner::progress, this, [this](qint64 received, qint64) {
+        if (m_limits.maxBytes > 0 && received > m_limits.maxBytes && !m_exceededSize) {
+            m_exceededSize = true;
+            abort();
+        }
+    });
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        m_exceededTime = true;
+        abort();
+    });
+    m_cancelPoll.setInterval(50);
+    connect(&m_cancelPoll, &QTimer::timeout, this, [this] {
+        if (m_limits.cancelled && m_limits.cancelled())
+            abort();
+    });
 }
 
 HttpRequestRunner::~HttpRequestRunner()
@@ -64,6 +80,12 @@ bool HttpRequestRunner::start(const HttpClient::Request& request)
     m_shared = shared;
     m_running = true;
     m_result = {};
+    m_exceededSize = false;
+    m_exceededTime = false;
+    if (m_limits.deadlineMs > 0)
+        m_deadline.start(m_limits.deadlineMs);
+    if (m_limits.cancelled)
+        m_cancelPoll.start();
     std::thread([shared, request]() mutable {
         HttpClient::Result result = shared->client.perform(request);
         emit shared->relay->finished(result);
@@ -82,6 +104,8 @@ void HttpRequestRunner::onFinished(const HttpClient::Result& result)
     m_result = result;
     m_running = false;
     m_shared.reset();
+    m_deadline.stop();
+    m_cancelPoll.stop();
     emit finished(m_result);
 }
 

@@ -3,7 +3,9 @@
 #include "core/platform/HttpClient.h"
 
 #include <QObject>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 // Runs one HttpClient request on a worker thread of its own for the user-interface
@@ -18,6 +20,19 @@ class HttpRequestRunner final : public QObject
 public:
     explicit HttpRequestRunner(QObject* parent = nullptr);
     ~HttpRequestRunner() override;
+
+    // What the runner watches while a request runs: more than maxBytes received, or no
+    // end within deadlineMs, aborts the request and is told by exceededSize() and
+    // exceededTime(); cancelled is asked a few times a second. 0 or empty: no limit.
+    struct Limits
+    {
+        qint64 maxBytes = 0;
+        int deadlineMs = 0;
+        std::function<bool()> cancelled;
+    };
+    void setLimits(Limits limits) { m_limits = std::move(limits); }
+    bool exceededSize() const { return m_exceededSize; }
+    bool exceededTime() const { return m_exceededTime; }
 
     // Starts the request; false when one is already running.
     bool start(const HttpClient::Request& request);
@@ -42,4 +57,9 @@ private:
     std::shared_ptr<Shared> m_shared;
     HttpClient::Result m_result;
     bool m_running = false;
+    Limits m_limits;
+    QTimer m_deadline;
+    QTimer m_cancelPoll;
+    bool m_exceededSize = false;
+    bool m_exceededTime = false;
 };
