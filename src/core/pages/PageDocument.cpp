@@ -536,17 +536,7 @@ Result read(const QByteArray& raw, const QString& name, bool allowList, const Ea
 qint64 parseDate(const QString& given)
 {
     const QString text = given.trimmed();
-    if (text.isEmpty())
-        return 0;
-    // The pages of a sitemap mostly share a few dates.
-    thread_local QString lastText;
-    thread_local qint64 lastValue = 0;
-    if (text == lastText)
-        return lastValue;
-    const qint64 value = parseDateText(text);
-    lastText = text;
-    lastValue = value;
-    return value;
+    return text.isEmpty() ? 0 : parseDateText(text);
 }
 
 qint64 parseDate(QByteArrayView utf8)
@@ -554,6 +544,7 @@ qint64 parseDate(QByteArrayView utf8)
     const QByteArrayView text = utf8.trimmed();
     if (text.isEmpty())
         return 0;
+    // The pages of a sitemap mostly share a few dates.
     thread_local QByteArray lastText;
     thread_local qint64 lastValue = 0;
     if (text == lastText)
