@@ -12,6 +12,7 @@
 #include <xxhash.h>
 
 #include <cstring>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -168,7 +169,7 @@ struct PageStore::Merging
 {
     QString host;
     qint64 nowMs = 0;
-    qint64 previousReading = 0;
+    qint64 previousReading = 0; // when the host was last read; 0: never
     bool lookupValid = false; // the stored lookup row agrees with the pages
     qint32 lastFound = -1; // the known page the reading found last
     std::vector<Known> known;
@@ -180,6 +181,19 @@ struct PageStore::Merging
     std::vector<std::pair<qsizetype, qsizetype>> newSpans;
     QStringList sources;
     QHash<QString, int> sourceIndex;
+
+    // Loaded on a thread of its own, while the reading begins; declared last, so that
+    // it is waited for before anything else of this goes.
+    QString loadError;
+    std::future<bool> loading;
+
+    // Waits for the load; false when it failed (loadError says why).
+    bool loaded()
+    {
+        if (loading.valid() && !loading.get())
+            loading = {}; // and loadError stays
+        return loadError.isEmpty();
+    }
 
     int sourceOf(const QString& source)
     {
@@ -420,7 +434,12 @@ QList<PageStore::Page> PageStore::pages(const QString& host, bool withTexts,
 
 qint64 PageStore::readingTime(const QString& host) const
 {
-    QSqlQuery q(m_db);
+    return readingTime(m_db, host);
+}
+
+qint64 PageStore::readingTime(const QSqlDatabase& db, const QString& host)
+{
+    QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT time FROM readings WHERE host = ?"));
     q.addBindValue(host);
@@ -477,14 +496,14 @@ void PageStore::cancelMerge()
     m_merging.reset();
 }
 
-bool PageStore::loadLookup(Merging& m)
+bool PageStore::loadLookup(const QSqlDatabase& db, Merging& m, QString* error)
 {
-    QSqlQuery q(m_db);
+    QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT sources, data FROM lookups WHERE host = ?"));
     q.addBindValue(m.host);
     if (!q.exec()) {
-        m_error = q.lastError().text();
+        *error = q.lastError().text();
         return false;
     }
     if (!q.next())
@@ -525,9 +544,9 @@ bool PageStore::loadLookup(Merging& m)
     return true;
 }
 
-bool PageStore::loadPages(Merging& m)
+bool PageStore::loadPages(const QSqlDatabase& db, Merging& m, QString* error)
 {
-    QSqlQuery q(m_db);
+    QSqlQuery q(db);
     q.setForwardOnly(true);
     // The address as the bytes stored and the flags in one number: a large site is
     // loaded with few values a row.
@@ -535,7 +554,7 @@ bool PageStore::loadPages(Merging& m)
                              " origin * 4 + (gone_since <> 0) * 2 + (last_seen <> 0) FROM pages WHERE host = ?"));
     q.addBindValue(m.host);
     if (!q.exec()) {
-        m_error = q.lastError().text();
+        *error = q.lastError().text();
         return false;
     }
     QString lastSourceText;
@@ -558,9 +577,46 @@ bool PageStore::loadPages(Merging& m)
         m.known.push_back(k);
     }
     if (q.lastError().isValid()) {
-        m_error = q.lastError().text();
+        *error = q.lastError().text();
         return false;
     }
+    return true;
+}
+
+bool PageStore::load(const QString& path, Merging& m)
+{
+    // A connection of this thread's own, and one read transaction, so that the time of
+    // the last reading and the pages agree.
+    const QString name = QStringLiteral("pages-load-%1").arg(g_connections.fetchAndAddRelaxed(1));
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+        if (!db.open()) {
+            m.loadError = db.lastError().text();
+        } else if (!db.transaction()) {
+            m.loadError = db.lastError().text();
+        } else {
+            m.previousReading = readingTime(db, m.host);
+            ok = loadLookup(db, m, &m.loadError);
+            if (ok && !m.lookupValid) {
+                m.known.clear();
+                m.sources.clear();
+                m.sourceIndex.clear();
+                ok = loadPages(db, m, &m.loadError);
+            }
+            db.rollback();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!ok) {
+        if (m.loadError.isEmpty())
+            m.loadError = QStringLiteral("The pages of %1 cannot be read").arg(m.host);
+        return false;
+    }
+    m.reserve(m.known.size());
     return true;
 }
 
@@ -568,20 +624,15 @@ bool PageStore::beginMerge(const QString& host, qint64 nowMs)
 {
     cancelMerge();
     m_error.clear();
+    if (!m_db.isOpen()) {
+        m_error = QStringLiteral("The page store is not open");
+        return false;
+    }
     auto merging = std::make_unique<Merging>();
     merging->host = host;
     merging->nowMs = nowMs;
-    merging->previousReading = readingTime(host);
-    if (!loadLookup(*merging))
-        return false;
-    if (!merging->lookupValid) {
-        merging->known.clear();
-        merging->sources.clear();
-        merging->sourceIndex.clear();
-        if (!loadPages(*merging))
-            return false;
-    }
-    merging->reserve(merging->known.size());
+    // The known pages are loaded while the first documents are fetched and read.
+    merging->loading = std::async(std::launch::async, &PageStore::load, m_path, std::ref(*merging));
     m_merging = std::move(merging);
     return true;
 }
@@ -599,6 +650,8 @@ bool PageStore::addFound(const FoundBatch& found)
     if (!m_merging)
         return false;
     Merging& m = *m_merging;
+    if (!m.loaded())
+        return mergeFailed(m.loadError);
     std::vector<int> sources;
     sources.reserve(size_t(found.sources().size()));
     for (const QString& source : found.sources())
@@ -652,6 +705,8 @@ bool PageStore::finishMerge(const QSet<QString>& readSources, MergeCounts* count
     if (!m_merging)
         return false;
     Merging& m = *m_merging;
+    if (!m.loaded())
+        return mergeFailed(m.loadError);
     MergeCounts local;
     std::vector<bool> readWhole(size_t(m.sources.size()), false);
     for (qsizetype i = 0; i < m.sources.size(); ++i)

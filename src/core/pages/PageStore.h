@@ -172,11 +172,13 @@ private:
     bool commit();
     bool mergeFailed(const QString& error);
     struct Merging;
-    bool loadLookup(Merging& merging);
-    bool loadPages(Merging& merging);
+    static bool load(const QString& path, Merging& merging);
+    static bool loadLookup(const QSqlDatabase& db, Merging& merging, QString* error);
+    static bool loadPages(const QSqlDatabase& db, Merging& merging, QString* error);
     bool storeLookup(const Merging& merging);
     // When host was last read; 0: never.
     qint64 readingTime(const QString& host) const;
+    static qint64 readingTime(const QSqlDatabase& db, const QString& host);
 
     std::unique_ptr<Merging> m_merging; // between beginMerge and finishMerge
 
