@@ -8,8 +8,12 @@
 #include "core/pages/SiteReader.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <sys/resource.h>
 
@@ -53,8 +57,17 @@ void print(const char* name, double value, const char* unit)
     std::fflush(stdout);
 }
 
+// The peak resident memory of this process. VmHWM belongs to the address space, which
+// an exec starts anew; getrusage's maxrss would carry the parent's peak over.
 double peakMb()
 {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        }
+    }
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
@@ -86,7 +99,7 @@ double readAndCompare(PageStore& store, const QHash<QString, QByteArray>& docume
     QString error;
     if (!PageSubmission::ReadInto(store, reader, options, &summary, &error))
         qFatal("%s", qPrintable(error));
-    const QList<PageStore::Page> changed = PageSubmission::Choose(store.pages(kHost, false), PageSubmission::Choice::Changed);
+    const QList<PageStore::Page> changed = PageSubmission::Choose(store, kHost, PageSubmission::Choice::Changed);
     Q_UNUSED(changed);
     return double(timer.nsecsElapsed()) / 1e9;
 }
@@ -101,11 +114,47 @@ void markAllSent(PageStore& store)
         qFatal("%s", qPrintable(store.errorString()));
 }
 
+QHash<QString, QByteArray> indexDocuments()
+{
+    QHash<QString, QByteArray> documents;
+    QByteArray index = "<sitemapindex xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">";
+    for (int part = 0; part < 10; ++part) {
+        const QString url = QStringLiteral("https://example.com/sitemap-%1.xml.gz").arg(part);
+        documents.insert(url, gzipped(sitemap(part)));
+        index += "<sitemap><loc>" + url.toUtf8() + "</loc></sitemap>";
+    }
+    documents.insert(QStringLiteral("https://example.com/sitemap_index.xml"), index + "</sitemapindex>");
+    return documents;
+}
+
+// The measured reading of the index, with the store and documents the first run left in
+// folder.
+int readIndex(const QString& folder)
+{
+    QHash<QString, QByteArray> documents;
+    const QStringList names = QDir(folder).entryList({ QStringLiteral("sitemap*") }, QDir::Files);
+    for (const QString& name : names) {
+        QFile file(QDir(folder).filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(file.fileName()));
+        documents.insert(QStringLiteral("https://example.com/") + name, file.readAll());
+    }
+    PageStore store;
+    if (!store.openFile(QDir(folder).filePath(QStringLiteral("ten.db"))))
+        qFatal("%s", qPrintable(store.errorString()));
+    print("pages.read_compare_index_10x50k_gzip",
+          readAndCompare(store, documents, QStringLiteral("https://example.com/sitemap_index.xml")), "s");
+    print("pages.peak_memory_read_compare_index", peakMb(), "MB");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--read-index") == 0)
+        return readIndex(QString::fromLocal8Bit(argv[2]));
     QTemporaryDir dir;
 
     // One sitemap of 50,000 addresses.
@@ -137,25 +186,38 @@ int main(int argc, char** argv)
         print("pages.read_compare_50k", readAndCompare(store, documents, QStringLiteral("https://example.com/sitemap.xml")), "s");
     }
     print("pages.peak_memory_read_compare_50k", peakMb(), "MB");
-    // An index of ten gzip sitemaps of 50,000 addresses each.
+    // An index of ten gzip sitemaps of 50,000 addresses each. The store is prepared here;
+    // the reading is measured in a process of its own, so that its peak memory is that
+    // of the reading and not of preparing a store of 500,000 pages.
     if (!qEnvironmentVariableIsSet("BENCH_PAGES_SMALL")) {
-        PageStore store;
-        if (!store.openFile(dir.filePath(QStringLiteral("ten.db"))))
-            qFatal("%s", qPrintable(store.errorString()));
-        QHash<QString, QByteArray> documents;
-        QByteArray index = "<sitemapindex xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">";
-        for (int part = 0; part < 10; ++part) {
-            const QString url = QStringLiteral("https://example.com/sitemap-%1.xml.gz").arg(part);
-            documents.insert(url, gzipped(sitemap(part)));
-            index += "<sitemap><loc>" + url.toUtf8() + "</loc></sitemap>";
+        // BENCH_PAGES_FOLDER keeps the prepared store and documents, to profile the
+        // reading alone: bench_pages --read-index FOLDER.
+        const QString folder = qEnvironmentVariableIsSet("BENCH_PAGES_FOLDER")
+            ? qEnvironmentVariable("BENCH_PAGES_FOLDER")
+            : dir.filePath(QStringLiteral("index"));
+        QDir().mkpath(folder);
+        const QHash<QString, QByteArray> documents = indexDocuments();
+        for (auto it = documents.constBegin(); it != documents.constEnd(); ++it) {
+            QFile file(QDir(folder).filePath(QString::fromLatin1(QUrl(it.key()).path().mid(1).toLatin1())));
+            if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
+                qFatal("cannot write %s", qPrintable(file.fileName()));
         }
-        documents.insert(QStringLiteral("https://example.com/sitemap_index.xml"), index + "</sitemapindex>");
-        readAndCompare(store, documents, QStringLiteral("https://example.com/sitemap_index.xml"));
-        markAllSent(store);
-        print("pages.read_compare_index_10x50k_gzip",
-              readAndCompare(store, documents, QStringLiteral("https://example.com/sitemap_index.xml")), "s");
+        {
+            PageStore store;
+            if (!store.openFile(QDir(folder).filePath(QStringLiteral("ten.db"))))
+                qFatal("%s", qPrintable(store.errorString()));
+            readAndCompare(store, documents, QStringLiteral("https://example.com/sitemap_index.xml"));
+            markAllSent(store);
+        }
+        print("pages.peak_memory_prepare_index_store", peakMb(), "MB");
+        QProcess measure;
+        measure.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        measure.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--read-index"), folder });
+        if (!measure.waitForFinished(600000) || measure.exitCode() != 0)
+            qFatal("the measuring process failed");
+        std::fputs(measure.readAllStandardOutput().constData(), stdout);
+        std::fflush(stdout);
     }
-    print("pages.peak_memory_read_compare_index", peakMb(), "MB");
 
     // One full batch body.
     {
@@ -192,7 +254,7 @@ int main(int argc, char** argv)
         markAllSent(store);
         QElapsedTimer timer;
         timer.start();
-        const QList<PageStore::Page> changed = PageSubmission::Choose(store.pages(kHost, false), PageSubmission::Choice::Changed);
+        const QList<PageStore::Page> changed = PageSubmission::Choose(store, kHost, PageSubmission::Choice::Changed);
         print("pages.changed_of_50k_with_1M_submissions", double(timer.nsecsElapsed()) / 1e9, "s");
         if (!changed.isEmpty())
             return 1;

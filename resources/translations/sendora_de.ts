@@ -893,6 +893,10 @@
         <source>%1 is neither a sitemap nor an RSS or Atom feed.</source>
         <translation>%1 ist weder eine Sitemap noch ein RSS- oder Atom-Feed.</translation>
     </message>
+    <message>
+        <source>%1 cannot be read: out of memory.</source>
+        <translation>%1 kann nicht gelesen werden: Der Arbeitsspeicher reicht nicht.</translation>
+    </message>
 </context>
 <context>
     <name>PageForms</name>
@@ -911,6 +915,13 @@
     <message>
         <source>The page&apos;s forms could not be read: %1</source>
         <translation>Die Formulare der Seite konnten nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PageStore</name>
+    <message>
+        <source>The pages of %1 were read by another run while this one was reading them. Nothing of this reading was kept; read them again.</source>
+        <translation>Die Seiten von %1 wurden von einem anderen Lauf gelesen, während dieser sie las. Von diesem Lesen wurde nichts übernommen; lesen Sie sie erneut.</translation>
     </message>
 </context>
 <context>

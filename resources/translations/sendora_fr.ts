@@ -893,6 +893,10 @@
         <source>%1 is neither a sitemap nor an RSS or Atom feed.</source>
         <translation>%1 n’est ni un sitemap ni un flux RSS ou Atom.</translation>
     </message>
+    <message>
+        <source>%1 cannot be read: out of memory.</source>
+        <translation>Impossible de lire %1 : mémoire insuffisante.</translation>
+    </message>
 </context>
 <context>
     <name>PageForms</name>
@@ -911,6 +915,13 @@
     <message>
         <source>The page&apos;s forms could not be read: %1</source>
         <translation>Les formulaires de la page n’ont pas pu être lus : %1</translation>
+    </message>
+</context>
+<context>
+    <name>PageStore</name>
+    <message>
+        <source>The pages of %1 were read by another run while this one was reading them. Nothing of this reading was kept; read them again.</source>
+        <translation>Les pages de %1 ont été lues par une autre exécution pendant que celle-ci les lisait. Rien de cette lecture n’a été conservé ; relisez-les.</translation>
     </message>
 </context>
 <context>

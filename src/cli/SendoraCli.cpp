@@ -1212,7 +1212,7 @@ int submitPages(Arguments& args, const Home& home, const Output& output)
     openStore(store, session);
     readSite(args, session, store, siteUrl, output, json, quiet);
     args.positional(1);
-    const QList<PageStore::Page> chosen = PageSubmission::Choose(store.pages(host, false), choice);
+    const QList<PageStore::Page> chosen = PageSubmission::Choose(store, host, choice);
     if (chosen.isEmpty()) {
         if (json)
             output.json(QJsonObject { { QStringLiteral("type"), QStringLiteral("summary") },

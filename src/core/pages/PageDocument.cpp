@@ -3,12 +3,16 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
-#include <QStringDecoder>
 #include <QTimeZone>
 #include <QUrl>
-#include <QXmlStreamReader>
 
+#include <expat.h>
 #include <zlib.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -33,10 +37,9 @@ QString tooManyText(const QString& name)
 
 bool isValidUtf8(const QByteArray& bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    Q_UNUSED(text);
-    return !decoder.hasError();
+    // Checked in place: decoding a large sitemap only to look at the errors doubles the
+    // memory it takes.
+    return QByteArrayView(bytes).isValidUtf8();
 }
 
 // The encoding an XML declaration names, lower case; empty when it names none.
@@ -81,155 +84,309 @@ QString htmlText(const QString& name)
     return Tr::tr("%1 is an HTML page, not a sitemap or feed.").arg(name);
 }
 
-// Adds an address to the result; false when the document holds too many.
-bool take(Result& result, const QString& text, qint64 lastmodMs)
+// Hands the addresses of one document on, counting what is no page address; false when
+// the document holds more than a sitemap may.
+class Taker
 {
-    const QString url = text.trimmed();
-    if (!PageDocument::isPageAddress(url)) {
-        ++result.invalid;
+public:
+    Taker(Result& result, const PageDocument::Each& each)
+        : m_result(result)
+        , m_each(each)
+    { }
+
+    bool take(QByteArrayView text, qint64 lastmodMs)
+    {
+        QByteArrayView url = text.trimmed();
+        QByteArray unicodeTrimmed;
+        if (!url.isEmpty() && (quint8(url.front()) >= 0x80 || quint8(url.back()) >= 0x80)) {
+            // Blanks beyond ASCII (a no-break space) around the address.
+            unicodeTrimmed = QString::fromUtf8(url).trimmed().toUtf8();
+            url = unicodeTrimmed;
+        }
+        if (!PageDocument::isPageAddress(url)) {
+            ++m_result.invalid;
+            return true;
+        }
+        if (++m_taken > PageDocument::kMaxEntries)
+            return false;
+        m_each(m_result.kind, url, lastmodMs);
         return true;
     }
-    if (result.entries.size() >= PageDocument::kMaxEntries)
-        return false;
-    result.entries.append(Entry { url, lastmodMs });
-    return true;
-}
 
-Result readXml(const QByteArray& bytes, const QString& name)
+private:
+    Result& m_result;
+    const PageDocument::Each& m_each;
+    int m_taken = 0;
+};
+
+// The elements of a sitemap, sitemap index, RSS or Atom feed, read with expat as they
+// stream by. Element names arrive as "namespace\x01local" or, without a namespace, as
+// "local".
+class XmlScan
 {
-    Result result;
-    QXmlStreamReader xml(bytes);
-    // No entity of a document type is ever resolved, whatever it declares.
-    xml.setEntityResolver(nullptr);
-    enum class Root { None, UrlSet, Index, Rss, Atom } root = Root::None;
-    // The address and date of the element being read (<url>, <sitemap>, <item>, <entry>).
-    bool inEntry = false;
-    QString loc;
-    qint64 lastmod = 0;
-    qint64 published = 0;
-    int depth = 0;
-    const auto fail = [&result](const QString& text) {
-        result.entries.clear();
-        result.error = text;
-        return result;
-    };
-    while (!xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::DTD:
-            if (!xml.entityDeclarations().isEmpty() || xml.text().contains(QLatin1String("<!ENTITY"))
-                || xml.text().contains(QLatin1String("<!entity")))
-                return fail(Tr::tr("%1 declares entities in its document type. Sitemaps and "
-                                   "feeds need none, and they are not read.")
-                                .arg(name));
-            break;
-        case QXmlStreamReader::EntityReference:
-            return fail(Tr::tr("%1 uses an entity that is not part of XML; it is not read.").arg(name));
-        case QXmlStreamReader::StartElement: {
-            ++depth;
-            const QStringView local = xml.name();
-            if (depth == 1) {
-                if (local == u"urlset")
-                    root = Root::UrlSet;
-                else if (local == u"sitemapindex")
-                    root = Root::Index;
-                else if (local == u"rss")
-                    root = Root::Rss;
-                else if (local == u"feed")
-                    root = Root::Atom;
-                else if (local.compare(u"html", Qt::CaseInsensitive) == 0)
-                    return fail(htmlText(name));
-                else
-                    return fail(Tr::tr("%1 is neither a sitemap nor an RSS or Atom feed (its "
-                                       "root element is <%2>).")
-                                    .arg(name, local.toString()));
-                break;
-            }
-            const bool entryElement = (root == Root::UrlSet && depth == 2 && local == u"url")
-                || (root == Root::Index && depth == 2 && local == u"sitemap")
-                || (root == Root::Rss && depth == 3 && local == u"item")
-                || (root == Root::Atom && depth == 2 && local == u"entry");
-            if (entryElement) {
-                inEntry = true;
-                loc.clear();
-                lastmod = 0;
-                published = 0;
-                break;
-            }
-            if (!inEntry)
-                break;
-            if ((root == Root::UrlSet || root == Root::Index) && local == u"loc") {
-                loc = xml.readElementText(QXmlStreamReader::SkipChildElements);
-                --depth;
-            } else if ((root == Root::UrlSet || root == Root::Index) && local == u"lastmod") {
-                lastmod = PageDocument::parseDate(xml.readElementText(QXmlStreamReader::SkipChildElements));
-                --depth;
-            } else if (root == Root::Rss && local == u"link" && xml.namespaceUri().isEmpty()) {
-                loc = xml.readElementText(QXmlStreamReader::SkipChildElements);
-                --depth;
-            } else if (root == Root::Rss && local == u"guid" && loc.isEmpty()
-                       && xml.attributes().value(QLatin1String("isPermaLink")) != u"false") {
-                loc = xml.readElementText(QXmlStreamReader::SkipChildElements);
-                --depth;
-            } else if (root == Root::Rss && (local == u"pubDate" || local == u"date" || local == u"updated")) {
-                lastmod = std::max(lastmod, PageDocument::parseDate(
-                                                xml.readElementText(QXmlStreamReader::SkipChildElements)));
-                --depth;
-            } else if (root == Root::Atom && local == u"link") {
-                const QStringView rel = xml.attributes().value(QLatin1String("rel"));
-                if ((rel.isEmpty() || rel == u"alternate") && loc.isEmpty())
-                    loc = xml.attributes().value(QLatin1String("href")).toString();
-            } else if (root == Root::Atom && local == u"updated") {
-                lastmod = PageDocument::parseDate(xml.readElementText(QXmlStreamReader::SkipChildElements));
-                --depth;
-            } else if (root == Root::Atom && local == u"published") {
-                published = PageDocument::parseDate(xml.readElementText(QXmlStreamReader::SkipChildElements));
-                --depth;
-            }
-            break;
-        }
-        case QXmlStreamReader::EndElement: {
-            const QStringView local = xml.name();
-            const bool entryEnd = inEntry
-                && ((root == Root::UrlSet && depth == 2 && local == u"url")
-                    || (root == Root::Index && depth == 2 && local == u"sitemap")
-                    || (root == Root::Rss && depth == 3 && local == u"item")
-                    || (root == Root::Atom && depth == 2 && local == u"entry"));
-            if (entryEnd) {
-                inEntry = false;
-                if (!take(result, loc, lastmod ? lastmod : published))
-                    return fail(tooManyText(name));
-            }
-            --depth;
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    if (xml.hasError()) {
-        if (root == Root::None && looksLikeHtml(bytes))
-            return fail(htmlText(name));
-        return fail(Tr::tr("%1 is not well-formed XML (line %2, column %3: %4).")
-                        .arg(name)
-                        .arg(xml.lineNumber())
-                        .arg(xml.columnNumber())
-                        .arg(xml.errorString()));
-    }
-    if (root == Root::None)
-        return fail(Tr::tr("%1 holds no XML element.").arg(name));
-    switch (root) {
-    case Root::Index: result.kind = Kind::Index; break;
-    case Root::Rss: result.kind = Kind::Rss; break;
-    case Root::Atom: result.kind = Kind::Atom; break;
-    default: result.kind = Kind::UrlSet; break;
-    }
-    return result;
-}
+public:
+    XmlScan(Result& result, const QString& name, const PageDocument::Each& each)
+        : m_result(result)
+        , m_name(name)
+        , m_taker(result, each)
+    { }
 
-Result readList(const QByteArray& bytes, const QString& name)
+    // False when the document is refused; m_result.error then says why.
+    bool scan(const QByteArray& bytes)
+    {
+        m_parser = XML_ParserCreateNS(nullptr, kSeparator);
+        if (!m_parser) {
+            m_result.error = Tr::tr("%1 cannot be read: out of memory.").arg(m_name);
+            return false;
+        }
+        XML_SetUserData(m_parser, this);
+        XML_SetElementHandler(m_parser, &XmlScan::onStart, &XmlScan::onEnd);
+        XML_SetCharacterDataHandler(m_parser, &XmlScan::onText);
+        // No entity a document type declares is ever expanded: a declaration refuses the
+        // document before any use of it. External parts are never loaded.
+        XML_SetEntityDeclHandler(m_parser, &XmlScan::onEntityDeclaration);
+        XML_SetSkippedEntityHandler(m_parser, &XmlScan::onSkippedEntity);
+        XML_SetParamEntityParsing(m_parser, XML_PARAM_ENTITY_PARSING_NEVER);
+        const bool parsed = XML_Parse(m_parser, bytes.constData(), int(bytes.size()), XML_TRUE) == XML_STATUS_OK;
+        if (!parsed && m_refusal.isEmpty()) {
+            const XML_Error code = XML_GetErrorCode(m_parser);
+            if (m_root == Root::None && looksLikeHtml(bytes))
+                m_refusal = htmlText(m_name);
+            else if (code == XML_ERROR_UNKNOWN_ENCODING || code == XML_ERROR_INCORRECT_ENCODING)
+                m_refusal = Tr::tr("%1 is not UTF-8 text; sitemaps must be UTF-8.").arg(m_name);
+            else
+                m_refusal = Tr::tr("%1 is not well-formed XML (line %2, column %3: %4).")
+                                .arg(m_name)
+                                .arg(XML_GetCurrentLineNumber(m_parser))
+                                .arg(XML_GetCurrentColumnNumber(m_parser) + 1)
+                                .arg(QString::fromUtf8(XML_ErrorString(code)));
+        }
+        XML_ParserFree(m_parser);
+        m_parser = nullptr;
+        if (m_refusal.isEmpty() && m_root == Root::None)
+            m_refusal = Tr::tr("%1 holds no XML element.").arg(m_name);
+        if (!m_refusal.isEmpty()) {
+            m_result.error = m_refusal;
+            return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr XML_Char kSeparator = '\x01';
+    // Longest text of an element that is kept: an address may be 2,048 characters of up
+    // to four bytes; anything longer is no address, however long it goes on.
+    static constexpr size_t kMaxText = size_t(PageDocument::kMaxUrlLength) * 4 + 16;
+
+    enum class Root { None, UrlSet, Index, Rss, Atom };
+    enum class Field { None, Loc, Lastmod, Link, Guid, FeedDate, Updated, Published };
+
+    // The name after the namespace, found in one pass over the expanded name.
+    static std::string_view localName(const XML_Char* name)
+    {
+        const char* local = name;
+        const char* at = name;
+        for (; *at; ++at) {
+            if (*at == kSeparator)
+                local = at + 1;
+        }
+        return std::string_view(local, size_t(at - local));
+    }
+    static bool hasNamespace(const XML_Char* name) { return std::strchr(name, kSeparator) != nullptr; }
+
+    static std::string_view attribute(const XML_Char** attributes, const char* wanted)
+    {
+        for (int i = 0; attributes[i]; i += 2) {
+            if (std::strcmp(attributes[i], wanted) == 0)
+                return attributes[i + 1];
+        }
+        return {};
+    }
+
+    void refuse(const QString& text)
+    {
+        if (m_refusal.isEmpty())
+            m_refusal = text;
+        XML_StopParser(m_parser, XML_FALSE);
+    }
+
+    bool isEntryElement(std::string_view local) const
+    {
+        return (m_root == Root::UrlSet && m_depth == 2 && local == "url")
+            || (m_root == Root::Index && m_depth == 2 && local == "sitemap")
+            || (m_root == Root::Rss && m_depth == 3 && local == "item")
+            || (m_root == Root::Atom && m_depth == 2 && local == "entry");
+    }
+
+    void start(const XML_Char* name, const XML_Char** attributes)
+    {
+        ++m_depth;
+        const std::string_view local = localName(name);
+        if (m_depth == 1) {
+            if (local == "urlset")
+                setRoot(Root::UrlSet, Kind::UrlSet);
+            else if (local == "sitemapindex")
+                setRoot(Root::Index, Kind::Index);
+            else if (local == "rss")
+                setRoot(Root::Rss, Kind::Rss);
+            else if (local == "feed")
+                setRoot(Root::Atom, Kind::Atom);
+            else if (QByteArrayView(local.data(), qsizetype(local.size())).compare("html", Qt::CaseInsensitive) == 0)
+                refuse(htmlText(m_name));
+            else
+                refuse(Tr::tr("%1 is neither a sitemap nor an RSS or Atom feed (its root element is <%2>).")
+                           .arg(m_name, QString::fromUtf8(local.data(), qsizetype(local.size()))));
+            return;
+        }
+        if (isEntryElement(local)) {
+            m_inEntry = true;
+            m_loc.clear();
+            m_locTooLong = false;
+            m_lastmod = 0;
+            m_published = 0;
+            return;
+        }
+        if (!m_inEntry || m_field != Field::None)
+            return; // the text of an element inside a field is not part of it
+        Field field = Field::None;
+        if (m_root == Root::UrlSet || m_root == Root::Index) {
+            if (local == "loc")
+                field = Field::Loc;
+            else if (local == "lastmod")
+                field = Field::Lastmod;
+        } else if (m_root == Root::Rss) {
+            if (local == "link" && !hasNamespace(name))
+                field = Field::Link;
+            else if (local == "guid" && m_loc.empty() && attribute(attributes, "isPermaLink") != "false")
+                field = Field::Guid;
+            else if (local == "pubDate" || local == "date" || local == "updated")
+                field = Field::FeedDate;
+        } else if (m_root == Root::Atom) {
+            if (local == "link") {
+                const std::string_view rel = attribute(attributes, "rel");
+                if ((rel.empty() || rel == "alternate") && m_loc.empty()) {
+                    const std::string_view href = attribute(attributes, "href");
+                    m_locTooLong = href.size() > kMaxText;
+                    m_loc.assign(href.substr(0, kMaxText));
+                }
+            } else if (local == "updated") {
+                field = Field::Updated;
+            } else if (local == "published") {
+                field = Field::Published;
+            }
+        }
+        if (field != Field::None) {
+            m_field = field;
+            m_fieldDepth = m_depth;
+            m_text.clear();
+            m_textTooLong = false;
+        }
+    }
+
+    void end(const XML_Char* name)
+    {
+        if (m_field != Field::None && m_depth == m_fieldDepth) {
+            switch (m_field) {
+            case Field::Loc:
+            case Field::Link:
+            case Field::Guid:
+                m_loc = m_text;
+                m_locTooLong = m_textTooLong;
+                break;
+            case Field::Lastmod:
+            case Field::Updated:
+                m_lastmod = date();
+                break;
+            case Field::FeedDate:
+                m_lastmod = std::max(m_lastmod, date());
+                break;
+            case Field::Published:
+                m_published = date();
+                break;
+            case Field::None:
+                break;
+            }
+            m_field = Field::None;
+        }
+        if (m_inEntry && m_depth <= 3 && isEntryElement(localName(name))) {
+            m_inEntry = false;
+            if (m_locTooLong)
+                ++m_result.invalid;
+            else if (!m_taker.take(QByteArrayView(m_loc.data(), qsizetype(m_loc.size())),
+                                   m_lastmod ? m_lastmod : m_published))
+                refuse(tooManyText(m_name));
+        }
+        --m_depth;
+    }
+
+    void text(const XML_Char* text, int length)
+    {
+        if (m_field == Field::None || m_depth != m_fieldDepth || m_textTooLong)
+            return;
+        if (m_text.size() + size_t(length) > kMaxText) {
+            m_textTooLong = true;
+            return;
+        }
+        m_text.append(text, size_t(length));
+    }
+
+    qint64 date() const
+    {
+        return m_textTooLong ? 0 : PageDocument::parseDate(QByteArrayView(m_text.data(), qsizetype(m_text.size())));
+    }
+
+    void setRoot(Root root, Kind kind)
+    {
+        m_root = root;
+        m_result.kind = kind;
+    }
+
+    static void XMLCALL onStart(void* self, const XML_Char* name, const XML_Char** attributes)
+    {
+        static_cast<XmlScan*>(self)->start(name, attributes);
+    }
+    static void XMLCALL onEnd(void* self, const XML_Char* name) { static_cast<XmlScan*>(self)->end(name); }
+    static void XMLCALL onText(void* self, const XML_Char* text, int length)
+    {
+        static_cast<XmlScan*>(self)->text(text, length);
+    }
+    static void XMLCALL onEntityDeclaration(void* self, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
+                                            const XML_Char*, const XML_Char*, const XML_Char*)
+    {
+        auto* scan = static_cast<XmlScan*>(self);
+        scan->refuse(Tr::tr("%1 declares entities in its document type. Sitemaps and feeds need none, "
+                            "and they are not read.")
+                         .arg(scan->m_name));
+    }
+    static void XMLCALL onSkippedEntity(void* self, const XML_Char*, int)
+    {
+        auto* scan = static_cast<XmlScan*>(self);
+        scan->refuse(Tr::tr("%1 uses an entity that is not part of XML; it is not read.").arg(scan->m_name));
+    }
+
+    Result& m_result;
+    const QString& m_name;
+    Taker m_taker;
+    XML_Parser m_parser = nullptr;
+    QString m_refusal;
+    Root m_root = Root::None;
+    int m_depth = 0;
+    bool m_inEntry = false;
+    Field m_field = Field::None;
+    int m_fieldDepth = 0;
+    std::string m_text;
+    bool m_textTooLong = false;
+    std::string m_loc;
+    bool m_locTooLong = false;
+    qint64 m_lastmod = 0;
+    qint64 m_published = 0;
+};
+
+Result readList(const QByteArray& bytes, const QString& name, const PageDocument::Each& each)
 {
     Result result;
     result.kind = Kind::List;
+    Taker taker(result, each);
     qsizetype start = 0;
     int lineNumber = 0;
     while (start < bytes.size()) {
@@ -238,7 +395,6 @@ Result readList(const QByteArray& bytes, const QString& name)
             end = bytes.size();
         ++lineNumber;
         if (end - start > PageDocument::kMaxLineLength) {
-            result.entries.clear();
             result.error = Tr::tr("Line %1 of %2 is longer than %3 characters: this is no "
                                   "list of addresses.")
                                .arg(lineNumber)
@@ -246,12 +402,11 @@ Result readList(const QByteArray& bytes, const QString& name)
                                .arg(PageDocument::kMaxLineLength);
             return result;
         }
-        const QString line = QString::fromUtf8(bytes.constData() + start, end - start).trimmed();
+        const QByteArrayView line = QByteArrayView(bytes).sliced(start, end - start).trimmed();
         start = end + 1;
-        if (line.isEmpty() || line.startsWith(u'#'))
+        if (line.isEmpty() || line.startsWith('#'))
             continue;
-        if (!take(result, line, 0)) {
-            result.entries.clear();
+        if (!taker.take(line, 0)) {
             result.error = tooManyText(name);
             return result;
         }
@@ -277,6 +432,13 @@ std::optional<QByteArray> gunzip(const QByteArray& bytes, qint64 limit, QString*
         return std::nullopt;
     }
     QByteArray out;
+    // The trailer gives the unpacked size (modulo 4 GB) of a one-member stream: room for
+    // it at once spares growing step by step. It is only a hint; the limit holds.
+    if (bytes.size() >= 18) {
+        const auto* tail = reinterpret_cast<const uchar*>(bytes.constData() + bytes.size() - 4);
+        const qint64 size = qint64(tail[0]) | qint64(tail[1]) << 8 | qint64(tail[2]) << 16 | qint64(tail[3]) << 24;
+        out.reserve(qsizetype(std::min(size, limit) + 1));
+    }
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
     stream.avail_in = uInt(bytes.size());
     constexpr qsizetype kChunk = 256 * 1024;
@@ -316,6 +478,17 @@ std::optional<QByteArray> gunzip(const QByteArray& bytes, qint64 limit, QString*
 
 Result read(const QByteArray& raw, const QString& name, bool allowList)
 {
+    QList<Entry> entries;
+    Result result = read(raw, name, allowList, [&entries](Kind, QByteArrayView url, qint64 lastmodMs) {
+        entries.append(Entry { QString::fromUtf8(url), lastmodMs });
+    });
+    if (result.ok())
+        result.entries = std::move(entries);
+    return result;
+}
+
+Result read(const QByteArray& raw, const QString& name, bool allowList, const Each& each)
+{
     Result refused;
     QByteArray bytes;
     if (isGzip(raw)) {
@@ -349,27 +522,35 @@ Result read(const QByteArray& raw, const QString& name, bool allowList)
             refused.error = htmlText(name);
             return refused;
         }
-        return readXml(bytes, name);
+        Result result;
+        XmlScan(result, name, each).scan(bytes);
+        return result;
     }
     if (!allowList) {
         refused.error = Tr::tr("%1 is neither a sitemap nor an RSS or Atom feed.").arg(name);
         return refused;
     }
-    return readList(bytes, name);
+    return readList(bytes, name, each);
 }
 
 qint64 parseDate(const QString& given)
 {
     const QString text = given.trimmed();
+    return text.isEmpty() ? 0 : parseDateText(text);
+}
+
+qint64 parseDate(QByteArrayView utf8)
+{
+    const QByteArrayView text = utf8.trimmed();
     if (text.isEmpty())
         return 0;
     // The pages of a sitemap mostly share a few dates.
-    thread_local QString lastText;
+    thread_local QByteArray lastText;
     thread_local qint64 lastValue = 0;
     if (text == lastText)
         return lastValue;
-    const qint64 value = parseDateText(text);
-    lastText = text;
+    const qint64 value = parseDate(QString::fromUtf8(text));
+    lastText = text.toByteArray();
     lastValue = value;
     return value;
 }
@@ -439,6 +620,47 @@ bool isPageAddress(const QString& url)
         return false;
     const QStringView host = QStringView(url).mid(authority, end - authority);
     if (host.contains(u'@') || host.startsWith(u':') || host.startsWith(u'.'))
+        return false;
+    return true;
+}
+
+bool isPageAddress(QByteArrayView url)
+{
+    if (url.isEmpty() || url.size() > qsizetype(kMaxUrlLength) * 4)
+        return false;
+    // The limit counts characters, as the text form does.
+    if (url.size() > kMaxUrlLength && QString::fromUtf8(url).size() > kMaxUrlLength)
+        return false;
+    qsizetype authority = 0;
+    const auto startsWith = [url](QByteArrayView scheme) {
+        return url.size() > scheme.size() && url.first(scheme.size()).compare(scheme, Qt::CaseInsensitive) == 0;
+    };
+    if (startsWith("https://"))
+        authority = 8;
+    else if (startsWith("http://"))
+        authority = 7;
+    else
+        return false;
+    // The same characters as above; the bytes of UTF-8 beyond ASCII are all allowed.
+    static constexpr auto kRefused = [] {
+        std::array<bool, 256> refused {};
+        for (int c = 0; c <= 0x20; ++c)
+            refused[size_t(c)] = true;
+        for (const char c : { '\x7f', '<', '>', '"', '\\', '^', '`', '{', '|', '}' })
+            refused[quint8(c)] = true;
+        return refused;
+    }();
+    for (const char byte : url) {
+        if (kRefused[quint8(byte)])
+            return false;
+    }
+    qsizetype end = authority;
+    while (end < url.size() && url.at(end) != '/' && url.at(end) != '?' && url.at(end) != '#')
+        ++end;
+    if (end == authority)
+        return false;
+    const QByteArrayView host = url.sliced(authority, end - authority);
+    if (host.contains('@') || host.startsWith(':') || host.startsWith('.'))
         return false;
     return true;
 }

@@ -4,6 +4,9 @@
 #include <QList>
 #include <QString>
 
+#include <QByteArrayView>
+
+#include <functional>
 #include <optional>
 
 // One document that names pages of a site: a sitemap, a sitemap index, an RSS 2.0 or
@@ -45,11 +48,20 @@ std::optional<QByteArray> gunzip(const QByteArray& bytes, qint64 limit, QString*
 // used in messages. allowList: bytes that are no XML are read as a plain list.
 Result read(const QByteArray& bytes, const QString& name, bool allowList = true);
 
+// The same, handing each address on as it is read instead of collecting it in
+// Result::entries: the address as UTF-8 without the blanks around it, and its date. The
+// kind of document is known before the first address. A document that turns out bad
+// after some addresses were handed on still fails as a whole (Result::error).
+using Each = std::function<void(Kind kind, QByteArrayView url, qint64 lastmodMs)>;
+Result read(const QByteArray& bytes, const QString& name, bool allowList, const Each& each);
+
 // A W3C date-time ("2024-05-01", "2024-05-01T10:00:00+02:00") or an RFC 2822 date of a
 // feed, in milliseconds since 1970 (UTC); 0 when the text is no such date.
 qint64 parseDate(const QString& text);
+qint64 parseDate(QByteArrayView utf8);
 
 // True for an absolute http or https address with a host, no longer than kMaxUrlLength.
 bool isPageAddress(const QString& url);
+bool isPageAddress(QByteArrayView utf8);
 
 } // namespace PageDocument

@@ -5,6 +5,10 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 // The pages of the sites and what was sent about each: a SQLite file in DATEN beside the
 // service database, with its own schema. The update manager replaces the service
 // database only; this file is never part of an update. Every change runs in one
@@ -63,12 +67,43 @@ public:
         Outcome outcome = Outcome::Success;
     };
 
+    // Pages a reading found, kept compactly: the addresses as UTF-8 in one buffer, each
+    // source once.
+    class FoundBatch
+    {
+    public:
+        struct Item
+        {
+            qsizetype offset = 0;
+            qsizetype size = 0;
+            qint64 lastmodMs = 0;
+            int source = 0; // index into sources()
+            Origin origin = Origin::Address;
+        };
+
+        // The index of source in sources(), added when new.
+        int sourceIndex(const QString& source);
+        void add(QByteArrayView url, Origin origin, int source, qint64 lastmodMs);
+        QByteArrayView url(const Item& item) const { return QByteArrayView(m_urls).sliced(item.offset, item.size); }
+        const std::vector<Item>& items() const { return m_items; }
+        const QStringList& sources() const { return m_sources; }
+        bool isEmpty() const { return m_items.empty(); }
+        void clear();
+
+    private:
+        QByteArray m_urls;
+        std::vector<Item> m_items;
+        QStringList m_sources;
+        int m_lastSource = -1;
+    };
+
     struct MergeCounts
     {
         int added = 0;
         int updated = 0; // a newer lastmod
         int gone = 0;
         int back = 0; // gone before, listed again
+        int found = 0; // different pages the reading found
     };
 
     PageStore();
@@ -87,8 +122,19 @@ public:
 
     // The known pages of host, by address. Without texts, source, fingerprint, ETag,
     // Last-Modified and the last message stay empty: enough to choose what to send, and
-    // quicker for a large site.
-    QList<Page> pages(const QString& host, bool withTexts = true) const;
+    // quicker for a large site. keep, when given, sees each page before its address is
+    // read and says whether it is taken: choosing a few pages of a large site then holds
+    // those few only.
+    // rows narrows what is read before keep sees it.
+    enum class Rows {
+        All,
+        Unsettled, // all but the pages sent with success and neither changed nor gone since
+        LastFailed // the pages whose last submission failed
+    };
+    QList<Page> pages(const QString& host, bool withTexts = true,
+                      const std::function<bool(const Page&)>& keep = {}, Rows rows = Rows::All) const;
+    // Whether the store knows a page of host that a reading found, beyond its address.
+    bool hasFoundPages(const QString& host) const;
     // Every submission of one page, oldest first.
     QList<Submission> history(qint64 pageId) const;
 
@@ -97,6 +143,18 @@ public:
     // (nothing changed) on a failure.
     bool merge(const QString& host, const QList<Found>& found, const QSet<QString>& readSources,
                qint64 nowMs, MergeCounts* counts = nullptr);
+
+    // The same in parts, so that a large reading is taken one document at a time:
+    // beginMerge, addFound as often as needed, then finishMerge; cancelMerge (or a
+    // failure of any step) leaves the store as it was. A page may come more than once:
+    // its newest lastmod counts, and a sitemap that names it wins over a feed or list.
+    // Only finishMerge writes, in one short transaction: the file stays free for other
+    // writers while the documents are fetched.
+    bool beginMerge(const QString& host, qint64 nowMs);
+    bool addFound(const QList<Found>& found);
+    bool addFound(const FoundBatch& found);
+    bool finishMerge(const QSet<QString>& readSources, MergeCounts* counts = nullptr);
+    void cancelMerge();
 
     // Records one submission of the pages ids of host.
     bool recordSubmission(const QList<qint64>& pageIds, const Submission& submission);
@@ -112,6 +170,17 @@ public:
 private:
     bool createSchema();
     bool commit();
+    bool mergeFailed(const QString& error);
+    struct Merging;
+    static bool load(const QString& path, Merging& merging);
+    static bool loadLookup(const QSqlDatabase& db, Merging& merging, QString* error);
+    static bool loadPages(const QSqlDatabase& db, Merging& merging, QString* error);
+    bool storeLookup(const Merging& merging);
+    // When host was last read; 0: never.
+    qint64 readingTime(const QString& host) const;
+    static qint64 readingTime(const QSqlDatabase& db, const QString& host);
+
+    std::unique_ptr<Merging> m_merging; // between beginMerge and finishMerge
 
     QSqlDatabase m_db;
     QString m_connection;

@@ -41,28 +41,37 @@ QString statusWords(int status, const QString& engineText)
 
 namespace PageSubmission {
 
+static bool Takes(const PageStore::Page& page, Choice choice)
+{
+    switch (choice) {
+    case Choice::Changed:
+        return NeedsSending(page);
+    case Choice::All:
+        // A gone page announced once is not announced again.
+        return !(StateOf(page) == PageStore::State::Gone && page.lastSuccessMs >= page.goneSinceMs);
+    case Choice::Failed:
+        return StateOf(page) == PageStore::State::Failed;
+    }
+    return false;
+}
+
 QList<PageStore::Page> Choose(const QList<PageStore::Page>& pages, Choice choice)
 {
     QList<PageStore::Page> chosen;
     for (const PageStore::Page& page : pages) {
-        const PageStore::State state = StateOf(page);
-        bool take = false;
-        switch (choice) {
-        case Choice::Changed:
-            take = NeedsSending(page);
-            break;
-        case Choice::All:
-            // A gone page announced once is not announced again.
-            take = !(state == PageStore::State::Gone && page.lastSuccessMs >= page.goneSinceMs);
-            break;
-        case Choice::Failed:
-            take = state == PageStore::State::Failed;
-            break;
-        }
-        if (take)
+        if (Takes(page, choice))
             chosen.append(page);
     }
     return chosen;
+}
+
+QList<PageStore::Page> Choose(const PageStore& store, const QString& host, Choice choice)
+{
+    const PageStore::Rows rows = choice == Choice::Changed ? PageStore::Rows::Unsettled
+        : choice == Choice::Failed                         ? PageStore::Rows::LastFailed
+                                                           : PageStore::Rows::All;
+    return store.pages(
+        host, false, [choice](const PageStore::Page& page) { return Takes(page, choice); }, rows);
 }
 
 QString SummaryText(int pages, const IndexNowBatch::Reply& reply)
@@ -210,23 +219,38 @@ QString SeveralTickedText(const Endpoint& chosen, const QStringList& alsoTicked)
 bool ReadInto(PageStore& store, SiteReader& reader, const SiteReader::Options& options,
               ReadSummary* summary, QString* error)
 {
-    const SiteReader::Result result = reader.read(options);
+    const auto storeError = [&store]() {
+        return Tr::tr("The page store %1 cannot be written: %2").arg(store.path(), store.errorString());
+    };
+    ReadSummary s;
+    s.host = IndexNowKeys::hostOf(options.siteUrl);
+    // Each document is taken as it is read; a reading that fails leaves the store as it was.
+    if (!store.beginMerge(s.host, QDateTime::currentMSecsSinceEpoch())) {
+        *error = storeError();
+        return false;
+    }
+    const SiteReader::Result result
+        = reader.read(options, [&store, &storeError](const PageStore::FoundBatch& pages, QString* refused) {
+              if (store.addFound(pages))
+                  return true;
+              *refused = storeError();
+              return false;
+          });
     if (!result.ok()) {
+        store.cancelMerge();
         *error = result.error;
         return false;
     }
-    ReadSummary s;
-    s.host = IndexNowKeys::hostOf(options.siteUrl);
+    if (!store.finishMerge(result.sitemapsRead, &s.counts)) {
+        *error = storeError();
+        return false;
+    }
     s.documents = result.documents;
     s.notes = result.notes;
-    s.pages = int(result.pages.size());
+    s.pages = s.counts.found;
     s.skipped = result.skipped;
     s.skippedExamples = result.skippedExamples;
     s.invalid = result.invalid;
-    if (!store.merge(s.host, result.pages, result.sitemapsRead, QDateTime::currentMSecsSinceEpoch(), &s.counts)) {
-        *error = Tr::tr("The page store %1 cannot be written: %2").arg(store.path(), store.errorString());
-        return false;
-    }
     if (summary)
         *summary = s;
     return true;

@@ -24,6 +24,9 @@ enum class Choice {
 };
 
 QList<PageStore::Page> Choose(const QList<PageStore::Page>& pages, Choice choice);
+// The same for the pages of host in store, without their texts; only the chosen pages
+// are held, however many the store knows.
+QList<PageStore::Page> Choose(const PageStore& store, const QString& host, Choice choice);
 
 struct Endpoint
 {

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <deque>
+#include <future>
+
 namespace {
 
 struct Tr
@@ -146,52 +149,101 @@ SiteReader::Fetched SiteReader::fetch(const QString& url, const Options& options
     return fetched;
 }
 
-QString SiteReader::hostOf(const QString& url)
-{
-    // The host depends on the part between "://" and the path alone; a sitemap has one
-    // or two of them, so each is worked out once.
-    const qsizetype start = url.indexOf(QLatin1String("://"));
-    if (start < 0)
-        return IndexNowKeys::hostOf(url);
-    qsizetype end = start + 3;
-    while (end < url.size() && url.at(end) != u'/' && url.at(end) != u'?' && url.at(end) != u'#')
-        ++end;
-    const QString authority = url.left(end);
-    const auto it = m_hosts.constFind(authority);
-    if (it != m_hosts.constEnd())
-        return *it;
-    const QString host = IndexNowKeys::hostOf(authority);
-    m_hosts.insert(authority, host);
-    return host;
-}
+namespace {
 
-void SiteReader::takeAddress(const QString& url, PageStore::Origin origin, const QString& source,
-                             qint64 lastmodMs, const QString& host, Result& result)
+// Whether addresses are of one host, by their scheme and authority, each of which is
+// worked out once: the pages of a document mostly share one.
+class HostMatcher
 {
-    if (hostOf(url) != host) {
-        ++result.skipped;
-        if (result.skippedExamples.size() < kSkippedExamples && !result.skippedExamples.contains(url))
-            result.skippedExamples.append(url);
-        return;
-    }
-    const auto it = m_index.constFind(url);
-    if (it != m_index.constEnd()) {
-        PageStore::Found& known = result.pages[*it];
-        known.lastmodMs = std::max(known.lastmodMs, lastmodMs);
-        // A sitemap names every page; a page that is in one can become gone.
-        if (origin == PageStore::Origin::Sitemap && known.origin != PageStore::Origin::Sitemap) {
-            known.origin = origin;
-            known.source = source;
+public:
+    explicit HostMatcher(QString host)
+        : m_host(std::move(host))
+    { }
+
+    bool matches(QByteArrayView url)
+    {
+        const qsizetype start = url.indexOf("://");
+        if (start < 0)
+            return IndexNowKeys::hostOf(QString::fromUtf8(url)) == m_host;
+        qsizetype end = start + 3;
+        while (end < url.size() && url.at(end) != '/' && url.at(end) != '?' && url.at(end) != '#')
+            ++end;
+        const QByteArrayView authority = url.first(end);
+        if (!m_lastAuthority.isNull() && authority == m_lastAuthority)
+            return m_lastMatches;
+        m_lastAuthority = authority.toByteArray();
+        const auto it = m_known.constFind(m_lastAuthority);
+        if (it != m_known.constEnd()) {
+            m_lastMatches = *it;
+        } else {
+            m_lastMatches = IndexNowKeys::hostOf(QString::fromUtf8(authority)) == m_host;
+            m_known.insert(m_lastAuthority, m_lastMatches);
         }
-        return;
+        return m_lastMatches;
     }
-    m_index.insert(url, result.pages.size());
-    result.pages.append(PageStore::Found { url, origin, source, lastmodMs });
+
+private:
+    QString m_host;
+    QHash<QByteArray, bool> m_known;
+    QByteArray m_lastAuthority;
+    bool m_lastMatches = false;
+};
+
+void addSkipped(SiteReader::Result& result, int count, const QStringList& examples)
+{
+    result.skipped += count;
+    for (const QString& example : examples) {
+        if (result.skippedExamples.size() < SiteReader::kSkippedExamples && !result.skippedExamples.contains(example))
+            result.skippedExamples.append(example);
+    }
 }
 
-bool SiteReader::readDocument(const QString& where, const Options& options, const QString& host,
-                              QStringList& ancestors, Result& result, PageStore::Origin listOrigin)
+} // namespace
+
+// What reading one document gave, worked out apart from the reader, so that the
+// documents an index names can be read side by side.
+struct SiteReader::Parsed
 {
+    PageDocument::Result document;
+    QStringList children; // of an index
+    PageStore::FoundBatch pages; // of the site's host
+    int skipped = 0;
+    QStringList skippedExamples;
+};
+
+SiteReader::Parsed SiteReader::parse(const QByteArray& bytes, const QString& where, const QString& host,
+                                     PageStore::Origin listOrigin)
+{
+    Parsed parsed;
+    HostMatcher ofHost(host);
+    int source = -1;
+    parsed.document = PageDocument::read(
+        bytes, where, true, [&](PageDocument::Kind kind, QByteArrayView url, qint64 lastmodMs) {
+            if (kind == PageDocument::Kind::Index) {
+                parsed.children.append(QString::fromUtf8(url));
+                return;
+            }
+            if (!ofHost.matches(url)) {
+                ++parsed.skipped;
+                if (parsed.skippedExamples.size() < kSkippedExamples)
+                    parsed.skippedExamples.append(QString::fromUtf8(url));
+                return;
+            }
+            const PageStore::Origin origin = kind == PageDocument::Kind::Rss || kind == PageDocument::Kind::Atom
+                ? PageStore::Origin::Feed
+                : kind == PageDocument::Kind::List ? listOrigin
+                                                   : PageStore::Origin::Sitemap;
+            if (source < 0)
+                source = parsed.pages.sourceIndex(where);
+            parsed.pages.add(url, origin, source, lastmodMs);
+        });
+    return parsed;
+}
+
+bool SiteReader::open(const QString& where, const Options& options, const QString& host,
+                      const QStringList& ancestors, Result& result, QByteArray* bytes, bool* skip)
+{
+    *skip = false;
     if (m_cancelled.load()) {
         result.error = Tr::tr("Cancelled.");
         return false;
@@ -205,8 +257,10 @@ bool SiteReader::readDocument(const QString& where, const Options& options, cons
         result.error = Tr::tr("%1 lies more than %2 sitemap indexes deep.").arg(where).arg(kMaxDepth);
         return false;
     }
-    if (m_read.contains(where))
-        return true; // named twice, read once
+    if (m_read.contains(where)) {
+        *skip = true; // named twice, read once
+        return true;
+    }
     if (++m_documents > kMaxDocuments) {
         result.error = Tr::tr("The site names more than %1 sitemaps; reading stops.").arg(kMaxDocuments);
         return false;
@@ -215,11 +269,11 @@ bool SiteReader::readDocument(const QString& where, const Options& options, cons
     if (m_progress)
         m_progress(where);
 
-    QByteArray bytes;
     if (isAddress(where)) {
         if (IndexNowKeys::hostOf(where) != host) {
             // Another host's sitemap names another host's pages.
-            takeAddress(where, PageStore::Origin::Sitemap, where, 0, host, result);
+            addSkipped(result, 1, { where });
+            *skip = true;
             return true;
         }
         const Fetched fetched = fetch(where, options, host);
@@ -227,46 +281,143 @@ bool SiteReader::readDocument(const QString& where, const Options& options, cons
             result.error = fetched.error;
             return false;
         }
-        bytes = fetched.body;
-    } else {
-        QFile file(where);
-        if (file.size() > PageDocument::kMaxBytes) {
-            result.error = Tr::tr("%1 is larger than %2 MB, the most a sitemap may have.")
-                               .arg(where)
-                               .arg(PageDocument::kMaxBytes / (1024 * 1024));
-            return false;
-        }
-        if (!file.open(QIODevice::ReadOnly)) {
-            result.error = Tr::tr("%1 cannot be read: %2").arg(where, file.errorString());
-            return false;
-        }
-        bytes = file.readAll();
-    }
-    result.documents.append(where);
-    const PageDocument::Result document = PageDocument::read(bytes, where);
-    if (!document.ok()) {
-        result.error = document.error;
-        return false;
-    }
-    result.invalid += document.invalid;
-    if (document.kind == PageDocument::Kind::Index) {
-        ancestors.append(where);
-        for (const PageDocument::Entry& entry : document.entries) {
-            if (!readDocument(entry.url, options, host, ancestors, result, PageStore::Origin::Sitemap))
-                return false;
-        }
-        ancestors.removeLast();
+        *bytes = fetched.body;
         return true;
     }
-    const PageStore::Origin origin = (document.kind == PageDocument::Kind::Rss
-                                      || document.kind == PageDocument::Kind::Atom)
-        ? PageStore::Origin::Feed
-        : (document.kind == PageDocument::Kind::List ? listOrigin : PageStore::Origin::Sitemap);
-    for (const PageDocument::Entry& entry : document.entries)
-        takeAddress(entry.url, origin, where, entry.lastmodMs, host, result);
-    if (origin == PageStore::Origin::Sitemap)
-        result.sitemapsRead.insert(where);
+    QFile file(where);
+    if (file.size() > PageDocument::kMaxBytes) {
+        result.error = Tr::tr("%1 is larger than %2 MB, the most a sitemap may have.")
+                           .arg(where)
+                           .arg(PageDocument::kMaxBytes / (1024 * 1024));
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = Tr::tr("%1 cannot be read: %2").arg(where, file.errorString());
+        return false;
+    }
+    *bytes = file.readAll();
     return true;
+}
+
+bool SiteReader::take(const QString& where, Parsed& parsed, const Options& options, const QString& host,
+                      QStringList& ancestors, Result& result, PageStore::Origin listOrigin)
+{
+    result.documents.append(where);
+    if (!parsed.document.ok()) {
+        result.error = parsed.document.error;
+        return false;
+    }
+    result.invalid += parsed.document.invalid;
+    addSkipped(result, parsed.skipped, parsed.skippedExamples);
+    if (parsed.document.kind == PageDocument::Kind::Index)
+        return readChildren(where, parsed.children, options, host, ancestors, result);
+    if (parsed.document.kind == PageDocument::Kind::UrlSet
+        || (parsed.document.kind == PageDocument::Kind::List && listOrigin == PageStore::Origin::Sitemap))
+        result.sitemapsRead.insert(where);
+    return hand(parsed.pages, result);
+}
+
+bool SiteReader::readDocument(const QString& where, const Options& options, const QString& host,
+                              QStringList& ancestors, Result& result, PageStore::Origin listOrigin)
+{
+    QByteArray bytes;
+    bool skip = false;
+    if (!open(where, options, host, ancestors, result, &bytes, &skip))
+        return false;
+    if (skip)
+        return true;
+    Parsed parsed = parse(bytes, where, host, listOrigin);
+    bytes = QByteArray();
+    return take(where, parsed, options, host, ancestors, result, listOrigin);
+}
+
+bool SiteReader::readChildren(const QString& index, const QStringList& children, const Options& options,
+                              const QString& host, QStringList& ancestors, Result& result)
+{
+    // The documents are fetched one after the other, as before; each is read on a thread
+    // of its own while the next is fetched, two at most at a time, and taken in the
+    // order the index names them.
+    constexpr size_t kSideBySide = 2;
+    struct Pending
+    {
+        QString where;
+        std::future<Parsed> parsed;
+    };
+    std::deque<Pending> pending;
+    ancestors.append(index);
+    const auto takeFirst = [&]() {
+        Pending first = std::move(pending.front());
+        pending.pop_front();
+        Parsed parsed = first.parsed.get();
+        return take(first.where, parsed, options, host, ancestors, result, PageStore::Origin::Sitemap);
+    };
+    bool ok = true;
+    for (const QString& child : children) {
+        QByteArray bytes;
+        bool skip = false;
+        if (!open(child, options, host, ancestors, result, &bytes, &skip)) {
+            // What the documents before it hold comes first, and so does their error.
+            const QString error = result.error;
+            while (ok && !pending.empty())
+                ok = takeFirst();
+            if (ok)
+                result.error = error;
+            ok = false;
+            break;
+        }
+        if (skip)
+            continue;
+        pending.push_back(Pending { child, std::async(std::launch::async, &SiteReader::parse, std::move(bytes), child,
+                                                      host, PageStore::Origin::Sitemap) });
+        if (pending.size() >= kSideBySide && !(ok = takeFirst()))
+            break;
+    }
+    while (ok && !pending.empty())
+        ok = takeFirst();
+    // A failure leaves documents being read: each future waits for its thread as it goes.
+    pending.clear();
+    ancestors.removeLast();
+    return ok;
+}
+
+bool SiteReader::hand(const PageStore::FoundBatch& pages, Result& result)
+{
+    if (pages.isEmpty())
+        return true;
+    QString error;
+    if (m_sink) {
+        if ((*m_sink)(pages, &error))
+            return true;
+        result.error = error.isEmpty() ? Tr::tr("Cancelled.") : error;
+        return false;
+    }
+    // Without a sink the pages are collected, a page named twice once.
+    for (const PageStore::FoundBatch::Item& item : pages.items()) {
+        const QString url = QString::fromUtf8(pages.url(item));
+        const QString& source = pages.sources().at(item.source);
+        const auto it = m_index.constFind(url);
+        if (it != m_index.constEnd()) {
+            PageStore::Found& known = result.pages[*it];
+            known.lastmodMs = std::max(known.lastmodMs, item.lastmodMs);
+            // A sitemap names every page; a page that is in one can become gone.
+            if (item.origin == PageStore::Origin::Sitemap && known.origin != PageStore::Origin::Sitemap) {
+                known.origin = item.origin;
+                known.source = source;
+            }
+            continue;
+        }
+        m_index.insert(url, result.pages.size());
+        result.pages.append(PageStore::Found { url, item.origin, source, item.lastmodMs });
+    }
+    return true;
+}
+
+SiteReader::Result SiteReader::read(const Options& options, const Sink& sink)
+{
+    m_sink = &sink;
+    Result result = read(options);
+    m_sink = nullptr;
+    return result;
 }
 
 SiteReader::Result SiteReader::read(const Options& options)
@@ -287,7 +438,12 @@ SiteReader::Result SiteReader::read(const Options& options)
         url.setPath(QStringLiteral("/"));
         site = url.toString(QUrl::FullyEncoded);
     }
-    takeAddress(site, PageStore::Origin::Address, site, 0, host, result);
+    {
+        PageStore::FoundBatch address;
+        address.add(site.toUtf8(), PageStore::Origin::Address, address.sourceIndex(site), 0);
+        if (!hand(address, result))
+            return result;
+    }
     const QString root = siteRoot(options.siteUrl);
 
     QStringList sitemaps = options.sitemaps;
@@ -331,17 +487,14 @@ SiteReader::Result SiteReader::read(const Options& options)
     }
     if (options.hasListBytes) {
         const QString name = Tr::tr("standard input");
-        result.documents.append(name);
-        const PageDocument::Result document = PageDocument::read(options.listBytes, name);
-        if (!document.ok() || document.kind == PageDocument::Kind::Index) {
-            result.error = document.ok() ? Tr::tr("A sitemap index cannot come from standard input.")
-                                         : document.error;
+        Parsed parsed = parse(options.listBytes, name, host, PageStore::Origin::List);
+        if (parsed.document.ok() && parsed.document.kind == PageDocument::Kind::Index)
+            parsed.document.error = Tr::tr("A sitemap index cannot come from standard input.");
+        QStringList ancestors;
+        if (!take(name, parsed, options, host, ancestors, result, PageStore::Origin::List)) {
             result.pages.clear();
             return result;
         }
-        result.invalid += document.invalid;
-        for (const PageDocument::Entry& entry : document.entries)
-            takeAddress(entry.url, PageStore::Origin::List, name, entry.lastmodMs, host, result);
     }
     return result;
 }

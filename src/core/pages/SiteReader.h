@@ -61,6 +61,12 @@ public:
 
     Result read(const Options& options);
 
+    // Pages handed on as each document is read, in place of Result::pages: a large site
+    // is then never held whole. A page may come more than once; false stops the reading
+    // (which then fails with the text the sink set).
+    using Sink = std::function<bool(const PageStore::FoundBatch& pages, QString* error)>;
+    Result read(const Options& options, const Sink& sink);
+
     // Called before each document is fetched or read.
     void setProgressCallback(std::function<void(const QString& document)> callback)
     {
@@ -78,15 +84,24 @@ private:
         QString finalUrl;
     };
     Fetched fetch(const QString& url, const Options& options, const QString& host);
+    struct Parsed;
+    static Parsed parse(const QByteArray& bytes, const QString& where, const QString& host,
+                        PageStore::Origin listOrigin);
+    // Fetches or opens a document; *skip when it is not read (read before, or another
+    // host's).
+    bool open(const QString& where, const Options& options, const QString& host, const QStringList& ancestors,
+              Result& result, QByteArray* bytes, bool* skip);
+    bool take(const QString& where, Parsed& parsed, const Options& options, const QString& host,
+              QStringList& ancestors, Result& result, PageStore::Origin listOrigin);
     bool readDocument(const QString& where, const Options& options, const QString& host,
                       QStringList& ancestors, Result& result, PageStore::Origin listOrigin);
-    void takeAddress(const QString& url, PageStore::Origin origin, const QString& source,
-                     qint64 lastmodMs, const QString& host, Result& result);
-
-    QString hostOf(const QString& url);
+    bool readChildren(const QString& index, const QStringList& children, const Options& options,
+                      const QString& host, QStringList& ancestors, Result& result);
+    // Gives pages to the sink, or without one adds them to result.pages; false when the
+    // sink refuses them.
+    bool hand(const PageStore::FoundBatch& pages, Result& result);
 
     Fetch m_fetch;
-    QHash<QString, QString> m_hosts; // host of each scheme and authority seen
     std::function<void(const QString&)> m_progress;
     std::atomic<bool> m_cancelled { false };
     std::mutex m_currentMutex;
@@ -94,4 +109,5 @@ private:
     QSet<QString> m_read;
     QHash<QString, qsizetype> m_index;
     int m_documents = 0;
+    const Sink* m_sink = nullptr; // during read()
 };

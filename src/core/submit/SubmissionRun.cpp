@@ -187,14 +187,10 @@ void SubmissionRun::preparePageBatch()
         const TProjektDetails& details = m_project.ProjektDetails();
         const HostDetails host = HostDetails::of(details, m_settings.indexNowKeys);
         const QString hostName = IndexNowKeys::hostOf(details.URL());
-        const QList<PageStore::Page> pages = store.pages(hostName, false);
-        const bool beyondAddress = std::any_of(pages.cbegin(), pages.cend(), [](const PageStore::Page& p) {
-            return p.origin != PageStore::Origin::Address;
-        });
         const TServiceRecord* service = m_data.recordByNr(job.EngineNr);
-        if (!beyondAddress || !service)
+        if (!store.hasFoundPages(hostName) || !service)
             return;
-        QList<PageStore::Page> chosen = PageSubmission::Choose(pages, PageSubmission::Choice::Changed);
+        QList<PageStore::Page> chosen = PageSubmission::Choose(store, hostName, PageSubmission::Choice::Changed);
         if (chosen.isEmpty()) {
             m_unsendable.append({ job.Name, job.EngineNr,
                                   Tr::tr("Not sent: no page of %1 has changed since it was last "

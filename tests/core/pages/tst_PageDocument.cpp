@@ -80,6 +80,24 @@ void TestPageDocument::reads_data()
     QTest::newRow("harmless document type") << QByteArray("<!DOCTYPE urlset><urlset><url><loc>https://example.com/</loc></url></urlset>")
                                             << int(PageDocument::Kind::UrlSet) << QStringList { "https://example.com/" }
                                             << QList<qint64> { 0 } << 0;
+    QTest::newRow("sitemap with a namespace prefix")
+        << QByteArray("<sm:urlset xmlns:sm=\"http://www.sitemaps.org/schemas/sitemap/0.9\"><sm:url><sm:loc>https://example.com/a</sm:loc>"
+                      "<sm:lastmod>2024-05-01</sm:lastmod></sm:url></sm:urlset>")
+        << int(PageDocument::Kind::UrlSet) << QStringList { "https://example.com/a" } << QList<qint64> { may1 } << 0;
+    QTest::newRow("rss: an atom link in an item is not its link")
+        << QByteArray("<rss version=\"2.0\" xmlns:atom=\"http://www.w3.org/2005/Atom\"><channel><item>"
+                      "<atom:link href=\"https://example.com/feed.xml\" rel=\"self\"/><link>https://example.com/a</link>"
+                      "</item><item><link xmlns=\"http://www.w3.org/2005/Atom\">https://example.com/x</link>"
+                      "<guid>https://example.com/b</guid></item></channel></rss>")
+        << int(PageDocument::Kind::Rss) << QStringList { "https://example.com/a", "https://example.com/b" }
+        << QList<qint64> { 0, 0 } << 0;
+    QTest::newRow("address with blanks beyond ascii around it")
+        << QByteArray("<urlset><url><loc>\xc2\xa0https://example.com/a\xc2\xa0</loc></url></urlset>")
+        << int(PageDocument::Kind::UrlSet) << QStringList { "https://example.com/a" } << QList<qint64> { 0 } << 0;
+    QTest::newRow("address longer than any")
+        << (QByteArray("<urlset><url><loc>https://example.com/") + QByteArray(3 * PageDocument::kMaxUrlLength, 'a')
+            + "</loc></url><url><loc>https://example.com/b</loc></url></urlset>")
+        << int(PageDocument::Kind::UrlSet) << QStringList { "https://example.com/b" } << QList<qint64> { 0 } << 1;
     QTest::newRow("latin-1 feed that says so")
         << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><rss><channel><item><link>https://example.com/caf\xe9</link></item></channel></rss>")
         << int(PageDocument::Kind::Rss) << QStringList { QString::fromUtf8("https://example.com/caf\u00e9") }

@@ -168,6 +168,10 @@ void TestPageRoad::badSitesChangeNothing_data()
     QTest::newRow("named sitemap missing") << "missing" << "%1/index.xml could not be fetched: the server answers 404 Not Found.";
     QTest::newRow("feed that is html") << "html" << "%1/index.xml is an HTML page, not a sitemap or feed.";
     QTest::newRow("broken part of an index") << "broken" << "%1/b.xml is not well-formed XML";
+    // The parts of an index are read side by side; the first bad one is the one named.
+    QTest::newRow("broken part before a missing one") << "brokenThenMissing" << "%1/a.xml is not well-formed XML";
+    QTest::newRow("missing part before a broken one") << "missingThenBroken"
+                                                      << "%1/a.xml could not be fetched: the server answers 404";
 }
 
 void TestPageRoad::badSitesChangeNothing()
@@ -183,6 +187,10 @@ void TestPageRoad::badSitesChangeNothing()
         server.setReply("/a.xml", Reply::ok(urlset({ server.url("/page") })));
         server.setReply("/b.xml", Reply::ok(case_ == QLatin1String("loop") ? index({ server.url("/index.xml") })
                                                                           : QByteArray("<urlset><url>")));
+    } else if (case_ == QLatin1String("brokenThenMissing") || case_ == QLatin1String("missingThenBroken")) {
+        server.setReply(indexPath, Reply::ok(index({ server.url("/a.xml"), server.url("/b.xml"), server.url("/c.xml") })));
+        server.setReply(case_ == QLatin1String("brokenThenMissing") ? "/a.xml" : "/b.xml", Reply::ok("<urlset><url>"));
+        server.setReply("/c.xml", Reply::ok(urlset({ server.url("/page") })));
     } else if (case_ == QLatin1String("redirect"))
         server.setReply(indexPath, Reply::redirect("http://evil.example/s.xml"));
     else if (case_ == QLatin1String("html"))

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -66,11 +67,18 @@ private Q_SLOTS:
     void lifeOfPages();
     void states_data();
     void states();
+    void choiceFromStore_data() { states_data(); }
+    void choiceFromStore();
+    void mergeInParts();
     void otherHostsApart();
     void gonePagesOnlyFromReadSitemaps();
     void contentFingerprint();
     void refusesForeignFile();
     void failedCommitChangesNothing();
+    void lookupFollowsThePages_data();
+    void lookupFollowsThePages();
+    void manyPagesInAnotherOrder();
+    void readingsSideBySide();
 };
 
 // One site over four readings: first all new, then one changed, one gone, one new;
@@ -280,6 +288,128 @@ void TestPageStore::refusesForeignFile()
 
 // A commit that fails (here: another connection holds the write lock) leaves the pages
 // as they were and says so.
+// Choosing straight from the store (which lets SQLite pass over settled pages) picks
+// what choosing from the full list picks, for a page in each state.
+void TestPageStore::choiceFromStore()
+{
+    QFETCH(qint64, lastmod);
+    QFETCH(qint64, goneSince);
+    QFETCH(qint64, lastSuccess);
+    QFETCH(qint64, lastAttempt);
+    QFETCH(qint64, lastmodAtSuccess);
+    QFETCH(qint64, lastmodAtAttempt);
+    QFETCH(int, outcome);
+    QFETCH(int, state);
+    QFETCH(bool, sent);
+    TestFolder folder;
+    const QString path = folder.filePath(QStringLiteral("pages.db"));
+    {
+        PageStore store;
+        QVERIFY(store.openFile(path));
+        QVERIFY(store.merge(kHost, { sitemapPage("/p", lastmod) }, sitemapRead(), 1, nullptr));
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("setter"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("UPDATE pages SET gone_since = ?, last_success = ?, last_attempt = ?,"
+                                 " success_lastmod = ?, attempt_lastmod = ?, last_outcome = ?"));
+        for (const qint64 value : { goneSince, lastSuccess, lastAttempt, lastmodAtSuccess, lastmodAtAttempt })
+            q.addBindValue(value);
+        q.addBindValue(outcome);
+        QVERIFY(q.exec());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("setter"));
+    PageStore store;
+    QVERIFY(store.openFile(path));
+    const QList<PageStore::Page> all = store.pages(kHost, false);
+    QCOMPARE(all.size(), 1);
+    QCOMPARE(int(StateOf(all.at(0))), state);
+    for (const auto choice : { PageSubmission::Choice::Changed, PageSubmission::Choice::All, PageSubmission::Choice::Failed }) {
+        const QList<PageStore::Page> fromList = PageSubmission::Choose(all, choice);
+        const QList<PageStore::Page> fromStore = PageSubmission::Choose(store, kHost, choice);
+        QCOMPARE(ids(fromStore), ids(fromList));
+        QCOMPARE(paths(fromStore), paths(fromList));
+    }
+    QCOMPARE(PageSubmission::Choose(store, kHost, PageSubmission::Choice::Changed).size(), sent ? 1 : 0);
+}
+
+// A reading taken one document at a time: a page named in several documents counts
+// once, with its newest lastmod, and a sitemap wins over a feed; a cancelled merge
+// leaves the store as it was; a page keeps the time of the last reading that found it.
+void TestPageStore::mergeInParts()
+{
+    TestFolder folder;
+    PageStore store;
+    QVERIFY(store.openFile(folder.filePath(QStringLiteral("pages.db"))));
+    const QString feed = QStringLiteral("https://example.com/feed.xml");
+    const auto fromFeed = [&feed](const QString& path, qint64 lastmod) {
+        return PageStore::Found { QStringLiteral("https://example.com") + path, PageStore::Origin::Feed, feed, lastmod };
+    };
+
+    PageStore::MergeCounts counts;
+    QVERIFY(store.beginMerge(kHost, 1000));
+    QVERIFY(store.addFound({ fromFeed("/a", 100), sitemapPage("/b", 100) }));
+    QVERIFY(store.addFound({ sitemapPage("/a", 300), sitemapPage("/b", 50), fromFeed("/b", 400) }));
+    QVERIFY(store.finishMerge(sitemapRead(), &counts));
+    QCOMPARE(counts.found, 2);
+    QCOMPARE(counts.added, 2);
+    QList<PageStore::Page> pages = store.pages(kHost);
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(int(byUrl(pages, "/a").origin), int(PageStore::Origin::Sitemap));
+    QCOMPARE(byUrl(pages, "/a").source, QStringLiteral("https://example.com/sitemap.xml"));
+    QCOMPARE(byUrl(pages, "/a").lastmodMs, qint64(300));
+    QCOMPARE(int(byUrl(pages, "/b").origin), int(PageStore::Origin::Sitemap));
+    QCOMPARE(byUrl(pages, "/b").lastmodMs, qint64(400));
+
+    // Known pages named twice: the newest lastmod counts once.
+    QVERIFY(store.beginMerge(kHost, 2000));
+    QVERIFY(store.addFound({ sitemapPage("/a", 500), sitemapPage("/b", 400) }));
+    QVERIFY(store.addFound({ sitemapPage("/a", 200), fromFeed("/c", 0) }));
+    QVERIFY(store.finishMerge(sitemapRead(), &counts));
+    QCOMPARE(counts.found, 3);
+    QCOMPARE(counts.added, 1);
+    QCOMPARE(counts.updated, 1);
+    QCOMPARE(counts.gone, 0);
+    pages = store.pages(kHost);
+    QCOMPARE(byUrl(pages, "/a").lastmodMs, qint64(500));
+    QCOMPARE(byUrl(pages, "/b").lastmodMs, qint64(400));
+
+    // Cancelled after new and changed pages were taken: nothing of it stays.
+    QVERIFY(store.beginMerge(kHost, 3000));
+    QVERIFY(store.addFound({ sitemapPage("/a", 900), sitemapPage("/d", 900) }));
+    store.cancelMerge();
+    pages = store.pages(kHost);
+    QCOMPARE(paths(pages), (QStringList { "/a", "/b", "/c" }));
+    QCOMPARE(byUrl(pages, "/a").lastmodMs, qint64(500));
+    QCOMPARE(byUrl(pages, "/a").lastSeenMs, qint64(2000));
+    QVERIFY(!store.addFound({ sitemapPage("/e") })); // no merge under way
+
+    // /b left the sitemap (gone), /c left the feed (not gone); both keep 2000 as the
+    // last time they were seen, also after another reading that misses them.
+    for (const qint64 now : { qint64(4000), qint64(5000) }) {
+        QVERIFY(store.beginMerge(kHost, now));
+        QVERIFY(store.addFound({ sitemapPage("/a", 500) }));
+        QVERIFY(store.finishMerge(sitemapRead(), &counts));
+        QCOMPARE(counts.gone, now == 4000 ? 1 : 0);
+        pages = store.pages(kHost);
+        QCOMPARE(byUrl(pages, "/a").lastSeenMs, now);
+        QCOMPARE(byUrl(pages, "/b").lastSeenMs, qint64(2000));
+        QCOMPARE(byUrl(pages, "/c").lastSeenMs, qint64(2000));
+        QCOMPARE(byUrl(pages, "/b").goneSinceMs, qint64(4000));
+        QCOMPARE(byUrl(pages, "/c").goneSinceMs, qint64(0));
+    }
+    // Found again: back, and seen now.
+    QVERIFY(store.merge(kHost, { sitemapPage("/a", 500), sitemapPage("/b", 400) }, sitemapRead(), 6000, &counts));
+    QCOMPARE(counts.back, 1);
+    pages = store.pages(kHost);
+    QCOMPARE(byUrl(pages, "/b").lastSeenMs, qint64(6000));
+    QCOMPARE(byUrl(pages, "/b").goneSinceMs, qint64(0));
+    QCOMPARE(byUrl(pages, "/c").lastSeenMs, qint64(2000));
+}
+
 void TestPageStore::failedCommitChangesNothing()
 {
     TestFolder folder;
@@ -303,6 +433,141 @@ void TestPageStore::failedCommitChangesNothing()
     QCOMPARE(store.pages(kHost).size(), 1);
     QVERIFY(store.merge(kHost, { sitemapPage("/a"), sitemapPage("/b") }, sitemapRead(), 3, nullptr));
     QCOMPARE(store.pages(kHost).size(), 2);
+}
+
+// A reading compares with a lookup of the host's pages stored in one row. Whatever
+// changes the pages another way (an older version of the program, a hand edit) drops
+// it, and a damaged one is built anew from the pages: the next reading sees the pages as
+// they are.
+void TestPageStore::lookupFollowsThePages_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<int>("updated");
+    QTest::addColumn<int>("back");
+    QTest::addColumn<int>("gone");
+
+    QTest::newRow("page marked gone by hand") << "UPDATE pages SET gone_since = 5 WHERE url LIKE '%/b'" << 0 << 0 << 1 << 0;
+    QTest::newRow("older lastmod written by hand") << "UPDATE pages SET lastmod = 10 WHERE url LIKE '%/b'" << 0 << 1 << 0 << 0;
+    QTest::newRow("page deleted by hand") << "DELETE FROM pages WHERE url LIKE '%/b'" << 1 << 0 << 0 << 0;
+    QTest::newRow("page added by hand")
+        << "INSERT INTO pages (host, url, origin, source, lastmod, first_seen, last_seen) VALUES"
+           " ('example.com', 'https://example.com/x', 1, 'https://example.com/sitemap.xml', 1000, 1, 0)"
+        << 0 << 0 << 0 << 1; // the sitemap no longer lists it
+    QTest::newRow("lookup damaged") << "UPDATE lookups SET data = zeroblob(100)" << 0 << 0 << 0 << 0;
+    QTest::newRow("lookup cut short") << "UPDATE lookups SET data = substr(data, 1, length(data) - 40)" << 0 << 0 << 0 << 0;
+    QTest::newRow("lookup of unknown sources") << "UPDATE lookups SET sources = x''" << 0 << 0 << 0 << 0;
+}
+
+void TestPageStore::lookupFollowsThePages()
+{
+    QFETCH(QString, change);
+    QFETCH(int, added);
+    QFETCH(int, updated);
+    QFETCH(int, back);
+    QFETCH(int, gone);
+    TestFolder folder;
+    const QString path = folder.filePath(QStringLiteral("pages.db"));
+    PageStore store;
+    QVERIFY(store.openFile(path));
+    const QList<PageStore::Found> found { sitemapPage("/a", 1000), sitemapPage("/b", 1000), sitemapPage("/c", 1000) };
+    QVERIFY(store.merge(kHost, found, sitemapRead(), 1, nullptr));
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("editor"));
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QSqlQuery q(other);
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM lookups")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QVERIFY2(q.exec(change), qPrintable(q.lastError().text()));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("editor"));
+
+    PageStore::MergeCounts counts;
+    QVERIFY2(store.merge(kHost, found, sitemapRead(), 2, &counts), qPrintable(store.errorString()));
+    QCOMPARE(counts.found, 3);
+    QCOMPARE(counts.added, added);
+    QCOMPARE(counts.updated, updated);
+    QCOMPARE(counts.back, back);
+    QCOMPARE(counts.gone, gone);
+    for (const PageStore::Page& page : store.pages(kHost)) {
+        const bool byHand = page.url.endsWith(QLatin1String("/x"));
+        QCOMPARE(page.goneSinceMs, byHand ? qint64(2) : qint64(0));
+        QCOMPARE(page.lastmodMs, qint64(1000));
+        QCOMPARE(page.lastSeenMs, byHand ? qint64(1) : qint64(2));
+    }
+    // And once more from the lookup the reading stored: nothing changed.
+    QVERIFY(store.merge(kHost, found, sitemapRead(), 3, &counts));
+    QCOMPARE(counts.added + counts.updated + counts.back + counts.gone, 0);
+}
+
+// Thousands of pages, listed the second time in the opposite order with some newer,
+// one new and one left out; and a third time from the lookup the second one stored.
+void TestPageStore::manyPagesInAnotherOrder()
+{
+    TestFolder folder;
+    PageStore store;
+    QVERIFY(store.openFile(folder.filePath(QStringLiteral("pages.db"))));
+    constexpr int kPages = 3000;
+    QList<PageStore::Found> first;
+    for (int i = 0; i < kPages; ++i)
+        first.append(sitemapPage(QStringLiteral("/p%1").arg(i), 1000));
+    PageStore::MergeCounts counts;
+    QVERIFY(store.merge(kHost, first, sitemapRead(), 1, &counts));
+    QCOMPARE(counts.added, kPages);
+
+    QList<PageStore::Found> second;
+    for (int i = kPages - 1; i >= 1; --i)
+        second.append(sitemapPage(QStringLiteral("/p%1").arg(i), i % 10 == 0 ? 2000 : 1000));
+    second.insert(kPages / 2, sitemapPage(QStringLiteral("/new"), 2000));
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(store.merge(kHost, second, sitemapRead(), 2 + round, &counts));
+        QCOMPARE(counts.found, kPages);
+        QCOMPARE(counts.added, round == 0 ? 1 : 0);
+        QCOMPARE(counts.updated, round == 0 ? kPages / 10 - 1 : 0);
+        QCOMPARE(counts.gone, round == 0 ? 1 : 0);
+    }
+    const QList<PageStore::Page> pages = store.pages(kHost);
+    QCOMPARE(pages.size(), kPages + 1);
+    QCOMPARE(byUrl(pages, "/p0").goneSinceMs, qint64(2));
+    QCOMPARE(byUrl(pages, "/p10").lastmodMs, qint64(2000));
+    QCOMPARE(byUrl(pages, "/p11").lastmodMs, qint64(1000));
+    QCOMPARE(byUrl(pages, "/new").firstSeenMs, qint64(2));
+}
+
+// A reading writes nothing until it ends, so other runs may write meanwhile; a reading
+// of the same host that ended in between makes this one fail rather than overwrite it.
+void TestPageStore::readingsSideBySide()
+{
+    TestFolder folder;
+    const QString path = folder.filePath(QStringLiteral("pages.db"));
+    PageStore reading;
+    PageStore other;
+    QVERIFY(reading.openFile(path));
+    QVERIFY(other.openFile(path));
+    QVERIFY(reading.merge(kHost, { sitemapPage("/a", 1000) }, sitemapRead(), 1, nullptr));
+
+    QVERIFY(reading.beginMerge(kHost, 2));
+    QVERIFY(reading.addFound({ sitemapPage("/a", 1000), sitemapPage("/b", 1000) }));
+    // Not kept waiting by the reading under way.
+    QVERIFY2(other.recordSubmission(ids(other.pages(kHost)), answer(3, 200, PageStore::Outcome::Success)),
+             qPrintable(other.errorString()));
+    PageStore::MergeCounts counts;
+    QVERIFY2(reading.finishMerge(sitemapRead(), &counts), qPrintable(reading.errorString()));
+    QCOMPARE(counts.added, 1);
+
+    QVERIFY(reading.beginMerge(kHost, 4));
+    QVERIFY(reading.addFound({ sitemapPage("/a", 1000) }));
+    QVERIFY(other.merge(kHost, { sitemapPage("/a", 1000), sitemapPage("/b", 1000), sitemapPage("/c", 1000) },
+                        sitemapRead(), 5, nullptr));
+    QVERIFY(!reading.finishMerge(sitemapRead(), &counts));
+    QVERIFY2(reading.errorString().contains(QLatin1String("read by another run")), qPrintable(reading.errorString()));
+    const QList<PageStore::Page> pages = reading.pages(kHost);
+    QCOMPARE(paths(pages), (QStringList { "/a", "/b", "/c" }));
+    for (const PageStore::Page& page : pages)
+        QCOMPARE(page.goneSinceMs, qint64(0));
+    QCOMPARE(byUrl(pages, "/a").lastSuccessMs, qint64(3));
 }
 
 QTEST_GUILESS_MAIN(TestPageStore)
