@@ -563,7 +563,9 @@ qint64 parseDateText(const QString& text)
 {
     if (text.size() == 10) {
         const QDate date = QDate::fromString(text, Qt::ISODate);
-        return date.isValid() ? QDateTime(date, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch() : 0;
+        // A day before 1970 is no date a page was changed on: as good as none.
+        const qint64 ms = date.isValid() ? QDateTime(date, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch() : 0;
+        return ms > 0 ? ms : 0;
     }
     QDateTime when = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!when.isValid())

@@ -208,6 +208,8 @@ void TestPageDocument::dates_data()
     QTest::newRow("no zone is UTC") << "2024-05-01T08:30:00" << QDateTime(QDate(2024, 5, 1), QTime(8, 30), Qt::UTC);
     QTest::newRow("rfc 2822") << "Wed, 01 May 2024 10:30:00 +0200" << QDateTime(QDate(2024, 5, 1), QTime(8, 30), Qt::UTC);
     QTest::newRow("nonsense") << "yesterday" << QDateTime();
+    QTest::newRow("day before 1970") << "1012-05-01" << QDateTime();
+    QTest::newRow("time before 1970") << "1969-12-31T23:59:59Z" << QDateTime();
 }
 
 void TestPageDocument::dates()
