@@ -597,33 +597,7 @@ namespace PageDocument {
 
 bool isPageAddress(const QString& url)
 {
-    if (url.isEmpty() || url.size() > kMaxUrlLength)
-        return false;
-    qsizetype authority = 0;
-    if (url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
-        authority = 8;
-    else if (url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive))
-        authority = 7;
-    else
-        return false;
-    // What an address may not hold unencoded (RFC 3986): blanks, controls and the
-    // characters that are never part of one. Checked by hand: a full parse of every
-    // address of a large sitemap costs more than the rest of the reading.
-    for (const QChar c : url) {
-        const char16_t u = c.unicode();
-        if (u <= 0x20 || u == 0x7f || u == u'<' || u == u'>' || u == u'"' || u == u'\\' || u == u'^'
-            || u == u'`' || u == u'{' || u == u'|' || u == u'}')
-            return false;
-    }
-    qsizetype end = authority;
-    while (end < url.size() && url.at(end) != u'/' && url.at(end) != u'?' && url.at(end) != u'#')
-        ++end;
-    if (end == authority)
-        return false;
-    const QStringView host = QStringView(url).mid(authority, end - authority);
-    if (host.contains(u'@') || host.startsWith(u':') || host.startsWith(u'.'))
-        return false;
-    return true;
+    return !url.isEmpty() && url.size() <= kMaxUrlLength && isPageAddress(QByteArrayView(url.toUtf8()));
 }
 
 bool isPageAddress(QByteArrayView url)
@@ -643,7 +617,10 @@ bool isPageAddress(QByteArrayView url)
         authority = 7;
     else
         return false;
-    // The same characters as above; the bytes of UTF-8 beyond ASCII are all allowed.
+    // What an address may not hold unencoded (RFC 3986): blanks, controls and the
+    // characters that are never part of one. Checked by hand: a full parse of every
+    // address of a large sitemap costs more than the rest of the reading. The bytes of
+    // UTF-8 beyond ASCII are all allowed.
     static constexpr auto kRefused = [] {
         std::array<bool, 256> refused {};
         for (int c = 0; c <= 0x20; ++c)
